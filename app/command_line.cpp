@@ -1,0 +1,100 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+namespace hollin::app {
+namespace {
+
+std::optional<int> ParseFrames(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseSeconds(std::string_view text) {
+  std::string copy(text);
+  char* end = nullptr;
+  double value = std::strtod(copy.c_str(), &end);
+  if (copy.empty() || end != copy.c_str() + copy.size() || !(value > 0) || value > 10) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hollin";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "hollin";
+  }
+  return std::filesystem::current_path() / "hollin-data";
+}
+
+std::filesystem::path DefaultContentDir(const std::filesystem::path& executable) {
+  std::error_code ec;
+  auto beside = std::filesystem::weakly_canonical(executable, ec).parent_path() / "content";
+  if (!ec && std::filesystem::is_directory(beside)) return beside;
+#ifdef HOLLIN_SOURCE_DIR
+  return std::filesystem::path(HOLLIN_SOURCE_DIR) / "content";
+#else
+  return beside;
+#endif
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  ParsedCommandLine result;
+  auto& options = result.options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&](std::string_view flag) -> std::optional<std::string_view> {
+      if (i + 1 >= argc) {
+        result.error = std::string(flag) + " needs a value";
+        return std::nullopt;
+      }
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--dev") {
+      options.dev = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--frames") {
+      auto text = value(arg);
+      if (!text) return result;
+      options.frames = ParseFrames(*text);
+      if (!options.frames) {
+        result.error = "--frames needs a whole number of frames, not '" + std::string(*text) + "'";
+        return result;
+      }
+    } else if (arg == "--step") {
+      auto text = value(arg);
+      if (!text) return result;
+      auto seconds = ParseSeconds(*text);
+      if (!seconds) {
+        result.error = "--step needs a number of seconds above 0 and at most 10, not '" + std::string(*text) + "'";
+        return result;
+      }
+      options.stepSeconds = *seconds;
+    } else if (arg == "--data") {
+      auto text = value(arg);
+      if (!text) return result;
+      options.dataDir = std::string(*text);
+    } else if (arg == "--content") {
+      auto text = value(arg);
+      if (!text) return result;
+      options.contentDir = std::string(*text);
+    } else {
+      result.error = "unknown flag '" + std::string(arg) + "'";
+      return result;
+    }
+  }
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  if (options.contentDir.empty()) options.contentDir = DefaultContentDir(argc > 0 ? argv[0] : "hollin");
+  return result;
+}
+
+}  // namespace hollin::app

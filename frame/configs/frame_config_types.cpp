@@ -1,0 +1,26 @@
+#include "frame/configs/frame_config_types.h"
+
+#include "frame/configs/application_quit_config.h"
+#include "frame/configs/game_initial_values_setup.h"
+#include "frame/configs/interface_config.h"
+#include "frame/configs/object_values.h"
+#include "frame/configs/value_assets.h"
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/json.h"
+
+namespace hollin {
+
+void FrameConfigTypes::Register() {
+  using platform::ConfigsCollection;
+  ConfigsCollection::RegisterType<ColorValue>("ColorValue");
+  ConfigsCollection::RegisterType<FloatValue>("FloatValue");
+  ConfigsCollection::RegisterType<StringValue>("StringValue");
+  ConfigsCollection::RegisterType<ColorValues>("ColorValues");
+  ConfigsCollection::RegisterType<FloatValues>("FloatValues");
+  ConfigsCollection::RegisterType<ObjectValues>("ObjectValues");
+  ConfigsCollection::RegisterType<InterfaceConfig>("InterfaceConfig");
+  ConfigsCollection::RegisterType<GameInitialValuesSetup>("GameInitialValuesSetup");
+  ConfigsCollection::RegisterType<ApplicationQuitConfig>("ApplicationQuitConfig");
+}
+
+}  // namespace hollin

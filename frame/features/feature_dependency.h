@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/mono_behaviour.h"
+
+namespace hollin {
+
+// Marks a scene object as belonging to a feature: views that show groups of objects hide the ones
+// whose feature is not enabled.
+class FeatureDependency : public platform::MonoBehaviour {
+ public:
+  std::string featureName;
+};
+
+}  // namespace hollin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace hollin {
+
+class MathExtra {
+ public:
+  // One suffix per factor of 1000.
+  static constexpr std::array<const char*, 31> LARGE_NUMBER_SUFFIXES = {
+      "",   "k",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk",
+      "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "xx", "yy", "ww", "zz"};
+
+  // The number divided by 1000 per suffix step while it is at least 1000, printed with "0.##" (invariant)
+  // and the step's suffix: 1234 -> "1.23k", 1500000 -> "1.5M". A value that rounds up to 1000 moves to
+  // the next suffix (999999 -> "1M"); past the last suffix the number just grows.
+  static std::string FormatLargeNumber(double value);
+};
+
+}  // namespace hollin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "frame/utils/number_comparison_type.h"
+
+namespace hollin {
+
+// Compares source against target. Ignore is always false; a value outside the enumeration (from old
+// or hand-edited data) compares for equality.
+class NumberComparer {
+ public:
+  static bool Compare(int32_t source, int32_t target, NumberComparisonType type);
+  static bool Compare(int64_t source, int64_t target, NumberComparisonType type);
+  // Exact equality for Equal: the callers compare counters and balances, not measurements.
+  static bool Compare(double source, double target, NumberComparisonType type);
+};
+
+}  // namespace hollin

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/random.h"
+
+namespace hollin {
+
+class RandomExtensions {
+ public:
+  // Uniform in [minInclusive, maxExclusive).
+  static int Range(platform::Rng& rng, int minInclusive, int maxExclusive);
+  // A draw of [0, 2147483647) over 2147483647, as a float in [0, 1].
+  static float Range01(platform::Rng& rng);
+};
+
+}  // namespace hollin

@@ -1,0 +1,326 @@
+#pragma once
+// Task<T>: the result of a coroutine that runs on the engine's frames.
+//
+// Starts at the call and runs synchronously up to its first suspension. Resumes on the main thread,
+// in the frame phase its awaitable asked for (NextFrame, Delay, ...) or inline, inside the completion
+// of the task it awaits. Its exception goes to every awaiter and to GetResult (an escaping
+// OperationCanceledException makes it canceled, not faulted); a fault that nobody awaited, read or
+// forgot goes to the unobserved handler once, when the task's last reference goes: for a dropped
+// task, as it faults.
+//
+// Copies of a Task share one state and a dropped Task keeps running. The coroutine frame is owned by
+// what will resume it (a frame poller, a completion source, the task it awaits) and destroyed exactly
+// once: when it finishes, or when that owner goes away without resuming it (PlayerLoop::Clear at
+// shutdown). A task whose frame goes that way never completes, and the frames awaiting it go too.
+//
+// Completion may come from another thread; continuations then run on that thread until they
+// co_await SwitchToMainThread(). Everything else in this library is used on the main thread.
+
+#include <atomic>
+#include <concepts>
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/async/cancellation.h"
+
+namespace platform::async {
+
+template <class T = void>
+class Task;
+
+namespace detail {
+
+// A suspended coroutine (owned until it is resumed) or a callback, run when a task ends. Callbacks
+// are rare (Forget, WhenAny), so they sit behind a pointer to keep every task's state small.
+class Continuation {
+ public:
+  Continuation() = default;
+  explicit Continuation(std::coroutine_handle<> handle) noexcept : handle_(handle) {}
+  explicit Continuation(std::function<void()> callback)
+      : callback_(std::make_unique<std::function<void()>>(std::move(callback))) {}
+  Continuation(Continuation&& other) noexcept;
+  Continuation& operator=(Continuation&& other) noexcept;
+  Continuation(const Continuation&) = delete;
+  Continuation& operator=(const Continuation&) = delete;
+  ~Continuation();
+
+  explicit operator bool() const noexcept { return handle_ || callback_; }
+  // Resumes the coroutine or calls the callback (whose exception is logged).
+  void Run() noexcept;
+
+ private:
+  std::coroutine_handle<> handle_;
+  std::unique_ptr<std::function<void()>> callback_;
+};
+
+enum class TaskStatus : std::uint8_t { Pending, Succeeded, Faulted, Canceled };
+
+// Guards a task's state against a completion from another thread. Held only for a few stores, never
+// while user code runs, so a contended lock spins briefly instead of sleeping.
+class SpinLock {
+ public:
+  void lock() noexcept {
+    if (flag_.exchange(true, std::memory_order_acquire)) LockContended();
+  }
+  void unlock() noexcept { flag_.store(false, std::memory_order_release); }
+
+ private:
+  void LockContended() noexcept;
+  std::atomic<bool> flag_{false};
+};
+
+// The state every copy of a Task shares.
+class StateBase : public std::enable_shared_from_this<StateBase> {
+ public:
+  StateBase() = default;
+  StateBase(const StateBase&) = delete;
+  StateBase& operator=(const StateBase&) = delete;
+  ~StateBase();
+
+  TaskStatus status() const;
+  bool done() const { return status() != TaskStatus::Pending; }
+  // Pending for good: its producer went away.
+  bool abandoned() const;
+
+  // Parks `handle` until the task ends; false when it has ended already (the awaiter goes on).
+  bool Await(std::coroutine_handle<> handle);
+  // Runs `callback` when the task ends, at once when it has; never when the task is abandoned.
+  void OnDone(std::function<void()> callback);
+  // What an awaiter does with the outcome: marks it observed and rethrows a fault or cancellation.
+  void Rethrow();
+  void Forget(std::function<void(std::exception_ptr)> onError);
+
+  // `store` writes the value under the state's lock, before the awaiters resume.
+  template <class Store>
+  bool TrySucceed(Store&& store);
+  bool TrySucceed() {
+    return TrySucceed([] {});
+  }
+  // Canceled when `error` is an OperationCanceledException, else faulted.
+  bool TryFail(std::exception_ptr error);
+  // The producer went away without completing: the awaiting frames are destroyed, the task stays pending.
+  void Abandon() noexcept;
+
+ private:
+  void Finish(std::unique_lock<SpinLock>& lock) noexcept;
+
+  mutable SpinLock guard_;
+  TaskStatus status_ = TaskStatus::Pending;
+  bool observed_ = false;
+  bool abandoned_ = false;
+  std::exception_ptr error_;
+  Continuation first_;  // most tasks have one awaiter: no vector for it
+  std::vector<Continuation> more_;
+};
+
+template <class T>
+class State : public StateBase {
+ public:
+  std::optional<T> value;
+};
+
+template <class T>
+using StateOf = std::conditional_t<std::is_void_v<T>, StateBase, State<T>>;
+
+template <class T>
+using StatePtr = std::shared_ptr<StateOf<T>>;
+
+// The completed state that default Task<> values share.
+const std::shared_ptr<StateBase>& CompletedState();
+
+// The library's own door to a task's state.
+struct TaskAccess {
+  template <class T>
+  static Task<T> Make(StatePtr<T> state) {
+    return Task<T>(std::move(state));
+  }
+  template <class T>
+  static const StatePtr<T>& StateOfTask(const Task<T>& task) {
+    return task.state_;
+  }
+  template <class T>
+  static bool IsAbandoned(const Task<T>& task) {
+    return task.state_->abandoned();
+  }
+};
+
+template <class T>
+class TaskAwaiter {
+ public:
+  explicit TaskAwaiter(StatePtr<T> state) noexcept : state_(std::move(state)) {}
+  bool await_ready() const { return state_->done(); }
+  bool await_suspend(std::coroutine_handle<> handle) const {
+    auto keep = state_;  // Await may destroy the frame that holds this awaiter
+    return keep->Await(handle);
+  }
+  T await_resume() const {
+    state_->Rethrow();
+    if constexpr (!std::is_void_v<T>) return *state_->value;
+  }
+
+ private:
+  StatePtr<T> state_;
+};
+
+template <class T>
+class PromiseBase {
+ public:
+  PromiseBase() : state_(std::make_shared<StateOf<T>>()) {}
+  PromiseBase(const PromiseBase&) = delete;
+  PromiseBase& operator=(const PromiseBase&) = delete;
+  // Reached with a state only when the frame is destroyed before it finished.
+  ~PromiseBase() {
+    if (state_) state_->Abandon();
+  }
+
+  Task<T> get_return_object() { return TaskAccess::Make<T>(state_); }
+  std::suspend_never initial_suspend() const noexcept { return {}; }
+  void unhandled_exception() noexcept { error_ = std::current_exception(); }
+
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    // The frame is freed first, then the awaiters resume inline.
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> handle) const noexcept {
+      PromiseBase& promise = handle.promise();
+      StatePtr<T> state = std::move(promise.state_);
+      std::exception_ptr error = std::move(promise.error_);
+      handle.destroy();
+      if (error) {
+        state->TryFail(std::move(error));
+      } else {
+        state->TrySucceed();
+      }
+    }
+    void await_resume() const noexcept {}
+  };
+  FinalAwaiter final_suspend() const noexcept { return {}; }
+
+ protected:
+  StatePtr<T> state_;
+  std::exception_ptr error_;
+};
+
+template <class T>
+class Promise : public PromiseBase<T> {
+ public:
+  void return_value(T value) { this->state_->value.emplace(std::move(value)); }
+};
+
+template <>
+class Promise<void> : public PromiseBase<void> {
+ public:
+  void return_void() const noexcept {}
+};
+
+template <class T>
+class TaskBase {
+ public:
+  // True once the task ended in any way: succeeded, faulted or canceled.
+  bool IsCompleted() const { return state_->done(); }
+  bool IsFaulted() const { return state_->status() == TaskStatus::Faulted; }
+  bool IsCanceled() const { return state_->status() == TaskStatus::Canceled; }
+
+  // Lets the task run on unwatched: a cancellation ends it silently, another fault goes to `onError`,
+  // or to the unobserved handler when there is none.
+  void Forget(std::function<void(std::exception_ptr)> onError = {}) const {
+    state_->Forget(std::move(onError));
+  }
+
+  TaskAwaiter<T> operator co_await() const noexcept { return TaskAwaiter<T>(state_); }
+
+ protected:
+  explicit TaskBase(StatePtr<T> state) noexcept : state_(std::move(state)) {}
+  void CheckCompleted() const;
+
+  StatePtr<T> state_;
+};
+
+void ThrowNotCompleted();
+
+template <class T>
+void TaskBase<T>::CheckCompleted() const {
+  if (!state_->done()) ThrowNotCompleted();
+}
+
+template <class Store>
+bool StateBase::TrySucceed(Store&& store) {
+  std::unique_lock lock(guard_);
+  if (status_ != TaskStatus::Pending) return false;
+  std::forward<Store>(store)();
+  status_ = TaskStatus::Succeeded;
+  Finish(lock);
+  return true;
+}
+
+}  // namespace detail
+
+template <class T>
+class [[nodiscard]] Task : public detail::TaskBase<T> {
+ public:
+  using promise_type = detail::Promise<T>;
+
+  // A task completed with a default value.
+  Task() requires std::default_initializable<T> : Task(FromResult(T{})) {}
+
+  // Rethrows the fault or cancellation; only for a completed task (else std::logic_error).
+  T GetResult() const {
+    this->CheckCompleted();
+    this->state_->Rethrow();
+    return *this->state_->value;
+  }
+
+  // The same task without its value, to race or join it with others.
+  operator Task<>() const;  // NOLINT(google-explicit-constructor)
+
+  static Task FromResult(T value) {
+    auto state = std::make_shared<detail::State<T>>();
+    state->TrySucceed([&] { state->value.emplace(std::move(value)); });
+    return Task(std::move(state));
+  }
+  static Task FromException(std::exception_ptr error) {
+    auto state = std::make_shared<detail::State<T>>();
+    state->TryFail(std::move(error));
+    return Task(std::move(state));
+  }
+  static Task Canceled() { return FromException(std::make_exception_ptr(OperationCanceledException())); }
+
+ private:
+  friend struct detail::TaskAccess;
+  explicit Task(detail::StatePtr<T> state) noexcept : detail::TaskBase<T>(std::move(state)) {}
+};
+
+template <>
+class [[nodiscard]] Task<void> : public detail::TaskBase<void> {
+ public:
+  using promise_type = detail::Promise<void>;
+
+  // A completed task.
+  Task() noexcept : TaskBase(detail::CompletedState()) {}
+
+  // Rethrows the fault or cancellation; only for a completed task (else std::logic_error).
+  void GetResult() const;
+
+  static Task CompletedTask() { return Task(); }
+  static Task FromException(std::exception_ptr error);
+  static Task Canceled();
+
+ private:
+  friend struct detail::TaskAccess;
+  explicit Task(detail::StatePtr<void> state) noexcept : TaskBase(std::move(state)) {}
+};
+
+template <class T>
+Task<T>::operator Task<>() const {
+  return detail::TaskAccess::Make<void>(std::shared_ptr<detail::StateBase>(this->state_));
+}
+
+}  // namespace platform::async

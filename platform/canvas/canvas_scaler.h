@@ -1,0 +1,24 @@
+#pragma once
+// Sets the scale factor of the overlay root canvas on its object.
+//   ConstantPixelSize:   scaleFactor as set.
+//   ScaleWithScreenSize: 2 ^ lerp(log2(width / reference width), log2(height / reference height), match),
+//                        so match 0 follows the width, 1 the height.
+
+#include "platform/engine/math/vector2.h"
+#include "platform/engine/mono_behaviour.h"
+
+namespace platform::ui {
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class CanvasScaler : public MonoBehaviour {
+ public:
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  float scaleFactor = 1;
+  Vector2 referenceResolution{800, 600};
+  float matchWidthOrHeight = 0;
+
+  float ComputeScaleFactor(Vector2 screenSize) const;
+};
+
+}  // namespace platform::ui

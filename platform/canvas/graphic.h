@@ -1,0 +1,76 @@
+#pragma once
+// A drawable UI element: a colour and a mesh built from its rectangle.
+//
+// The mesh is rebuilt in the engine's canvas stage when the graphic was marked dirty or its rectangle
+// changed: OnPopulateMesh fills a vertex stream (by default the rectangle as one quad in the graphic's
+// colour), then every active mesh effect on the same object rewrites it, in component order.
+
+#include <optional>
+
+#include "platform/canvas/vertex_helper.h"
+#include "platform/engine/math/color.h"
+#include "platform/engine/math/rect.h"
+#include "platform/engine/mono_behaviour.h"
+
+namespace platform::ui {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public MonoBehaviour {
+ public:
+  Color color() const { return color_; }
+  void set_color(Color value);
+  // Only raycast targets take part in hit tests; an invisible graphic can still be one.
+  bool raycastTarget = true;
+
+  RectTransform& rectTransform() const;
+  // The nearest enabled canvas on this object or above it; null outside a canvas.
+  Canvas* canvas() const;
+  // Place in its sorting canvas's draw order (0 drawn first); -1 when it is not drawn.
+  int depth() const;
+
+  // The renderer's own tint on top of `color`; controls set it for their states and marks.
+  Color rendererColor() const { return rendererColor_; }
+  void SetRendererColor(Color value) { rendererColor_ = value; }
+  void SetRendererAlpha(float alpha) { rendererColor_.a = alpha; }
+  // What is drawn: color × rendererColor, the alpha also × the canvas groups' alpha.
+  Color drawColor() const;
+  // The world-space rectangle the graphic is clipped to, when a RectMask2D above clips it.
+  virtual std::optional<Rect> clipRect() const { return std::nullopt; }
+
+  void SetVerticesDirty() { verticesDirty_ = true; }
+  // Marks the layout of this rectangle for rebuild.
+  void SetLayoutDirty();
+  void SetAllDirty();
+  bool verticesDirty() const { return verticesDirty_; }
+
+  // Populates the mesh and runs the mesh effects now.
+  void Rebuild();
+  // The mesh of the last rebuild.
+  const UIMesh& mesh() const { return mesh_; }
+
+  // Rebuilds every enabled graphic that is dirty or whose rectangle changed (the canvas stage).
+  static void RebuildDirtyGraphics();
+
+ protected:
+  virtual void OnPopulateMesh(VertexHelper& vh);
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Color color_ = Color::white();
+  Color rendererColor_ = Color::white();
+  bool verticesDirty_ = true;
+  Rect builtRect_;
+  UIMesh mesh_;
+};
+
+class MaskableGraphic : public Graphic {
+ public:
+  bool maskable = true;
+  std::optional<Rect> clipRect() const override;
+};
+
+}  // namespace platform::ui

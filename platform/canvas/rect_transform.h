@@ -1,0 +1,86 @@
+#pragma once
+// The transform of a UI object: a rectangle placed by anchors in its parent's rectangle.
+//
+// The local position stays the source of truth (moves and tweens write it); anchoredPosition is read back
+// from it: the pivot's offset from the anchor reference point, which is the point between anchorMin and
+// anchorMax picked by the pivot, in the parent's rectangle. When a rectangle's size or pivot changes, every
+// rectangle below keeps its anchored position, so children follow their anchors.
+//
+// Reparenting goes through Transform::SetParent and keeps the world (or local) position like any
+// transform; the anchored position is then read against the new parent.
+
+#include <array>
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/math/rect.h"
+#include "platform/engine/math/vector2.h"
+#include "platform/engine/math/vector3.h"
+#include "platform/engine/transform.h"
+
+namespace platform::ui {
+
+// The engine layer of UI objects ("UI").
+inline constexpr int UI_LAYER = 5;
+
+enum class Axis { Horizontal = 0, Vertical = 1 };
+enum class Edge { Left, Right, Top, Bottom };
+
+class RectTransform : public Transform {
+ public:
+  Vector2 anchorMin() const { return anchorMin_; }
+  void set_anchorMin(Vector2 value);
+  Vector2 anchorMax() const { return anchorMax_; }
+  void set_anchorMax(Vector2 value);
+  Vector2 pivot() const { return pivot_; }
+  void set_pivot(Vector2 value);
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  void set_sizeDelta(Vector2 value);
+  Vector2 anchoredPosition() const;
+  void set_anchoredPosition(Vector2 value);
+  // Lower-left and upper-right corners relative to the anchors.
+  Vector2 offsetMin() const;
+  void set_offsetMin(Vector2 value);
+  Vector2 offsetMax() const;
+  void set_offsetMax(Vector2 value);
+
+  // The rectangle in local space: size = parent size × (anchorMax − anchorMin) + sizeDelta, with the
+  // pivot at the origin.
+  Rect rect() const;
+  // Bottom-left, top-left, top-right, bottom-right.
+  void GetLocalCorners(std::array<Vector3, 4>& corners) const;
+  void GetWorldCorners(std::array<Vector3, 4>& corners) const;
+
+  // Sizes the rectangle along one axis without moving its anchors.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors the rectangle to one parent edge, `inset` from it, with the given size along that axis.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+  // The parent's rectangle, or an empty rectangle at the origin when the parent is not a RectTransform.
+  Rect parentRect() const;
+
+  // Anchors, pivot, size and anchored position; the rotation, scale and z of the local position.
+  void CopyStateFrom(const Component& original) override;
+
+ private:
+  Vector2 AnchorReference(const Rect& parent) const;
+  void PlaceAt(Vector2 anchored, const Rect& parent);
+  // Runs `change` on this rectangle's size or pivot while every rectangle below keeps its anchored
+  // position.
+  template <class F>
+  void Resize(F&& change);
+
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 sizeDelta_{100, 100};
+};
+
+// The RectTransform of a UI object; throws std::logic_error when it has a plain Transform.
+RectTransform& RectOf(const GameObject& object);
+RectTransform& RectOf(const Component& component);
+
+// A new UI object: a RectTransform, on the UI layer, under `parent`.
+GameObject& CreateUiObject(std::string name, Transform* parent = nullptr);
+
+}  // namespace platform::ui

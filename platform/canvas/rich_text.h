@@ -1,0 +1,67 @@
+#pragma once
+// Rich-text labels: the tags the game writes, parsed into runs of one style, and laid out in lines with a
+// fixed-advance metric (every character 0.5 × its font size wide, an inline sprite one font size wide,
+// a line 1.2 × its largest font size high).
+//
+// Tags: <sprite name="N"> and <sprite name="N" tint=1>; <color=#RRGGBB> or #RRGGBBAA … </color>;
+// <size=80%>, <size=1.5em>, <size=+4>, <size=40> … </size> (relative sizes are of the label's size);
+// <mspace=0.5em> or <mspace=20> … </mspace> (a fixed advance per character); <font="A" material="B">,
+// open to the end of the label or </font>. A newline character breaks the line. Anything else between
+// angle brackets, and a tag whose value does not parse, is shown as text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math/color.h"
+
+namespace platform::ui {
+
+enum class TextRunKind { Text, Sprite, LineBreak };
+
+struct TextRun {
+  TextRunKind kind = TextRunKind::Text;
+  std::string text;        // Text: its characters, UTF-8
+  std::string spriteName;  // Sprite
+  bool tint = false;       // Sprite: drawn in the text colour
+  std::optional<Color> color;  // from <color>; else the label's colour
+  float size = 0;              // font size in pixels
+  std::optional<float> monospace;  // advance per character in pixels, from <mspace>
+  std::string font;                // from <font>; empty: the label's
+  std::string material;
+  int firstCharacter = 0;  // index of its first character among all the label's characters
+  int characterCount = 0;  // characters it holds (a sprite and a line break count one)
+  float width = 0;
+
+  friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+struct TextLine {
+  std::vector<TextRun> runs;  // without line breaks
+  float width = 0;
+  float height = 0;
+};
+
+struct TextInfo {
+  std::vector<TextRun> runs;  // in text order, line breaks included
+  std::vector<TextLine> lines;
+  int characterCount = 0;  // every character, spaces and line breaks included; what maxVisibleCharacters counts
+  float width = 0;         // the widest line
+  float height = 0;        // all lines
+
+  int lineCount() const { return static_cast<int>(lines.size()); }
+};
+
+struct RichText {
+  static constexpr float ADVANCE_PER_SIZE = 0.5f;
+  static constexpr float LINE_HEIGHT_PER_SIZE = 1.2f;
+
+  // Runs only; with richText false every character is text.
+  static TextInfo Parse(std::string_view text, float fontSize, bool richText = true);
+  // Fills lines (and width, height), wrapping at spaces, or inside a word longer than the line, when
+  // wrapWidth > 0.
+  static void Layout(TextInfo& info, float wrapWidth);
+};
+
+}  // namespace platform::ui

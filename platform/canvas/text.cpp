@@ -1,0 +1,101 @@
+#include "platform/canvas/text.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/canvas/rect_transform.h"
+
+namespace platform::ui {
+
+void Text::Changed(bool layout) {
+  parsedValid_ = false;
+  laidOutValid_ = false;
+  SetVerticesDirty();
+  if (layout) SetLayoutDirty();
+}
+
+void Text::set_text(std::string value) {
+  if (value == text_) return;
+  text_ = std::move(value);
+  Changed(true);
+}
+
+void Text::set_fontSize(float value) {
+  if (value == fontSize_) return;
+  fontSize_ = value;
+  Changed(true);
+}
+
+void Text::set_font(std::string value) {
+  font_ = std::move(value);
+  SetVerticesDirty();
+}
+
+void Text::set_fontMaterial(std::string value) {
+  fontMaterial_ = std::move(value);
+  SetVerticesDirty();
+}
+
+void Text::set_alignment(TextAlignment value) {
+  alignment_ = value;
+  SetVerticesDirty();
+}
+
+void Text::set_richText(bool value) {
+  if (value == richText_) return;
+  richText_ = value;
+  Changed(true);
+}
+
+void Text::set_wordWrapping(bool value) {
+  if (value == wordWrapping_) return;
+  wordWrapping_ = value;
+  Changed(true);
+}
+
+void Text::set_maxVisibleCharacters(int value) {
+  maxVisibleCharacters_ = value;
+  SetVerticesDirty();
+}
+
+const TextInfo& Text::Parsed() const {
+  if (!parsedValid_) {
+    parsed_ = RichText::Parse(text_, fontSize_, richText_);
+    unwrapped_ = parsed_;
+    RichText::Layout(unwrapped_, 0);
+    parsedValid_ = true;
+  }
+  return parsed_;
+}
+
+const TextInfo& Text::textInfo() const {
+  Parsed();
+  float width = wordWrapping_ ? RectOf(*this).rect().width : 0;
+  if (width <= 0) return unwrapped_;
+  if (!laidOutValid_ || laidOutWidth_ != width) {
+    laidOut_ = parsed_;
+    RichText::Layout(laidOut_, width);
+    laidOutWidth_ = width;
+    laidOutValid_ = true;
+  }
+  return laidOut_;
+}
+
+int Text::visibleCharacterCount() const {
+  return std::clamp(textInfo().characterCount, 0, std::max(0, maxVisibleCharacters_));
+}
+
+float Text::preferredWidth() const {
+  Parsed();
+  return unwrapped_.width;
+}
+
+float Text::preferredHeight() const {
+  return textInfo().height;
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+  vh.Clear();
+}
+
+}  // namespace platform::ui

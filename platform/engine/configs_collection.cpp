@@ -1,0 +1,125 @@
+#include "platform/engine/configs_collection.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/engine/content_root.h"
+#include "platform/engine/json.h"
+#include "platform/engine/resources.h"
+
+namespace platform {
+namespace {
+
+struct CollectionEntry {
+  std::string type;
+  std::string name;
+  std::string file;
+  PLATFORM_RECORD(CollectionEntry, type, name, file)
+};
+
+std::unique_ptr<ConfigsCollection>& Slot() {
+  // Never destroyed: game code may still hold configs while static objects go away at exit.
+  static auto* slot = new std::unique_ptr<ConfigsCollection>();
+  return *slot;
+}
+
+std::string ReadListedFile(const std::filesystem::path& file, const std::string& listedAt) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream text;
+  if (stream) text << stream.rdbuf();
+  if (!stream || stream.bad()) throw json::JsonError(listedAt + ": cannot read " + file.string());
+  return text.str();
+}
+
+}  // namespace
+
+ConfigsCollection::ConfigsCollection() = default;
+ConfigsCollection::~ConfigsCollection() = default;
+
+ConfigsCollection& ConfigsCollection::Get() {
+  auto& slot = Slot();
+  if (!slot) slot = Load();
+  return *slot;
+}
+
+ConfigsCollection& ConfigsCollection::Reload() {
+  auto fresh = Load();
+  detail::ForgetConfigResources();
+  Slot() = std::move(fresh);
+  return *Slot();
+}
+
+ScriptableObject* ConfigsCollection::FindByName(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const std::vector<ScriptableObject*>& ConfigsCollection::OfType(std::type_index type) const {
+  static const std::vector<ScriptableObject*> none;
+  auto it = byType_.find(type);
+  return it == byType_.end() ? none : it->second;
+}
+
+std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
+  const std::filesystem::path configs = ContentRoot::path() / "configs";
+  const std::filesystem::path listFile = configs / "collection.json";
+  const std::string listName = listFile.string();
+
+  std::vector<CollectionEntry> entries;
+  {
+    std::ifstream stream(listFile, std::ios::binary);
+    if (!stream) throw json::JsonError(listName + ": cannot read the configs collection");
+    std::ostringstream text;
+    text << stream.rdbuf();
+    try {
+      entries = json::FromJson<std::vector<CollectionEntry>>(text.str());
+    } catch (const json::JsonError& error) {
+      throw json::JsonError(listName + ": " + error.what());
+    }
+  }
+
+  std::unique_ptr<ConfigsCollection> collection(new ConfigsCollection());
+  json::detail::DeferredAssetReferences references;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const CollectionEntry& entry = entries[i];
+    const std::string at = listName + ": field '[" + std::to_string(i) + "]";
+    for (const auto& [value, key] :
+         {std::pair{&entry.type, "type"}, {&entry.name, "name"}, {&entry.file, "file"}}) {
+      if (value->empty()) throw json::JsonError(at + "." + key + "': missing");
+    }
+    if (collection->byName_.count(entry.name)) {
+      throw std::runtime_error("Multiple configurations with the same name - " + entry.name);
+    }
+    const auto* type = detail::FindScriptableObjectType(entry.type);
+    if (!type) throw json::JsonError(at + ".type': unknown config type '" + entry.type + "'");
+
+    const std::filesystem::path file = configs / entry.file;
+    const std::string fileName = file.string();
+    std::string text = ReadListedFile(file, at + ".file'");
+    std::unique_ptr<ScriptableObject> asset = type->create();
+    asset->set_name(entry.name);
+    references.SetFile(fileName);
+    try {
+      type->read(json::detail::ParseText(text), *asset);
+    } catch (const json::JsonError& error) {
+      throw json::JsonError(fileName + ": " + error.what());
+    }
+    ScriptableObject* loaded = asset.get();
+    collection->owned_.push_back(std::move(asset));
+    collection->order_.push_back(loaded);
+    collection->byName_.emplace(entry.name, loaded);
+    collection->byType_[type->type].push_back(loaded);
+  }
+  references.ResolveAll([&](std::string_view name) { return collection->FindByName(name); });
+  return collection;
+}
+
+namespace json::detail {
+
+ScriptableObject* FindConfigAssetByName(std::string_view name) {
+  return ConfigsCollection::Get().FindByName(name);
+}
+
+}  // namespace json::detail
+}  // namespace platform

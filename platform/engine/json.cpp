@@ -1,0 +1,248 @@
+#include "platform/engine/json.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace platform::json {
+
+Extras::Extras() = default;
+Extras::Extras(const Extras& other)
+    : value_(other.value_ ? std::make_unique<Value>(*other.value_) : nullptr) {}
+Extras::Extras(Extras&& other) noexcept = default;
+Extras& Extras::operator=(const Extras& other) {
+  if (this != &other) value_ = other.value_ ? std::make_unique<Value>(*other.value_) : nullptr;
+  return *this;
+}
+Extras& Extras::operator=(Extras&& other) noexcept = default;
+Extras::~Extras() = default;
+
+bool Extras::empty() const {
+  return !value_ || value_->empty();
+}
+
+Value& Extras::value() {
+  if (!value_) value_ = std::make_unique<Value>(Value::object());
+  return *value_;
+}
+
+namespace detail {
+namespace {
+
+thread_local DeferredAssetReferences* currentDeferred = nullptr;
+
+// "string \"ten\"", "number 3.5", "object", ...: enough of the value to find it in the file.
+std::string Describe(const Value& value) {
+  switch (value.type()) {
+    case Value::value_t::null:
+      return "null";
+    case Value::value_t::object:
+      return "object";
+    case Value::value_t::array:
+      return "array";
+    case Value::value_t::boolean:
+      return "boolean " + value.dump();
+    case Value::value_t::string: {
+      std::string text = value.dump(-1, ' ', false, Value::error_handler_t::replace);
+      if (text.size() > 42) text = text.substr(0, 40) + "...";
+      return "string " + text;
+    }
+    default:
+      return "number " + value.dump();
+  }
+}
+
+std::string Where(const Path& path) {
+  std::string text = path.ToString();
+  return text.empty() ? "top level" : "field '" + text + "'";
+}
+
+std::string TypeLabel(std::type_index type) {
+  const auto* registered = ::platform::detail::FindScriptableObjectType(type);
+  return registered ? registered->name : std::string("the field's type");
+}
+
+std::string TypeLabel(const ScriptableObject& asset) {
+  std::string_view name = asset.typeName();
+  return name.empty() ? std::string("another type") : std::string(name);
+}
+
+}  // namespace
+
+std::string Path::ToString() const {
+  std::vector<const Path*> chain;
+  for (const Path* p = this; p && p->parent; p = p->parent) chain.push_back(p);
+  std::string text;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Path& step = **it;
+    if (step.isIndex) {
+      text += '[' + std::to_string(step.index) + ']';
+    } else {
+      if (!text.empty()) text += '.';
+      text += step.key;
+    }
+  }
+  return text;
+}
+
+void Fail(const Path& path, std::string_view message) {
+  throw JsonError(Where(path) + ": " + std::string(message));
+}
+
+void FailExpected(const Path& path, std::string_view expected, const Value& got) {
+  Fail(path, "expected " + std::string(expected) + ", got " + Describe(got));
+}
+
+Value ParseText(std::string_view text) {
+  try {
+    return Value::parse(text.begin(), text.end());
+  } catch (const Value::parse_error& error) {
+    // Drop nlohmann's "[json.exception.parse_error.101] " tag; keep line, column and reason.
+    std::string_view reason = error.what();
+    if (std::size_t tag = reason.find("] "); !reason.empty() && reason.front() == '[' && tag != reason.npos) {
+      reason.remove_prefix(tag + 2);
+    }
+    throw JsonError("malformed JSON: " + std::string(reason));
+  }
+}
+
+double FloatToDouble(float value) {
+  char text[32];
+  auto written = std::to_chars(text, text + sizeof text, value);
+  double result = value;
+  std::from_chars(text, written.ptr, result);
+  return result;
+}
+
+void WriteNameReference(Value& out, std::string_view key, const std::string& name) {
+  out = Value::object();
+  out[std::string(key)] = name;
+}
+
+void ReadNameReference(const Value& in, std::string_view key, std::string& name, const Path& path) {
+  if (in.is_null()) {
+    name.clear();
+    return;
+  }
+  auto member = in.is_object() ? in.find(key) : in.end();
+  if (!in.is_object() || member == in.end()) {
+    FailExpected(path, "{\"" + std::string(key) + "\": name}", in);
+  }
+  Adapter<std::string>::Read(*member, name, path.Member(key));
+}
+
+void ResolveAssetReference(const std::string& name, const Path& path, std::type_index expected,
+                           AssignAsset assign) {
+  if (currentDeferred) {
+    currentDeferred->Add(name, path, expected, std::move(assign));
+    return;
+  }
+  ScriptableObject* asset = FindConfigAssetByName(name);
+  if (!asset) Fail(path, "no config asset named '" + name + "'");
+  if (!assign(asset)) {
+    Fail(path, "config asset '" + name + "' is a " + TypeLabel(*asset) + ", not a " + TypeLabel(expected));
+  }
+}
+
+ScriptableObject* FindAssetById(std::int64_t id, const Path& path, std::type_index expected,
+                                const AssignAsset& assign) {
+  if (id == 0) {
+    assign(nullptr);
+    return nullptr;
+  }
+  ScriptableObject* asset = id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max()
+                                ? ScriptableObject::FindByInstanceId(static_cast<int>(id))
+                                : nullptr;
+  if (!asset) Fail(path, "no config asset with instance id " + std::to_string(id));
+  if (!assign(asset)) {
+    Fail(path, "config asset with instance id " + std::to_string(id) + " is a " + TypeLabel(*asset) +
+                   ", not a " + TypeLabel(expected));
+  }
+  return asset;
+}
+
+DeferredAssetReferences::DeferredAssetReferences() : previous_(currentDeferred) {
+  currentDeferred = this;
+}
+
+DeferredAssetReferences::~DeferredAssetReferences() {
+  currentDeferred = previous_;
+}
+
+void DeferredAssetReferences::Add(const std::string& name, const Path& path, std::type_index expected,
+                                  AssignAsset assign) {
+  pending_.push_back(Pending{file_, name, path.ToString(), expected, std::move(assign)});
+}
+
+void DeferredAssetReferences::ResolveAll(const std::function<ScriptableObject*(std::string_view)>& find) {
+  for (const Pending& reference : pending_) {
+    std::string where =
+        reference.file + ": " + (reference.path.empty() ? "top level" : "field '" + reference.path + "'");
+    ScriptableObject* asset = find(reference.name);
+    if (!asset) throw JsonError(where + ": no config asset named '" + reference.name + "'");
+    if (!reference.assign(asset)) {
+      throw JsonError(where + ": config asset '" + reference.name + "' is a " + TypeLabel(*asset) +
+                      ", not a " + TypeLabel(reference.expected));
+    }
+  }
+  pending_.clear();
+}
+
+// Maths types.
+
+void Adapter<Color>::Write(const Color& value, Value& out) {
+  out = Value::object();
+  out["r"] = FloatToDouble(value.r);
+  out["g"] = FloatToDouble(value.g);
+  out["b"] = FloatToDouble(value.b);
+  out["a"] = FloatToDouble(value.a);
+}
+
+void Adapter<Color>::Read(const Value& in, Color& target, const Path& path) {
+  if (in.is_string()) {
+    if (auto color = Color::FromHtml(in.get_ref<const std::string&>())) {
+      target = *color;
+      return;
+    }
+  } else if (in.is_object()) {
+    const std::pair<const char*, float Color::*> channels[] = {
+        {"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}};
+    for (const auto& [key, channel] : channels) {
+      if (auto member = in.find(key); member != in.end()) {
+        Adapter<float>::Read(*member, target.*channel, path.Member(key));
+      }
+    }
+    return;
+  }
+  FailExpected(path, "colour \"#RRGGBBAA\" or {\"r\", \"g\", \"b\", \"a\"}", in);
+}
+
+namespace {
+
+template <std::size_t N>
+void ReadNumbers(const Value& in, float* (&targets)[N], const Path& path, const char* shape) {
+  if (!in.is_array() || in.size() != N) FailExpected(path, shape, in);
+  for (std::size_t i = 0; i < N; ++i) Adapter<float>::Read(in[i], *targets[i], path.Element(i));
+}
+
+}  // namespace
+
+void Adapter<Vector2>::Write(const Vector2& value, Value& out) {
+  out = Value::array({FloatToDouble(value.x), FloatToDouble(value.y)});
+}
+
+void Adapter<Vector2>::Read(const Value& in, Vector2& target, const Path& path) {
+  float* targets[] = {&target.x, &target.y};
+  ReadNumbers(in, targets, path, "[x, y]");
+}
+
+void Adapter<Vector3>::Write(const Vector3& value, Value& out) {
+  out = Value::array({FloatToDouble(value.x), FloatToDouble(value.y), FloatToDouble(value.z)});
+}
+
+void Adapter<Vector3>::Read(const Value& in, Vector3& target, const Path& path) {
+  float* targets[] = {&target.x, &target.y, &target.z};
+  ReadNumbers(in, targets, path, "[x, y, z]");
+}
+
+}  // namespace detail
+}  // namespace platform::json

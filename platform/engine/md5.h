@@ -1,0 +1,25 @@
+#pragma once
+// MD5 digests, for checksums of saved files (not for secrets).
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Md5 {
+ public:
+  using Digest = std::array<uint8_t, 16>;
+
+  static Digest Hash(std::span<const uint8_t> bytes);
+  static Digest Hash(std::string_view bytes);
+  // The digest as 32 hexadecimal digits.
+  static std::string UpperHex(std::span<const uint8_t> bytes);
+  static std::string UpperHex(std::string_view bytes);
+  static std::string LowerHex(std::span<const uint8_t> bytes);
+  static std::string LowerHex(std::string_view bytes);
+};
+
+}  // namespace platform

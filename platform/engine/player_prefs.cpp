@@ -1,0 +1,240 @@
+#include "platform/engine/player_prefs.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+#include <variant>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/engine/debug.h"
+#include "platform/engine/json.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+constexpr const char* FILE_NAME = "prefs.json";
+constexpr const char* CORRUPT_SUFFIX = ".corrupt";
+
+using Entry = std::variant<int, float, std::string>;
+
+struct Store {
+  std::mutex mutex;
+  std::map<std::string, Entry, std::less<>> values;
+  fs::path folder;  // empty: memory only
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+std::string Errno() {
+  return std::strerror(errno);
+}
+
+// The file's values, or the reason it cannot be used.
+std::variant<std::map<std::string, Entry, std::less<>>, std::string> Parse(const std::string& text) {
+  std::map<std::string, Entry, std::less<>> values;
+  json::Value document;
+  try {
+    document = json::detail::ParseText(text);
+  } catch (const json::JsonError& error) {
+    return std::string(error.what());
+  }
+  if (!document.is_object()) return std::string("the top level is not an object");
+  for (const auto& [group, members] : document.items()) {
+    if (group != "ints" && group != "floats" && group != "strings") return "unknown group '" + group + "'";
+    if (!members.is_object()) return "group '" + group + "' is not an object";
+    for (const auto& [key, value] : members.items()) {
+      try {
+        if (group == "ints") {
+          values[key] = json::FromValue<int>(value);
+        } else if (group == "floats") {
+          values[key] = json::FromValue<float>(value);
+        } else {
+          values[key] = json::FromValue<std::string>(value);
+        }
+      } catch (const json::JsonError& error) {
+        return group + " '" + key + "': " + error.what();
+      }
+    }
+  }
+  return values;
+}
+
+// Returns the error to log (after the lock is released: listeners may read preferences).
+std::string LoadLocked(Store& store) {
+  store.values.clear();
+  if (store.folder.empty()) return "";
+  const fs::path file = store.folder / FILE_NAME;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return "";  // first run
+  std::ostringstream text;
+  text << stream.rdbuf();
+  stream.close();
+  auto parsed = Parse(text.str());
+  if (auto* values = std::get_if<0>(&parsed)) {
+    store.values = std::move(*values);
+    return "";
+  }
+  // Keep the damaged file for inspection; the next Save starts a fresh one.
+  fs::path aside = file;
+  aside += CORRUPT_SUFFIX;
+  std::error_code error;
+  fs::rename(file, aside, error);
+  return "PlayerPrefs: " + file.string() + " is corrupt (" + std::get<1>(parsed) +
+         "); starting with default preferences" +
+         (error ? ", and it could not be moved aside: " + error.message() : ", kept as " + aside.string());
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Empty on success, else what failed. The old file stays whole until the rename.
+std::string WriteAtomically(const fs::path& file, const std::string& text) {
+  fs::path temporary = file;
+  temporary += ".tmp";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return "cannot create " + temporary.string() + ": " + Errno();
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  std::string failure = ok ? "" : "cannot write " + temporary.string() + ": " + Errno();
+  if (::close(fd) != 0 && ok) failure = "cannot close " + temporary.string() + ": " + Errno();
+  if (failure.empty() && ::rename(temporary.c_str(), file.c_str()) != 0) {
+    failure = "cannot replace " + file.string() + ": " + Errno();
+  }
+  if (!failure.empty()) {
+    ::unlink(temporary.c_str());
+    return failure;
+  }
+  // The rename itself is durable once the folder is flushed.
+  int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return "";
+}
+
+template <class T>
+T Get(std::string_view key, T defaultValue) {
+  auto& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  auto it = store.values.find(key);
+  if (it == store.values.end()) return defaultValue;
+  const T* value = std::get_if<T>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+void Set(std::string_view key, Entry value) {
+  auto& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  auto it = store.values.find(key);
+  if (it == store.values.end()) {
+    store.values.emplace(std::string(key), std::move(value));
+  } else {
+    it->second = std::move(value);
+  }
+}
+
+std::string SaveLocked(Store& store) {
+  json::Value document = {
+      {"ints", json::Value::object()}, {"floats", json::Value::object()}, {"strings", json::Value::object()}};
+  for (const auto& [key, entry] : store.values) {
+    const char* group = entry.index() == 0 ? "ints" : entry.index() == 1 ? "floats" : "strings";
+    std::visit([&](const auto& value) { document[group][key] = json::ToValue(value); }, entry);
+  }
+  std::error_code error;
+  fs::create_directories(store.folder, error);
+  return WriteAtomically(store.folder / FILE_NAME,
+                         document.dump(2, ' ', false, json::Value::error_handler_t::replace));
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+  return Get(key, defaultValue);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+  return Get(key, defaultValue);
+}
+std::string PlayerPrefs::GetString(std::string_view key, std::string defaultValue) {
+  return Get(key, std::move(defaultValue));
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+  Set(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string value) {
+  Set(key, std::move(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+  auto& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  return store.values.find(key) != store.values.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  auto& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  if (auto it = store.values.find(key); it != store.values.end()) store.values.erase(it);
+}
+
+void PlayerPrefs::DeleteAll() {
+  auto& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  store.values.clear();
+}
+
+void PlayerPrefs::Save() {
+  std::string failure;
+  {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    if (store.folder.empty()) return;
+    failure = SaveLocked(store);
+  }
+  if (!failure.empty()) Debug::LogError("PlayerPrefs: could not save preferences: " + failure);
+}
+
+void PlayerPrefs::SetStorageFolder(std::filesystem::path folder) {
+  std::string error;
+  {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.folder = std::move(folder);
+    error = LoadLocked(store);
+  }
+  if (!error.empty()) Debug::LogError(error);
+}
+
+void PlayerPrefs::Reload() {
+  std::string error;
+  {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    error = LoadLocked(store);
+  }
+  if (!error.empty()) Debug::LogError(error);
+}
+
+}  // namespace platform

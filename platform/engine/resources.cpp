@@ -1,0 +1,147 @@
+#include "platform/engine/resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/content_root.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/json.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+// Keyed by asset type and file: one object per file and type for the run.
+std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>>& Cache() {
+  static auto* cache = new std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>>();
+  return *cache;
+}
+
+// Why the path may not be used, or empty when it stays inside the resources folder.
+std::string_view Rejection(std::string_view path, bool allowEmpty) {
+  if (path.empty()) return allowEmpty ? "" : "empty path";
+  if (path.find('\0') != path.npos) return "NUL character";
+  if (path.find('\\') != path.npos) return "backslash";
+  if (path.front() == '/') return "absolute path";
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = std::min(path.find('/', start), path.size());
+    if (path.substr(start, end - start) == "..") return "'..' segment";
+    start = end + 1;
+  }
+  return "";
+}
+
+bool Accept(std::string_view path, bool allowEmpty) {
+  std::string_view reason = Rejection(path, allowEmpty);
+  if (reason.empty()) return true;
+  Debug::LogError("Resources: rejected path \"" + std::string(path) + "\" (" + std::string(reason) +
+                  "): a resource path must stay inside the resources folder");
+  return false;
+}
+
+std::optional<std::string> ReadText(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+std::unique_ptr<Object> MakeConfig(const fs::path& file, const std::string& text, std::type_index type) {
+  const auto* config = detail::FindScriptableObjectType(type);
+  if (!config) {
+    throw std::logic_error(std::string("Config class is not registered: ") + type.name());
+  }
+  std::unique_ptr<ScriptableObject> asset = config->create();
+  asset->set_name(file.stem().string());
+  const std::string fileName = file.string();
+  {
+    json::detail::DeferredAssetReferences references;
+    references.SetFile(fileName);
+    try {
+      config->read(json::detail::ParseText(text), *asset);
+    } catch (const json::JsonError& error) {
+      throw json::JsonError(fileName + ": " + error.what());
+    }
+    references.ResolveAll([](std::string_view name) { return ConfigsCollection::Get().FindByName(name); });
+  }
+  return asset;
+}
+
+Object* LoadFile(const fs::path& file, bool isConfig, std::type_index type) {
+  auto& cache = Cache();
+  auto key = std::make_pair(type, file.string());
+  if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+  std::optional<std::string> text = ReadText(file);
+  if (!text) return nullptr;
+  std::unique_ptr<Object> object;
+  if (isConfig) {
+    object = MakeConfig(file, *text, type);
+  } else {
+    object = std::make_unique<TextAsset>(std::move(*text));
+    object->set_name(file.stem().string());
+  }
+  return cache.emplace(std::move(key), std::move(object)).first->second.get();
+}
+
+fs::path ResourcesFolder() {
+  return ContentRoot::path() / "resources";
+}
+
+}  // namespace
+
+namespace detail {
+
+void ForgetConfigResources() {
+  std::erase_if(Cache(), [](const auto& entry) {
+    return dynamic_cast<ScriptableObject*>(entry.second.get()) != nullptr;
+  });
+}
+
+}  // namespace detail
+
+Object* Resources::LoadObject(std::string_view path, Kind kind, std::type_index type) {
+  if (!Accept(path, false)) return nullptr;
+  const fs::path base = ResourcesFolder() / fs::path(std::string(path));
+  const bool isConfig = kind == Kind::Config;
+  std::error_code error;
+  for (const char* extension : {".json", ".txt"}) {
+    if (isConfig && std::string_view(extension) != ".json") break;
+    fs::path file = base;
+    file += extension;
+    if (fs::is_regular_file(file, error)) return LoadFile(file, isConfig, type);
+  }
+  return nullptr;
+}
+
+std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, Kind kind, std::type_index type) {
+  std::vector<Object*> result;
+  if (!Accept(folder, true)) return result;
+  const fs::path root = ResourcesFolder() / fs::path(std::string(folder));
+  const bool isConfig = kind == Kind::Config;
+  std::error_code error;
+  if (!fs::is_directory(root, error)) return result;
+  std::vector<fs::path> files;
+  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const fs::path extension = it->path().extension();
+    if (extension == ".json" || (!isConfig && extension == ".txt")) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    if (Object* object = LoadFile(file, isConfig, type)) result.push_back(object);
+  }
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/async/cancellation.h"
+#include "platform/async/task.h"
+
+namespace hollin {
+
+// The backend's remote configuration. The cloud backend registers itself here once it exists.
+class IRemoteConfigSource {
+ public:
+  using Values = std::map<std::string, std::string, std::less<>>;
+
+  virtual ~IRemoteConfigSource() = default;
+  // Fetches the newest values and activates them; completes with every active value (key to text).
+  virtual platform::async::Task<Values> FetchAndActivate(platform::async::CancellationToken token) = 0;
+};
+
+}  // namespace hollin

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "configs_test_types.h"
+#include "content_test_support.h"
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/content_root.h"
+#include "platform/engine/json.h"
+
+namespace platform {
+namespace {
+
+using namespace testing_support;
+
+class ConfigsCollectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterFixtureConfigTypes();
+    ContentRoot::SetPath(FixtureContent());
+    ConfigsCollection::Reload();
+  }
+  void TearDown() override { ContentRoot::SetPath({}); }
+};
+
+std::vector<std::string> NamesOf(const std::vector<ScriptableObject*>& assets) {
+  std::vector<std::string> names;
+  for (const ScriptableObject* asset : assets) names.push_back(asset->name());
+  return names;
+}
+
+template <class T>
+std::vector<ScriptableObject*> AsAssets(const std::vector<T*>& typed) {
+  return std::vector<ScriptableObject*>(typed.begin(), typed.end());
+}
+
+TEST_F(ConfigsCollectionTest, AssetsComeInCollectionOrderAndByExactType) {
+  auto& collection = ConfigsCollection::Get();
+  EXPECT_EQ(&collection, &ConfigsCollection::Get());  // cached
+  EXPECT_EQ(NamesOf(collection.All()),
+            (std::vector<std::string>{"CurrenciesConfig", "BigRewardView", "SpecialRewardView",
+                                      "DefaultRewardViewConfig", "AccentColor"}));
+  EXPECT_EQ(collection.GetConfig<RewardViewConfig>()->name(), "BigRewardView");
+  // Exactly the type: the derived SpecialRewardViewConfig is not a RewardViewConfig here.
+  EXPECT_EQ(NamesOf(AsAssets(collection.GetConfigs<RewardViewConfig>())),
+            (std::vector<std::string>{"BigRewardView", "DefaultRewardViewConfig"}));
+  EXPECT_EQ(collection.GetConfig<SpecialRewardViewConfig>()->name(), "SpecialRewardView");
+  EXPECT_EQ(collection.GetConfig<UIStateConfig>(), nullptr);
+  EXPECT_TRUE(collection.GetConfigs<UIStateConfig>().empty());
+  EXPECT_EQ(collection.FindByName("AccentColor"), collection.GetConfig<ColorValue>());
+  EXPECT_EQ(collection.FindByName("Nope"), nullptr);
+
+  std::set<int> ids;
+  for (ScriptableObject* asset : collection.All()) {
+    ids.insert(asset->GetInstanceID());
+    EXPECT_EQ(ScriptableObject::FindByInstanceId(asset->GetInstanceID()), asset);
+  }
+  EXPECT_EQ(ids.size(), collection.All().size());
+
+  ScriptableObject* before = collection.FindByName("AccentColor");
+  EXPECT_NE(ConfigsCollection::Reload().FindByName("AccentColor"), before);
+}
+
+TEST_F(ConfigsCollectionTest, FilesOverwriteTheInCodeDefaults) {
+  const auto& currencies = *ConfigsCollection::Get().GetConfig<CurrenciesConfig>();
+  ASSERT_EQ(currencies.currencies.size(), 2u);
+  EXPECT_EQ(currencies.currencies[0].currency, FixtureCurrency::Coins);  // by name
+  EXPECT_EQ(currencies.currencies[0].icon.name, "coins_ui");
+  EXPECT_EQ(currencies.currencies[1].currency, FixtureCurrency::Gems);  // by number
+  EXPECT_TRUE(currencies.currencies[1].icon.empty());
+  EXPECT_EQ(currencies.startCoins, 400);
+  EXPECT_EQ(currencies.regenSeconds, 120);  // not in the file
+  EXPECT_EQ(currencies.music.address, "audio/default_theme");
+
+  const auto& big = *static_cast<RewardViewConfig*>(ConfigsCollection::Get().FindByName("BigRewardView"));
+  EXPECT_EQ(big.tint, Color(1, 0, 0, 128 / 255.0f));
+  EXPECT_EQ(big.size, Vector2(300, 200.5f));
+  EXPECT_EQ(ConfigsCollection::Get().GetConfig<SpecialRewardViewConfig>()->size, Vector2(100, 100));
+}
+
+TEST_F(ConfigsCollectionTest, AssetReferencesResolveOnceEveryAssetIsLoaded) {
+  auto& collection = ConfigsCollection::Get();
+  const auto* currencies = collection.GetConfig<CurrenciesConfig>();
+  const auto* defaultView = static_cast<RewardViewConfig*>(collection.FindByName("DefaultRewardViewConfig"));
+  // Listed after the asset that refers to it.
+  EXPECT_EQ(currencies->rewardView, defaultView);
+  EXPECT_EQ(defaultView->accent, collection.GetConfig<ColorValue>());
+  EXPECT_EQ(defaultView->viewTemplate.name, "RewardView");
+  EXPECT_EQ(collection.GetConfig<ColorValue>()->value, Color(0.25f, 0.5f, 1, 1));
+
+  // At run time a reference is the asset's instance id, and a copy points at the same asset.
+  json::Value written = currencies->ToValue();
+  EXPECT_EQ(written["rewardView"], json::Value({{"instanceID", defaultView->GetInstanceID()}}));
+  auto copy = currencies->Clone();
+  EXPECT_EQ(static_cast<CurrenciesConfig&>(*copy).rewardView, defaultView);
+}
+
+struct BrokenContent {
+  const char* what;
+  std::vector<std::pair<std::string, std::string>> files;  // under configs/
+  std::vector<std::string> expected;                       // parts of the message
+};
+
+TEST_F(ConfigsCollectionTest, LoadingErrorsNameTheFileAndTheField) {
+  const std::string coins = R"({"type": "CurrenciesConfig", "name": "Coins", "file": "coins.json"})";
+  const BrokenContent cases[] = {
+      {"no collection", {}, {"collection.json: cannot read the configs collection"}},
+      {"collection not a list",
+       {{"collection.json", "{}"}},
+       {"collection.json: top level: expected array, got object"}},
+      {"entry without file",
+       {{"collection.json", R"([{"type": "CurrenciesConfig", "name": "Coins"}])"}},
+       {"collection.json: field '[0].file': missing"}},
+      {"unknown type",
+       {{"collection.json", R"([{"type": "Nope", "name": "N", "file": "n.json"}])"}},
+       {"collection.json: field '[0].type': unknown config type 'Nope'"}},
+      {"empty entry", {{"collection.json", "[{}]"}}, {"field '[0].type': missing"}},
+      {"listed file absent",
+       {{"collection.json", "[" + coins + "]"}},
+       {"collection.json: field '[0].file': cannot read", "coins.json"}},
+      {"malformed file",
+       {{"collection.json", "[" + coins + "]"}, {"coins.json", R"({"startCoins": })"}},
+       {"coins.json: malformed JSON"}},
+      {"bad field",
+       {{"collection.json", "[" + coins + "]"},
+        {"coins.json", R"({"currencies": [{"amount": 1}, {"amount": "lots"}]})"}},
+       {"coins.json: field 'currencies[1].amount': expected integer, got string \"lots\""}},
+      {"unresolved reference",
+       {{"collection.json", "[" + coins + "]"}, {"coins.json", R"({"rewardView": {"$asset": "Gone"}})"}},
+       {"coins.json: field 'rewardView': no config asset named 'Gone'"}},
+      {"reference of another type",
+       {{"collection.json", "[" + coins + "]"}, {"coins.json", R"({"rewardView": {"$asset": "Coins"}})"}},
+       {"coins.json: field 'rewardView': config asset 'Coins' is a CurrenciesConfig, not a "
+        "RewardViewConfig"}},
+  };
+  for (const auto& c : cases) {
+    TempFolder content;
+    for (const auto& [file, text] : c.files) content.Write("configs/" + file, text);
+    ContentRoot::SetPath(content.path());
+    try {
+      ConfigsCollection::Reload();
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const json::JsonError& error) {
+      for (const std::string& part : c.expected) {
+        EXPECT_NE(std::string(error.what()).find(part), std::string::npos)
+            << c.what << "\n  gave: " << error.what();
+      }
+    }
+  }
+  // A failed reload keeps the collection that was loaded.
+  EXPECT_NE(ConfigsCollection::Get().FindByName("AccentColor"), nullptr);
+}
+
+TEST_F(ConfigsCollectionTest, DuplicateNamesFailWithTheDesignedMessage) {
+  TempFolder content;
+  content.Write("configs/collection.json", R"([
+    {"type": "ColorValue", "name": "Accent", "file": "a.json"},
+    {"type": "ColorValue", "name": "Accent", "file": "a.json"}])");
+  content.Write("configs/a.json", "{}");
+  ContentRoot::SetPath(content.path());
+  try {
+    ConfigsCollection::Reload();
+    ADD_FAILURE() << "loaded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Multiple configurations with the same name - Accent");
+  }
+}
+
+TEST_F(ConfigsCollectionTest, ContentRootDefaultsToTheEnvironmentFolder) {
+  ::setenv("HOLLIN_CONTENT_DIR", "/tmp/hollin-content-elsewhere", 1);
+  ContentRoot::SetPath({});
+  EXPECT_EQ(ContentRoot::path(), "/tmp/hollin-content-elsewhere");
+  ::unsetenv("HOLLIN_CONTENT_DIR");
+  ContentRoot::SetPath({});
+  EXPECT_NE(ContentRoot::path(), "/tmp/hollin-content-elsewhere");
+}
+
+}  // namespace
+}  // namespace platform
