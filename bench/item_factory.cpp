@@ -18,7 +18,9 @@ constexpr int ITEMS = 10'000;
 
 class DynamicConfigs final : public IDynamicItemConverter {
  public:
-  DynamicItemData ConvertToData(const IItemConfig& config) const override { return DynamicItemData::FromConfig(config); }
+  DynamicItemData ConvertToData(const IItemConfig& config) const override {
+    return DynamicItemData::FromConfig(config);
+  }
   ItemConfigPtr ConvertToConfig(const DynamicItemData&) const override { return nullptr; }
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,8 +60,19 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Setup setup;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  platform::json::Value document;
   try {
-    const auto record = platform::json::FromJson<SerializableInventory>(text);
+    document = platform::json::FromJson<platform::json::Value>(text);
+  } catch (const platform::json::JsonError&) {
+    return 0;
+  } catch (const std::exception&) {
+    // The text parser lets a number overflow ("1e999") out as its own exception type instead of a
+    // JsonError; that belongs to the platform's JSON layer. This target fuzzes what reads the parsed
+    // document.
+    return 0;
+  }
+  try {
+    const auto record = platform::json::FromValue<SerializableInventory>(document);
     const std::unique_ptr<Inventory> board = InventorySerialization::Unpack(&record, setup.factory);
     Check(board != nullptr && board->Size() <= MAX_INVENTORY_SIZE && board->Columns() >= 1);
     const std::string packed = platform::json::ToJson(InventorySerialization::Pack(*board));
@@ -69,10 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const platform::json::JsonError&) {
   }
   try {
-    const auto record = platform::json::FromJson<SerializableItemQueue>(text);
+    const auto record = platform::json::FromValue<SerializableItemQueue>(document);
     const std::unique_ptr<ItemQueue> queue = ItemQueueSerialization::Unpack(&record, setup.factory);
     const std::string packed = platform::json::ToJson(ItemQueueSerialization::Pack(*queue));
-    Check(static_cast<int>(platform::json::FromJson<SerializableItemQueue>(packed).items.size()) == queue->Count());
+    Check(static_cast<int>(platform::json::FromJson<SerializableItemQueue>(packed).items.size()) ==
+          queue->Count());
   } catch (const platform::json::JsonError&) {
   }
   return 0;

@@ -30,7 +30,9 @@ platform::async::Task<> ConfigOverridesService::Start() {
   return {};
 }
 
-bool ConfigOverridesService::HasOverride(std::string_view configKey) const { return !OverrideText(configKey).empty(); }
+bool ConfigOverridesService::HasOverride(std::string_view configKey) const {
+  return !OverrideText(configKey).empty();
+}
 
 void ConfigOverridesService::OverrideValues(std::string_view configKey, ScriptableObject& config) const {
   const std::string text = OverrideText(configKey);

@@ -11,14 +11,18 @@ namespace hollin {
 using platform::ConfigsCollection;
 using platform::ScriptableObject;
 
-ConfigService::ConfigService() { FrameConfigTypes::Register(); }
+ConfigService::ConfigService() {
+  FrameConfigTypes::Register();
+}
 
 platform::async::Task<> ConfigService::Start() {
   ConfigsCollection::Get();
   return {};
 }
 
-void ConfigService::OnApplicationQuit() { ClearCache(); }
+void ConfigService::OnApplicationQuit() {
+  ClearCache();
+}
 
 void ConfigService::Dispose() {
   ClearCache();

@@ -57,8 +57,10 @@ class ConfigService : public AbstractService<ConfigService> {
 
   // Every config of exactly type T, in collection order.
   template <class T>
-  std::vector<std::conditional_t<std::is_base_of_v<IDynamicallyOverridableConfig, T>, T*, const T*>> LoadAll() {
-    std::vector<std::conditional_t<std::is_base_of_v<IDynamicallyOverridableConfig, T>, T*, const T*>> configs;
+  std::vector<std::conditional_t<std::is_base_of_v<IDynamicallyOverridableConfig, T>, T*, const T*>>
+  LoadAll() {
+    std::vector<std::conditional_t<std::is_base_of_v<IDynamicallyOverridableConfig, T>, T*, const T*>>
+        configs;
     for (T* asset : platform::ConfigsCollection::Get().GetConfigs<T>()) {
       configs.push_back(&static_cast<T&>(Cached(*asset)));
     }
@@ -78,7 +80,8 @@ class ConfigService : public AbstractService<ConfigService> {
 
   static std::string MissingTypeMessage(const std::string& typeName);
   static std::string MissingNameMessage(std::string_view assetName);
-  static std::string InvalidCastMessage(const platform::ScriptableObject& config, const std::string& typeName);
+  static std::string InvalidCastMessage(const platform::ScriptableObject& config,
+                                        const std::string& typeName);
 
  private:
   template <class T>

@@ -1,10 +1,14 @@
 #include "frame/configs/frame_config_types.h"
 
 #include "frame/configs/application_quit_config.h"
+#include "frame/configs/color_value.h"
+#include "frame/configs/color_values.h"
+#include "frame/configs/float_value.h"
+#include "frame/configs/float_values.h"
 #include "frame/configs/game_initial_values_setup.h"
 #include "frame/configs/interface_config.h"
 #include "frame/configs/object_values.h"
-#include "frame/configs/value_assets.h"
+#include "frame/configs/string_value.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "frame/configs/value_assets.h"
+#include "frame/configs/color_value.h"
+#include "frame/configs/string_value.h"
 #include "platform/engine/asset_refs.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
@@ -47,10 +48,10 @@ class InterfaceConfig : public platform::ScriptableObject {
 
   PLATFORM_RECORD(InterfaceConfig, currencyDisabledSpriteName, videoSpriteName, reRollSpriteName,
                   checkmarkSpriteName, circleCheckmarkSpriteName, energySpriteName, areaLocatorSpriteName,
-                  lockLockedSpriteName, hatSpriteName, perksSpriteName, fontAssetName, cannotAffordFontMaterialName,
-                  cannotAffordFontColor, timeObjectiveSprite, cityPointSprite, reachLevelObjectiveSprite,
-                  energySprite, xpSprite, dailyMissionActivityPointsSprite, energyPopupContent,
-                  piggyBankKeyPopupContent, dailyMissionCommonCardDecoTemplate,
+                  lockLockedSpriteName, hatSpriteName, perksSpriteName, fontAssetName,
+                  cannotAffordFontMaterialName, cannotAffordFontColor, timeObjectiveSprite, cityPointSprite,
+                  reachLevelObjectiveSprite, energySprite, xpSprite, dailyMissionActivityPointsSprite,
+                  energyPopupContent, piggyBankKeyPopupContent, dailyMissionCommonCardDecoTemplate,
                   dailyMissionLiveOpsActivityCardDecoTemplate, vehicleTapRewardsPopupContent,
                   vehicleTapRewardsPopupOption, vehicleTapRewardsDeliveryDeco)
 

@@ -20,7 +20,9 @@ void FeatureService::SetFeatureEnabled(const std::string& featureName, bool enab
   OnFeatureStateChanged.Invoke(featureName, enabled);
 }
 
-void FeatureService::SetData(FeatureData* data) { data_ = data != nullptr ? data : &fresh_; }
+void FeatureService::SetData(FeatureData* data) {
+  data_ = data != nullptr ? data : &fresh_;
+}
 
 void FeatureService::Dispose() {
   OnFeatureStateChanged.Clear();

@@ -17,6 +17,9 @@ namespace hollin {
 
 class FeatureService : public AbstractService<FeatureService> {
  public:
+  // (feature name, enabled)
+  using FeatureStateChangedEvent = platform::Event<const std::string&, bool>;
+
   // Whether the saved set holds the feature.
   bool IsFeatureEnabled(std::string_view featureName) const;
   bool HasFeature(std::string_view featureName) const { return IsFeatureEnabled(featureName); }
@@ -28,8 +31,7 @@ class FeatureService : public AbstractService<FeatureService> {
   void SetData(FeatureData* data);
   const FeatureData& Data() const { return *data_; }
 
-  // (feature name, enabled)
-  platform::Event<const std::string&, bool> OnFeatureStateChanged;
+  FeatureStateChangedEvent OnFeatureStateChanged;
 
   void Dispose() override;
 

@@ -130,8 +130,12 @@ void SignalBus::Dispatch(const Route* routes, std::size_t count, const void* sig
 
   std::vector<Target> targets;
   targets.reserve(total);
+  bool deferred = false;
   for (const Snapshot& snapshot : snapshots) {
-    for (const auto& subscription : *snapshot.list) targets.push_back(Target{&subscription, snapshot.route});
+    for (const auto& subscription : *snapshot.list) {
+      targets.push_back(Target{&subscription, snapshot.route});
+      deferred = deferred || subscription->time != InvokeTime::Immediate;
+    }
   }
   // Lists of different types interleave by subscription order.
   if (snapshots.size() > 1) {
@@ -140,7 +144,8 @@ void SignalBus::Dispatch(const Route* routes, std::size_t count, const void* sig
     });
   }
 
-  std::shared_ptr<const void> copied;
+  // Copied before any handler runs, so deferred subscribers see the signal as it was fired.
+  std::shared_ptr<const void> copied = deferred ? copy(signal) : nullptr;
   for (const Target& target : targets) {
     const auto& subscription = *target.subscription;
     if (!subscription->active) continue;
@@ -148,7 +153,6 @@ void SignalBus::Dispatch(const Route* routes, std::size_t count, const void* sig
       Deliver(*subscription, target.route->cast(signal));
       continue;
     }
-    if (!copied) copied = copy(signal);
     state->QueueOf(subscription->time)
         .push_back(State::Pending{subscription,
                                   std::shared_ptr<const void>(copied, target.route->cast(copied.get()))});

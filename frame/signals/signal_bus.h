@@ -9,6 +9,8 @@
 // same time is refused. Delivery walks a snapshot: handlers may fire, subscribe and unsubscribe while it
 // runs, and a subscription removed before its turn (or before its deferred phase) is not called.
 // A throwing handler is written to the engine log and the others still run.
+// The deferred phases are frame-loop pollers registered when the bus is made, so make it while the
+// engine runs (engine shutdown drops every poller).
 
 #include <cstddef>
 #include <cstdint>

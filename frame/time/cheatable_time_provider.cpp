@@ -17,8 +17,8 @@ CheatableTimeProvider::CheatableTimeProvider()
 
 void CheatableTimeProvider::ShiftTime(TimeSpan span) {
   const int64_t sum = int64_t{cheatedTimeDeltaInSeconds_} + span.ticks / TimeSpan::TICKS_PER_SECOND;
-  cheatedTimeDeltaInSeconds_ = static_cast<int32_t>(std::clamp<int64_t>(
-      sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  cheatedTimeDeltaInSeconds_ = static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   Store();
 }
 

@@ -12,13 +12,19 @@ using platform::TimeSpan;
 
 namespace {
 
-constexpr float REFRESH_SECONDS = 1.0f;
+// The whole seconds the text shows: the formatter rounds up.
+int64_t ShownSeconds(TimeSpan remaining) {
+  if (remaining.ticks <= 0) return remaining.ticks / TimeSpan::TICKS_PER_SECOND;
+  return (remaining.ticks - 1) / TimeSpan::TICKS_PER_SECOND + 1;
+}
 
 }  // namespace
 
 CountdownLabel::CountdownLabel(ICountdownLabelView& view) : view_(view) {}
 
-CountdownLabel::~CountdownLabel() { StopCounting(); }
+CountdownLabel::~CountdownLabel() {
+  StopCounting();
+}
 
 void CountdownLabel::Setup(CountdownLabelConfig config, const ITimeProvider& provider) {
   StopCounting();
@@ -29,7 +35,7 @@ void CountdownLabel::Setup(CountdownLabelConfig config, const ITimeProvider& pro
   Render();
   if (!completed_) {
     if (auto* timeService = TimeService::TryGet()) {
-      timeService->RegisterInterval(TimeService::Callback::From(this, &CountdownLabel::Refresh), REFRESH_SECONDS);
+      timeService->RegisterLateUpdateTick(TimeService::Callback::From(this, &CountdownLabel::Refresh));
       counting_ = true;
     }
   }
@@ -43,13 +49,15 @@ TimeSpan CountdownLabel::Remaining() const {
 std::string CountdownLabel::GetFormattedRemainingTime() const {
   const TimeSpan remaining = Remaining();
   if (remaining.ticks < TimeSpan::TICKS_PER_SECOND) return CompletedText();
-  const ITimeFormatter& formatter = config_.TimeFormatter ? *config_.TimeFormatter : *TimeFormatterLetters::Current();
+  const ITimeFormatter& formatter =
+      config_.TimeFormatter ? *config_.TimeFormatter : *TimeFormatterLetters::Current();
   return formatter.FormattedString(remaining, config_);
 }
 
 void CountdownLabel::Refresh() {
   if (provider_ == nullptr || completed_) return;
-  if (Remaining().ticks / TimeSpan::TICKS_PER_SECOND == shownSeconds_) return;
+  const TimeSpan remaining = Remaining();
+  if (ShownSeconds(remaining) == shownSeconds_ && remaining.ticks >= TimeSpan::TICKS_PER_SECOND) return;
   Render();
 }
 
@@ -64,7 +72,7 @@ void CountdownLabel::OnLanguageChanged() {
 
 void CountdownLabel::Render() {
   const TimeSpan remaining = Remaining();
-  shownSeconds_ = remaining.ticks / TimeSpan::TICKS_PER_SECOND;
+  shownSeconds_ = ShownSeconds(remaining);
   view_.SetText(GetFormattedRemainingTime());
   OnRemainingTimeChanged(remaining);
   if (remaining.ticks >= TimeSpan::TICKS_PER_SECOND || completed_) return;
@@ -83,7 +91,7 @@ void CountdownLabel::StopCounting() {
   if (!counting_) return;
   counting_ = false;
   if (auto* timeService = TimeService::TryGet()) {
-    timeService->UnregisterInterval(TimeService::Callback::From(this, &CountdownLabel::Refresh));
+    timeService->UnregisterLateUpdateTick(TimeService::Callback::From(this, &CountdownLabel::Refresh));
   }
 }
 

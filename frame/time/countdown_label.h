@@ -1,6 +1,6 @@
 #pragma once
 // The logic of a countdown text: the remaining time to the config's end date, re-rendered when the
-// whole seconds left change (checked every second on the time service) and after a language change.
+// whole seconds it shows change (checked in every late update) and after a language change.
 // Once less than a second is left it shows the localized completed text (nothing without a key),
 // stops counting and calls the config's OnCompleteAction once. The text label sits behind
 // ICountdownLabelView.

@@ -11,12 +11,12 @@
 namespace hollin {
 
 struct CountdownLabelConfig {
-  platform::DateTime EndDate;  // UTC
-  int Depth = 2;               // how many units the text lists, largest first
-  std::string CompletedLocaKey;  // shown once less than a second is left; empty shows nothing
+  platform::DateTime EndDate;     // UTC
+  int Depth = 2;                  // how many units the text lists, largest first
+  std::string CompletedLocaKey;   // shown once less than a second is left; empty shows nothing
   bool RemoveZeroValues = false;  // skip hours, minutes or seconds whose component is 0
   std::shared_ptr<const ITimeFormatter> TimeFormatter;  // null: the letter formatter
-  std::string CustomDecimalFormatting;  // e.g. "#.#" prints the total in each unit; empty: components
+  std::string CustomDecimalFormatting;     // e.g. "#.#" prints the total in each unit; empty: components
   std::function<void()> OnCompleteAction;  // called once at the end
 };
 

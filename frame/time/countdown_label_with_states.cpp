@@ -23,7 +23,9 @@ CountdownLabelWithStates::~CountdownLabelWithStates() {
   }
 }
 
-void CountdownLabelWithStates::OnTimeShifted(const TimeShiftedSignal&) { Refresh(); }
+void CountdownLabelWithStates::OnTimeShifted(const TimeShiftedSignal&) {
+  Refresh();
+}
 
 void CountdownLabelWithStates::OnRemainingTimeChanged(platform::TimeSpan remaining) {
   if (thresholds_.empty()) return;

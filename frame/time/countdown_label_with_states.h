@@ -23,7 +23,8 @@ class ICountdownStatesView {
 
 class CountdownLabelWithStates final : public CountdownLabel {
  public:
-  CountdownLabelWithStates(ICountdownLabelView& view, ICountdownStatesView& states, std::vector<double> thresholdsSeconds);
+  CountdownLabelWithStates(ICountdownLabelView& view, ICountdownStatesView& states,
+                           std::vector<double> thresholdsSeconds);
   ~CountdownLabelWithStates() override;
 
   void OnTimeShifted(const TimeShiftedSignal& signal);

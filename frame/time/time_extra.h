@@ -25,7 +25,8 @@ class TimeExtra {
   static int64_t LocalClockAsUtcUnixSeconds(const platform::DateTimeOffset& time);
 
   // That instant, carrying the provider's current offset.
-  static platform::DateTimeOffset UnixTimestampToDateTimeOffset(int64_t unixSeconds, const ITimeProvider& provider);
+  static platform::DateTimeOffset UnixTimestampToDateTimeOffset(int64_t unixSeconds,
+                                                                const ITimeProvider& provider);
   // Reads ISO 8601 or "MM/dd/yyyy HH:mm:ss" (invariant culture). With isUtc the text is a UTC instant,
   // otherwise the clock time at the provider's offset; the result carries that offset. Text that is
   // not a date throws std::invalid_argument.

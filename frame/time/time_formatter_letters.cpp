@@ -22,7 +22,10 @@ std::shared_ptr<const TimeFormatterLetters>& CurrentSlot() {
 
 TimeFormatterLetters::TimeFormatterLetters(std::string days, std::string hours, std::string minutes,
                                            std::string seconds)
-    : Days(std::move(days)), Hours(std::move(hours)), Minutes(std::move(minutes)), Seconds(std::move(seconds)) {}
+    : Days(std::move(days)),
+      Hours(std::move(hours)),
+      Minutes(std::move(minutes)),
+      Seconds(std::move(seconds)) {}
 
 std::string TimeFormatterLetters::FormattedString(TimeSpan span, const CountdownLabelConfig& config) const {
   if (span.ticks <= 0) return "0";
@@ -57,7 +60,9 @@ std::string TimeFormatterLetters::FormattedString(TimeSpan span, const Countdown
   return text;
 }
 
-std::shared_ptr<const TimeFormatterLetters> TimeFormatterLetters::Current() { return CurrentSlot(); }
+std::shared_ptr<const TimeFormatterLetters> TimeFormatterLetters::Current() {
+  return CurrentSlot();
+}
 
 void TimeFormatterLetters::SetCurrent(std::shared_ptr<const TimeFormatterLetters> formatter) {
   CurrentSlot() = formatter ? std::move(formatter) : std::make_shared<const TimeFormatterLetters>();

@@ -22,7 +22,9 @@ namespace {
 constexpr int MAX_OFFSET_SECONDS = 14 * 3600;
 
 // A clock's offset is whole minutes within ±14 h; anything else cannot be shown as a local time.
-bool IsValidOffset(int seconds) { return seconds % 60 == 0 && std::abs(seconds) <= MAX_OFFSET_SECONDS; }
+bool IsValidOffset(int seconds) {
+  return seconds % 60 == 0 && std::abs(seconds) <= MAX_OFFSET_SECONDS;
+}
 
 DateTime DeviceUtcNow() {
   if (platform::Engine* engine = platform::Engine::current()) return engine->clock().UtcNow();

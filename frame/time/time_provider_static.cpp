@@ -19,10 +19,16 @@ ITimeProvider& TimeProviderStatic::Get() {
   return *Slot();
 }
 
-ITimeProvider* TimeProviderStatic::TryGet() { return Slot().get(); }
+ITimeProvider* TimeProviderStatic::TryGet() {
+  return Slot().get();
+}
 
-void TimeProviderStatic::Set(std::shared_ptr<ITimeProvider> provider) { Slot() = std::move(provider); }
+void TimeProviderStatic::Set(std::shared_ptr<ITimeProvider> provider) {
+  Slot() = std::move(provider);
+}
 
-void TimeProviderStatic::Reset() { Slot().reset(); }
+void TimeProviderStatic::Reset() {
+  Slot().reset();
+}
 
 }  // namespace hollin

@@ -32,7 +32,9 @@ TimeService::TimeService() : loop_(std::make_shared<Loop>()) {
   });
 }
 
-TimeService::~TimeService() { loop_->service = nullptr; }
+TimeService::~TimeService() {
+  loop_->service = nullptr;
+}
 
 void TimeService::Dispose() {
   loop_->service = nullptr;
@@ -72,7 +74,8 @@ void TimeService::RegisterLateUpdateTick(Callback action) {
 }
 
 void TimeService::UnregisterLateUpdateTick(const Callback& action) {
-  auto found = std::find_if(ticks_.begin(), ticks_.end(), [&](const auto& tick) { return tick->action == action; });
+  auto found =
+      std::find_if(ticks_.begin(), ticks_.end(), [&](const auto& tick) { return tick->action == action; });
   if (found == ticks_.end()) return;
   (*found)->active = false;
   ticks_.erase(found);
@@ -87,7 +90,8 @@ void TimeService::RunIntervals() {
     interval->elapsed += Time::deltaTime;
     if (interval->elapsed < interval->seconds) continue;
     // Keep the phase of the schedule but never owe more than one call.
-    interval->elapsed = interval->seconds > 0 ? std::fmod(interval->elapsed - interval->seconds, interval->seconds) : 0;
+    interval->elapsed =
+        interval->seconds > 0 ? std::fmod(interval->elapsed - interval->seconds, interval->seconds) : 0;
     platform::GuardedCall([&] { interval->callback(); });
   }
 }

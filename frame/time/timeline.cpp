@@ -8,7 +8,8 @@
 namespace hollin {
 
 namespace {
-constexpr const char* INTERVAL_ORDER_ERROR = "Interval start ({0}) should not be bigger than interval end ({1}).";
+constexpr const char* INTERVAL_ORDER_ERROR =
+    "Interval start ({0}) should not be bigger than interval end ({1}).";
 }
 
 using platform::DateTime;
@@ -32,7 +33,9 @@ void Timeline::Add(DateTime start, DateTime end) {
   intervals_.insert(first, TimelineInterval{start, end});
 }
 
-TimeSpan Timeline::TimeToStart(const DateTimeOffset& time) const { return TimeToStart(time.UtcDateTime()); }
+TimeSpan Timeline::TimeToStart(const DateTimeOffset& time) const {
+  return TimeToStart(time.UtcDateTime());
+}
 
 TimeSpan Timeline::TimeToStart(DateTime utc) const {
   for (const TimelineInterval& interval : intervals_) {
@@ -41,7 +44,9 @@ TimeSpan Timeline::TimeToStart(DateTime utc) const {
   return TimeSpan::MaxValue;
 }
 
-TimeSpan Timeline::TimeToEnd(const DateTimeOffset& time) const { return TimeToEnd(time.UtcDateTime()); }
+TimeSpan Timeline::TimeToEnd(const DateTimeOffset& time) const {
+  return TimeToEnd(time.UtcDateTime());
+}
 
 TimeSpan Timeline::TimeToEnd(DateTime utc) const {
   for (const TimelineInterval& interval : intervals_) {

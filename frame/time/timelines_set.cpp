@@ -9,7 +9,9 @@ namespace hollin {
 using platform::DateTime;
 using platform::DateTimeKind;
 
-void TimelinesSet::AddTimeline(Timeline timeline) { timelines_.push_back(std::move(timeline)); }
+void TimelinesSet::AddTimeline(Timeline timeline) {
+  timelines_.push_back(std::move(timeline));
+}
 
 Timeline TimelinesSet::GetCombinedTimeline(DateTimeKind kind) const {
   Timeline combined;

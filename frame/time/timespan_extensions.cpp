@@ -10,7 +10,8 @@ std::string TimespanExtensions::ToFormattedShortString(platform::TimeSpan span) 
   return ToFormattedShortString(span, Units);
 }
 
-std::string TimespanExtensions::ToFormattedShortString(platform::TimeSpan span, const LocalizedTimeUnits& units) {
+std::string TimespanExtensions::ToFormattedShortString(platform::TimeSpan span,
+                                                       const LocalizedTimeUnits& units) {
   std::string text;
   auto append = [&](int component, const std::string& word) {
     if (component <= 0) return;

@@ -9,7 +9,8 @@ namespace hollin {
 namespace {
 
 void CheckShape(int size, int columns) {
-  if (columns < 1) throw std::invalid_argument("Inventory needs at least one column, got " + std::to_string(columns));
+  if (columns < 1)
+    throw std::invalid_argument("Inventory needs at least one column, got " + std::to_string(columns));
   if (size < 0) throw std::invalid_argument("Inventory size cannot be negative, got " + std::to_string(size));
 }
 
@@ -50,7 +51,9 @@ InventorySlotPtr Inventory::GetSlot(int column, int row) const {
   return slots_[static_cast<std::size_t>(index)];
 }
 
-InventorySlotPtr Inventory::GetSlotAt(platform::Vector2Int position) const { return GetSlot(position.x, position.y); }
+InventorySlotPtr Inventory::GetSlotAt(platform::Vector2Int position) const {
+  return GetSlot(position.x, position.y);
+}
 
 InventorySlotPtr Inventory::GetItemSlot(const MergeItem* item) const {
   if (item == nullptr) return nullptr;
@@ -82,7 +85,8 @@ std::vector<InventorySlotPtr> Inventory::GetAllAvailableSlots() const {
 }
 
 int Inventory::FreeSlotsAmount() const {
-  return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s->IsAvailable(); }));
+  return static_cast<int>(
+      std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s->IsAvailable(); }));
 }
 
 bool Inventory::RemoveItem(const MergeItem* item) {

@@ -15,24 +15,38 @@ namespace {
 const std::string SEQUENCE_ID = DEFAULT_SEQUENCE_SUB_MODULE_ID;
 const std::string COOLDOWN_ID = DEFAULT_COOLDOWN_SUB_MODULE_ID;
 
-int ParseDrawAmount(const std::string& text) { return platform::TryParseInt(text).value_or(0); }
-
+int ParseDrawAmount(const std::string& text) {
+  return platform::TryParseInt(text).value_or(0);
+}
 
 }  // namespace
 
-int MergeItemConfig::DrawAmount() const { return ParseDrawAmount(drawAmount); }
-int MergeItemConfig::AutoGeneratorDrawAmount() const { return ParseDrawAmount(autoGeneratorDrawAmount); }
-const std::string& MergeItemConfig::SequenceSubModuleId() const { return SEQUENCE_ID; }
-const std::string& MergeItemConfig::AutoGeneratorSequenceSubModuleId() const { return SEQUENCE_ID; }
-const std::string& MergeItemConfig::CooldownSubModuleId() const { return COOLDOWN_ID; }
-const std::string& MergeItemConfig::AutoGeneratorCooldownSubModuleId() const { return COOLDOWN_ID; }
+int MergeItemConfig::DrawAmount() const {
+  return ParseDrawAmount(drawAmount);
+}
+int MergeItemConfig::AutoGeneratorDrawAmount() const {
+  return ParseDrawAmount(autoGeneratorDrawAmount);
+}
+const std::string& MergeItemConfig::SequenceSubModuleId() const {
+  return SEQUENCE_ID;
+}
+const std::string& MergeItemConfig::AutoGeneratorSequenceSubModuleId() const {
+  return SEQUENCE_ID;
+}
+const std::string& MergeItemConfig::CooldownSubModuleId() const {
+  return COOLDOWN_ID;
+}
+const std::string& MergeItemConfig::AutoGeneratorCooldownSubModuleId() const {
+  return COOLDOWN_ID;
+}
 
 const platform::SpriteReference& MergeItemConfig::ItemSprite() const {
   if (overriddenSprite_) return *overriddenSprite_;
   const auto* property = GetCustomProperty<SpriteOverrideCustomProperty>();
   ConfigService* configs = property ? ConfigService::TryGet() : nullptr;
   if (configs != nullptr) {
-    if (const platform::SpriteReference* sprite = configs->Load<SpriteOverridesConfig>().Find(property->spriteId)) {
+    if (const platform::SpriteReference* sprite =
+            configs->Load<SpriteOverridesConfig>().Find(property->spriteId)) {
       overriddenSprite_ = *sprite;
       return *overriddenSprite_;
     }
@@ -41,9 +55,12 @@ const platform::SpriteReference& MergeItemConfig::ItemSprite() const {
 }
 
 bool MergeItemConfig::IsAnyGenerator() const {
-  return !platform::IsNullOrWhiteSpace(sequenceDefinition) || !platform::IsNullOrWhiteSpace(autoGeneratorSequenceDefinition);
+  return !platform::IsNullOrWhiteSpace(sequenceDefinition) ||
+         !platform::IsNullOrWhiteSpace(autoGeneratorSequenceDefinition);
 }
 
-bool MergeItemConfig::IsGenerator() const { return IsAnyGenerator() && !HasCustomProperty<RewardCustomProperty>(); }
+bool MergeItemConfig::IsGenerator() const {
+  return IsAnyGenerator() && !HasCustomProperty<RewardCustomProperty>();
+}
 
 }  // namespace hollin

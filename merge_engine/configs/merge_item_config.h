@@ -79,7 +79,9 @@ class MergeItemConfig : public ScriptableItemConfig,
   const std::string& SequenceDefinition() const override { return sequenceDefinition; }
   int DrawAmount() const override;
   const std::string& SequenceSubModuleId() const override;
-  const std::string& AutoGeneratorSequenceDefinition() const override { return autoGeneratorSequenceDefinition; }
+  const std::string& AutoGeneratorSequenceDefinition() const override {
+    return autoGeneratorSequenceDefinition;
+  }
   int AutoGeneratorDrawAmount() const override;
   const std::string& AutoGeneratorSequenceSubModuleId() const override;
   const std::string& CooldownDefinition() const { return cooldownDefinition; }
@@ -91,7 +93,9 @@ class MergeItemConfig : public ScriptableItemConfig,
   float TimeLockDuration() const override { return timeLockDuration; }
 
   // ITransformerConfig
-  const std::vector<TransformerRequirementConfigData>& ItemRequirements() const override { return itemRequirements; }
+  const std::vector<TransformerRequirementConfigData>& ItemRequirements() const override {
+    return itemRequirements;
+  }
   const std::vector<TransformerRequirementConfigData>& CurrencyRequirements() const override {
     return currencyRequirements;
   }

@@ -4,7 +4,9 @@
 
 namespace hollin {
 
-void ActionCooldown::Initialize(const std::string& definition) { config_ = CooldownConfig(definition); }
+void ActionCooldown::Initialize(const std::string& definition) {
+  config_ = CooldownConfig(definition);
+}
 
 CooldownData ActionCooldown::Begin(int64_t beginUnixSeconds) const {
   CooldownData data;
@@ -16,14 +18,15 @@ CooldownData ActionCooldown::Begin(int64_t beginUnixSeconds) const {
 const ChargesConfig* ActionCooldown::ChargingConfig(int charges) const {
   for (const auto& charging : config_.Charges()) {
     // Configs that could never add a charge are skipped rather than looped on.
-    if (charging.chargingTimer > 0 && charging.numCharges > 0 && charging.chargesCap > charges) return &charging;
+    if (charging.chargingTimer > 0 && charging.numCharges > 0 && charging.chargesCap > charges)
+      return &charging;
   }
   return nullptr;
 }
 
 CooldownData ActionCooldown::Settle(const CooldownData& input, int64_t now) const {
-  CooldownData data = input.chargingTimestamp == 0 && input.activations == 0 && input.cooldownEndTimestamp == 0 &&
-                              input.charges == 0
+  CooldownData data = input.chargingTimestamp == 0 && input.activations == 0 &&
+                              input.cooldownEndTimestamp == 0 && input.charges == 0
                           ? Begin(now)
                           : input;
   if (data.cooldownEndTimestamp != 0 && now >= data.cooldownEndTimestamp) {
@@ -44,7 +47,8 @@ CooldownData ActionCooldown::Settle(const CooldownData& input, int64_t now) cons
     const int64_t missing = charging->chargesCap - data.charges;
     const int64_t needed = (missing + charging->numCharges - 1) / charging->numCharges;
     const int64_t taken = std::min(periods, needed);
-    data.charges = static_cast<int>(std::min<int64_t>(charging->chargesCap, data.charges + taken * charging->numCharges));
+    data.charges = static_cast<int>(
+        std::min<int64_t>(charging->chargesCap, data.charges + taken * charging->numCharges));
     data.chargingTimestamp += taken * charging->chargingTimer;
     if (taken < needed) break;
   }
@@ -55,7 +59,8 @@ NextActivation ActionCooldown::NextActivationIn(const CooldownData& input, int64
   const ActivationCooldownConfig& activation = config_.ActivationConfig();
   const CooldownData data = Settle(input, now);
   const int64_t cooldown = std::max(0, activation.activationCooldown);
-  if (activation.activationCounter < 1 || data.cooldownEndTimestamp == 0 || data.charges > 0) return {0, cooldown};
+  if (activation.activationCounter < 1 || data.cooldownEndTimestamp == 0 || data.charges > 0)
+    return {0, cooldown};
   NextActivation next{data.cooldownEndTimestamp - now, cooldown};
   if (const ChargesConfig* charging = ChargingConfig(data.charges)) {
     const int64_t toCharge = data.chargingTimestamp + charging->chargingTimer - now;

@@ -57,8 +57,9 @@ CooldownConfig::CooldownConfig(const std::string& definition) {
   for (std::size_t i = 0; i + 1 < triples.size(); ++i) {
     charges_.push_back(ChargesConfig{triples[i][0], triples[i][1], triples[i][2]});
   }
-  std::stable_sort(charges_.begin(), charges_.end(),
-                   [](const ChargesConfig& a, const ChargesConfig& b) { return a.chargingTimer < b.chargingTimer; });
+  std::stable_sort(charges_.begin(), charges_.end(), [](const ChargesConfig& a, const ChargesConfig& b) {
+    return a.chargingTimer < b.chargingTimer;
+  });
 }
 
 std::string CooldownConfig::ToString() const {
@@ -68,7 +69,10 @@ std::string CooldownConfig::ToString() const {
     text += TripleText(charges_[i].chargingTimer, charges_[i].numCharges, charges_[i].chargesCap);
   }
   if (!charges_.empty()) text += ";";
-  text += "[" + TripleText(activation_.activationCounter, activation_.activationCooldown, activation_.initialCharges) + "]";
+  text +=
+      "[" +
+      TripleText(activation_.activationCounter, activation_.activationCooldown, activation_.initialCharges) +
+      "]";
   return text;
 }
 

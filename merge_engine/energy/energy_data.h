@@ -24,14 +24,15 @@ struct EnergyData {
   int overrideChargesPerCoolDownTime = 0;
 
   platform::json::Extras extras;
-  PLATFORM_RECORD(EnergyData, currentEnergy, coolDownTimestamp, infiniteEnergyEndTimestamp, overrideEndTimestamp,
-                  overrideCoolDownTime, overrideChargesPerCoolDownTime, extras)
+  PLATFORM_RECORD(EnergyData, currentEnergy, coolDownTimestamp, infiniteEnergyEndTimestamp,
+                  overrideEndTimestamp, overrideCoolDownTime, overrideChargesPerCoolDownTime, extras)
 
   // The state, not the kept unknown members.
   friend bool operator==(const EnergyData& a, const EnergyData& b) {
     return a.currentEnergy == b.currentEnergy && a.coolDownTimestamp == b.coolDownTimestamp &&
            a.infiniteEnergyEndTimestamp == b.infiniteEnergyEndTimestamp &&
-           a.overrideEndTimestamp == b.overrideEndTimestamp && a.overrideCoolDownTime == b.overrideCoolDownTime &&
+           a.overrideEndTimestamp == b.overrideEndTimestamp &&
+           a.overrideCoolDownTime == b.overrideCoolDownTime &&
            a.overrideChargesPerCoolDownTime == b.overrideChargesPerCoolDownTime;
   }
 };

@@ -10,7 +10,9 @@ namespace hollin {
 
 namespace {
 
-int64_t Now() { return TimeProviderStatic::Get().GetTime().ToUnixTimeSeconds(); }
+int64_t Now() {
+  return TimeProviderStatic::Get().GetTime().ToUnixTimeSeconds();
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void EnergyManager::ConsumeEnergy(int units) {
   }
   if (data_.currentEnergy <= 0) return;
   const bool wasAtCap = data_.currentEnergy >= MaxCap();
-  const int balance = static_cast<int>(std::max<int64_t>(0, static_cast<int64_t>(data_.currentEnergy) - units));
+  const int balance =
+      static_cast<int>(std::max<int64_t>(0, static_cast<int64_t>(data_.currentEnergy) - units));
   const int loss = data_.currentEnergy - balance;
   if (wasAtCap && balance < MaxCap()) data_.coolDownTimestamp = Now();
   data_.currentEnergy = balance;
@@ -64,9 +67,11 @@ int EnergyManager::Credit(int64_t until, int coolDownTime, int chargesPerCoolDow
   const int64_t elapsed = until - data_.coolDownTimestamp;
   if (elapsed < coolDownTime) return 0;
   const int64_t missing = cap - data_.currentEnergy;
-  const int64_t periods = std::min(elapsed / coolDownTime, (missing + chargesPerCoolDownTime - 1) / chargesPerCoolDownTime);
+  const int64_t periods =
+      std::min(elapsed / coolDownTime, (missing + chargesPerCoolDownTime - 1) / chargesPerCoolDownTime);
   const int before = data_.currentEnergy;
-  data_.currentEnergy = static_cast<int>(std::min<int64_t>(cap, data_.currentEnergy + periods * chargesPerCoolDownTime));
+  data_.currentEnergy =
+      static_cast<int>(std::min<int64_t>(cap, data_.currentEnergy + periods * chargesPerCoolDownTime));
   data_.coolDownTimestamp += periods * coolDownTime;
   return data_.currentEnergy - before;
 }
@@ -75,7 +80,8 @@ int64_t EnergyManager::RefreshCoolDown() {
   const int64_t now = Now();
   int added = 0;
   if (data_.overrideEndTimestamp != 0 && now >= data_.overrideEndTimestamp) {
-    added += Credit(data_.overrideEndTimestamp, data_.overrideCoolDownTime, data_.overrideChargesPerCoolDownTime);
+    added +=
+        Credit(data_.overrideEndTimestamp, data_.overrideCoolDownTime, data_.overrideChargesPerCoolDownTime);
     data_.overrideEndTimestamp = 0;
     data_.overrideCoolDownTime = 0;
     data_.overrideChargesPerCoolDownTime = 0;

@@ -32,7 +32,8 @@ std::shared_ptr<ICustomItemProperty> DynamicItemPropertyData::GetCustomProperty(
     return nullptr;
   }
   try {
-    platform::json::Value element = data.empty() ? platform::json::Value::object() : platform::json::FromJson<platform::json::Value>(data);
+    platform::json::Value element = data.empty() ? platform::json::Value::object()
+                                                 : platform::json::FromJson<platform::json::Value>(data);
     if (!element.is_object()) throw platform::json::JsonError("expected an object");
     element["$type"] = type;
     return registry.FromValue(element);

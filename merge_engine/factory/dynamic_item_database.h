@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "merge_engine/configs/item_config.h"
@@ -43,6 +44,7 @@ class DynamicItemDatabase {
   DynamicItemDatabaseModel* model_;
   std::shared_ptr<IDynamicItemConverter> converter_;
   std::vector<ItemConfigPtr> configs_;
+  std::unordered_map<std::string, ItemConfigPtr> byId_;
 };
 
 }  // namespace hollin

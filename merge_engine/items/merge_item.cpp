@@ -24,9 +24,15 @@ MergeItem::MergeItem(ItemConfigPtr config)
   if (!config_) throw std::invalid_argument("A merge item needs a config");
 }
 
-const std::string& MergeItem::TemplateId() const { return config_->TemplateId(); }
-const std::string& MergeItem::Family() const { return config_->Family(); }
-int MergeItem::Tier() const { return config_->Tier(); }
+const std::string& MergeItem::TemplateId() const {
+  return config_->TemplateId();
+}
+const std::string& MergeItem::Family() const {
+  return config_->Family();
+}
+int MergeItem::Tier() const {
+  return config_->Tier();
+}
 
 void MergeItem::SetItemConfig(ItemConfigPtr config) {
   if (!config) throw std::invalid_argument("A merge item needs a config");

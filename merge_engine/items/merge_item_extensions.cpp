@@ -8,11 +8,17 @@
 
 namespace hollin {
 
-bool MergeItemExtensions::IsLocked(const MergeItem* item) { return item && item->HasComponent<LockedComponent>(); }
+bool MergeItemExtensions::IsLocked(const MergeItem* item) {
+  return item && item->HasComponent<LockedComponent>();
+}
 
-bool MergeItemExtensions::IsBlocked(const MergeItem* item) { return item && item->HasComponent<BlockedComponent>(); }
+bool MergeItemExtensions::IsBlocked(const MergeItem* item) {
+  return item && item->HasComponent<BlockedComponent>();
+}
 
-bool MergeItemExtensions::IsInBubble(const MergeItem* item) { return item && item->HasComponent<BubbleComponent>(); }
+bool MergeItemExtensions::IsInBubble(const MergeItem* item) {
+  return item && item->HasComponent<BubbleComponent>();
+}
 
 bool MergeItemExtensions::IsTimeLocked(const MergeItem* item) {
   return item && item->HasComponent<TimeLockComponent>();
@@ -31,6 +37,8 @@ bool MergeItemExtensions::IsUsable(const MergeItem* item) {
   return item && !IsLocked(item) && !IsBlocked(item) && !IsTimeLocked(item) && !IsInBubble(item);
 }
 
-bool MergeItemExtensions::IsMovable(const MergeItem* item) { return !IsLocked(item) && !IsBlocked(item); }
+bool MergeItemExtensions::IsMovable(const MergeItem* item) {
+  return !IsLocked(item) && !IsBlocked(item);
+}
 
 }  // namespace hollin

@@ -10,7 +10,9 @@ ItemQueue::ItemQueue(std::deque<MergeItemPtr> items) {
   }
 }
 
-MergeItemPtr ItemQueue::Peek() const { return queue_.empty() ? nullptr : queue_.front(); }
+MergeItemPtr ItemQueue::Peek() const {
+  return queue_.empty() ? nullptr : queue_.front();
+}
 
 MergeItemPtr ItemQueue::Pop() {
   if (queue_.empty()) return nullptr;

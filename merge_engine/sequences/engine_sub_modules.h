@@ -35,7 +35,8 @@ class EngineSubModules {
   template <class T>
   T& GetSubModuleInstance(const std::string& name, const std::string& definition) {
     auto* typed = dynamic_cast<T*>(&GetSubModuleInstance(name, definition));
-    if (typed == nullptr) throw std::logic_error("module " + name + " is bound to another kind of sub-module");
+    if (typed == nullptr)
+      throw std::logic_error("module " + name + " is bound to another kind of sub-module");
     return *typed;
   }
 

@@ -5,20 +5,21 @@
 
 namespace hollin {
 
-std::map<std::string, int> GeneratorExtensions::GetGeneratorSequenceItemsAmounts(const IGeneratorItemConfig& config,
-                                                                                  EngineSubModules& subModules) {
+std::map<std::string, int> GeneratorExtensions::GetGeneratorSequenceItemsAmounts(
+    const IGeneratorItemConfig& config, EngineSubModules& subModules) {
   std::map<std::string, int> amounts;
   if (platform::IsNullOrWhiteSpace(config.SequenceDefinition())) return amounts;
-  const auto& sequence =
-      subModules.GetSubModuleInstance<ItemSequence>(DEFAULT_SEQUENCE_SUB_MODULE_ID, config.SequenceDefinition());
+  const auto& sequence = subModules.GetSubModuleInstance<ItemSequence>(DEFAULT_SEQUENCE_SUB_MODULE_ID,
+                                                                       config.SequenceDefinition());
   for (const auto& id : sequence.GetItemConfigIds()) amounts[id] = sequence.IdWeight(id);
   return amounts;
 }
 
-std::vector<std::string> GeneratorExtensions::GetGeneratorOutputItemConfigIds(const IGeneratorItemConfig& config,
-                                                                              EngineSubModules& subModules) {
+std::vector<std::string> GeneratorExtensions::GetGeneratorOutputItemConfigIds(
+    const IGeneratorItemConfig& config, EngineSubModules& subModules) {
   if (platform::IsNullOrWhiteSpace(config.SequenceDefinition())) return {};
-  return subModules.GetSubModuleInstance<ItemSequence>(DEFAULT_SEQUENCE_SUB_MODULE_ID, config.SequenceDefinition())
+  return subModules
+      .GetSubModuleInstance<ItemSequence>(DEFAULT_SEQUENCE_SUB_MODULE_ID, config.SequenceDefinition())
       .GetItemConfigIds();
 }
 
@@ -26,7 +27,8 @@ std::vector<std::string> GeneratorExtensions::GetAutoGeneratorOutputItemConfigId
     const IAutoGeneratorItemConfig& config, EngineSubModules& subModules) {
   if (platform::IsNullOrWhiteSpace(config.AutoGeneratorSequenceDefinition())) return {};
   return subModules
-      .GetSubModuleInstance<ItemSequence>(DEFAULT_SEQUENCE_SUB_MODULE_ID, config.AutoGeneratorSequenceDefinition())
+      .GetSubModuleInstance<ItemSequence>(DEFAULT_SEQUENCE_SUB_MODULE_ID,
+                                          config.AutoGeneratorSequenceDefinition())
       .GetItemConfigIds();
 }
 

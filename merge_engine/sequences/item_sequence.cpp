@@ -11,8 +11,12 @@ namespace {
 // A pass longer than this cannot be walked by an int draw index.
 constexpr int64_t MAX_PASS = INT_MAX;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool IsIdChar(char c) { return !IsSpace(c) && c != '(' && c != ')' && c != ',' && c != ':'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool IsIdChar(char c) {
+  return !IsSpace(c) && c != '(' && c != ')' && c != ',' && c != ':';
+}
 
 }  // namespace
 
@@ -64,7 +68,8 @@ class ItemSequence::Parser {
     const char* begin = text_.data() + pos_;
     const char* end = text_.data() + text_.size();
     auto [next, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || next == begin || value < 0 || value > MAX_PASS) Fail("expected a count from 0");
+    if (error != std::errc() || next == begin || value < 0 || value > MAX_PASS)
+      Fail("expected a count from 0");
     pos_ += static_cast<std::size_t>(next - begin);
     return value;
   }
@@ -83,8 +88,8 @@ class ItemSequence::Parser {
   }
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw ItemSequenceFormatError("Invalid item sequence '" + text_ + "' at position " + std::to_string(pos_) +
-                                  ": " + what);
+    throw ItemSequenceFormatError("Invalid item sequence '" + text_ + "' at position " +
+                                  std::to_string(pos_) + ": " + what);
   }
 
   const std::string& text_;

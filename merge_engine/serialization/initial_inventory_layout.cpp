@@ -12,7 +12,8 @@ std::string InitialInventoryLayout::PathFor(std::string_view layoutName) {
 
 SerializableInventory InitialInventoryLayout::LoadInventoryFromFile(const std::string& path) {
   const auto* text = platform::Resources::Load<platform::TextAsset>(path);
-  if (text == nullptr) throw InitialLayoutNotFoundError("Initial grid setup at path '" + path + "' not found!");
+  if (text == nullptr)
+    throw InitialLayoutNotFoundError("Initial grid setup at path '" + path + "' not found!");
   try {
     return platform::json::FromJson<SerializableInventory>(text->text());
   } catch (const platform::json::JsonError& error) {

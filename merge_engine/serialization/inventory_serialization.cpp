@@ -51,7 +51,8 @@ std::unique_ptr<Inventory> InventorySerialization::Unpack(const SerializableInve
   int size = record->size;
   if (size < 0 || size > MAX_INVENTORY_SIZE) {
     size = std::clamp(size, 0, MAX_INVENTORY_SIZE);
-    Log::Error("Board record of size " + std::to_string(record->size) + " read as size " + std::to_string(size));
+    Log::Error("Board record of size " + std::to_string(record->size) + " read as size " +
+               std::to_string(size));
   }
   int columns = record->columns;
   if (columns < 1) {
@@ -64,7 +65,8 @@ std::unique_ptr<Inventory> InventorySerialization::Unpack(const SerializableInve
     MergeItemPtr item = UnpackItem(itemRecord, itemFactory);
     if (!item) continue;
     const int position = itemRecord.position;
-    if (position >= 0 && position < size && inventory->Slots()[static_cast<std::size_t>(position)]->IsEmpty()) {
+    if (position >= 0 && position < size &&
+        inventory->Slots()[static_cast<std::size_t>(position)]->IsEmpty()) {
       inventory->Slots()[static_cast<std::size_t>(position)]->SetItem(std::move(item));
     } else {
       misplaced.emplace_back(&itemRecord, std::move(item));

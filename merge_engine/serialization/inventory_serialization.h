@@ -25,13 +25,15 @@ inline constexpr int MAX_INVENTORY_SIZE = 4096;
 class InventorySerialization {
  public:
   static SerializableInventory Pack(const Inventory& inventory);
-  static std::unique_ptr<Inventory> Unpack(const SerializableInventory* record, IMergeItemFactory& itemFactory);
+  static std::unique_ptr<Inventory> Unpack(const SerializableInventory* record,
+                                           IMergeItemFactory& itemFactory);
 };
 
 class ItemQueueSerialization {
  public:
   static SerializableItemQueue Pack(const ItemQueue& queue);
-  static std::unique_ptr<ItemQueue> Unpack(const SerializableItemQueue* record, IMergeItemFactory& itemFactory);
+  static std::unique_ptr<ItemQueue> Unpack(const SerializableItemQueue* record,
+                                           IMergeItemFactory& itemFactory);
 };
 
 }  // namespace hollin

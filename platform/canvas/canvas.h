@@ -14,6 +14,10 @@
 #include "platform/canvas/event_camera.h"
 #include "platform/engine/mono_behaviour.h"
 
+namespace platform {
+class GameObject;
+}
+
 namespace platform::ui {
 
 class Graphic;
@@ -67,5 +71,9 @@ class Canvas : public MonoBehaviour {
 
 // All enabled canvases, in the order they were enabled.
 const std::vector<Canvas*>& EnabledCanvases();
+
+// The camera to hit-test `object` through: its root canvas's event camera when that canvas is
+// world-space, else null (overlay canvases need none).
+const EventCamera* EventCameraOf(const GameObject& object);
 
 }  // namespace platform::ui

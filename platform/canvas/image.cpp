@@ -42,19 +42,27 @@ RadialFill RadialSetup(const Rect& r, FillMethod method, int origin) {
   switch (method) {
     case FillMethod::Radial90: {
       switch (static_cast<Origin90>(origin & 3)) {
-        case Origin90::BottomLeft: return {r.min(), HALF_PI, HALF_PI};
-        case Origin90::TopLeft: return {{r.xMin(), r.yMax()}, 0, HALF_PI};
-        case Origin90::TopRight: return {r.max(), -HALF_PI, HALF_PI};
-        case Origin90::BottomRight: return {{r.xMax(), r.yMin()}, Mathf::PI, HALF_PI};
+        case Origin90::BottomLeft:
+          return {r.min(), HALF_PI, HALF_PI};
+        case Origin90::TopLeft:
+          return {{r.xMin(), r.yMax()}, 0, HALF_PI};
+        case Origin90::TopRight:
+          return {r.max(), -HALF_PI, HALF_PI};
+        case Origin90::BottomRight:
+          return {{r.xMax(), r.yMin()}, Mathf::PI, HALF_PI};
       }
       break;
     }
     case FillMethod::Radial180: {
       switch (static_cast<Origin180>(origin & 3)) {
-        case Origin180::Bottom: return {{c.x, r.yMin()}, Mathf::PI, Mathf::PI};
-        case Origin180::Left: return {{r.xMin(), c.y}, HALF_PI, Mathf::PI};
-        case Origin180::Top: return {{c.x, r.yMax()}, 0, Mathf::PI};
-        case Origin180::Right: return {{r.xMax(), c.y}, -HALF_PI, Mathf::PI};
+        case Origin180::Bottom:
+          return {{c.x, r.yMin()}, Mathf::PI, Mathf::PI};
+        case Origin180::Left:
+          return {{r.xMin(), c.y}, HALF_PI, Mathf::PI};
+        case Origin180::Top:
+          return {{c.x, r.yMax()}, 0, Mathf::PI};
+        case Origin180::Right:
+          return {{r.xMax(), c.y}, -HALF_PI, Mathf::PI};
       }
       break;
     }
@@ -89,17 +97,18 @@ void AddRadial(VertexHelper& vh, const Rect& r, FillMethod method, int origin, b
   std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
   auto uv = [&](Vector2 p) {
-    return Vector4(r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0, 0, 0);
+    return Vector4(r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0, 0,
+                   0);
   };
   int centerIndex = vh.currentVertCount();
   vh.AddVert(fill.center, color, uv(fill.center));
   for (const auto& [along, point] : points) vh.AddVert(point, color, uv(point));
   for (int i = 0; i + 1 < static_cast<int>(points.size()); ++i) {
-    // Keep every triangle counter-clockwise whatever the fill direction.
+    // Clockwise like every UI quad, whatever the fill direction.
     if (clockwise) {
-      vh.AddTriangle(centerIndex, centerIndex + 2 + i, centerIndex + 1 + i);
-    } else {
       vh.AddTriangle(centerIndex, centerIndex + 1 + i, centerIndex + 2 + i);
+    } else {
+      vh.AddTriangle(centerIndex, centerIndex + 2 + i, centerIndex + 1 + i);
     }
   }
 }

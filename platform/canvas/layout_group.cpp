@@ -38,7 +38,8 @@ bool IgnoresLayout(const GameObject& object) {
 void MarkParentLayout(const Component& component) {
   auto* rect = dynamic_cast<RectTransform*>(&component.transform());
   if (!rect) return;
-  if (auto* parent = dynamic_cast<RectTransform*>(rect->parent())) LayoutRebuilder::MarkLayoutForRebuild(*parent);
+  if (auto* parent = dynamic_cast<RectTransform*>(rect->parent()))
+    LayoutRebuilder::MarkLayoutForRebuild(*parent);
   LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
@@ -111,10 +112,10 @@ std::vector<double> LayoutGroup::Inputs() const {
     for (const auto& component : object.components()) {
       auto* element = dynamic_cast<LayoutElement*>(component.get());
       if (!element) continue;
-      inputs.insert(inputs.end(), {element->enabled() ? 1.0 : 0.0, element->minWidth(), element->minHeight(),
-                                   element->preferredWidth(), element->preferredHeight(),
-                                   element->flexibleWidth(), element->flexibleHeight(),
-                                   element->ignoreLayout() ? 1.0 : 0.0});
+      inputs.insert(inputs.end(),
+                    {element->enabled() ? 1.0 : 0.0, element->minWidth(), element->minHeight(),
+                     element->preferredWidth(), element->preferredHeight(), element->flexibleWidth(),
+                     element->flexibleHeight(), element->ignoreLayout() ? 1.0 : 0.0});
     }
   }
   return inputs;
@@ -250,7 +251,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
   }
   float minMaxLerp = 0;
-  if (totalMin != totalPreferred) minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));
+  if (totalMin != totalPreferred)
+    minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));
   for (RectTransform* child : children) {
     float min, preferred, flexible;
     GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -333,12 +335,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   } else {
     float width = rectTransform().rect().width;
     int cellCountX = std::max(
-        1, static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
-                                       (cellSize.x + spacing.x))));
+        1,
+        static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+                                    (cellSize.x + spacing.x))));
     minRows = (count + cellCountX - 1) / cellCountX;
   }
-  float height =
-      static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+  float height = static_cast<float>(padding.vertical()) +
+                 (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
   SetLayoutInputForAxis(height, height, -1, 1);
 }
 
@@ -366,7 +369,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   int cellCountY = 1;
   auto fits = [](float space, int pad, float cell, float gap) {
     if (cell + gap <= 0) return std::numeric_limits<int>::max();
-    return std::max(1, static_cast<int>(std::floor((space - static_cast<float>(pad) + gap + 0.001f) / (cell + gap))));
+    return std::max(
+        1, static_cast<int>(std::floor((space - static_cast<float>(pad) + gap + 0.001f) / (cell + gap))));
   };
   if (constraint == Constraint::FixedColumnCount) {
     cellCountX = std::max(1, constraintCount);

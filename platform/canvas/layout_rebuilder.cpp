@@ -31,7 +31,8 @@ template <class T>
 std::vector<T*> ActiveOf(const GameObject& object) {
   std::vector<T*> found;
   for (const auto& component : object.components()) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match && Active(component.get())) found.push_back(match);
+    if (auto* match = dynamic_cast<T*>(component.get()); match && Active(component.get()))
+      found.push_back(match);
   }
   return found;
 }
@@ -59,8 +60,9 @@ void Calculate(RectTransform& rect, bool horizontal) {
 void Control(RectTransform& rect, bool horizontal) {
   auto controllers = ActiveOf<ILayoutController>(rect.gameObject());
   if (controllers.empty()) return;
-  std::stable_partition(controllers.begin(), controllers.end(),
-                        [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
+  std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
+    return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+  });
   for (ILayoutController* controller : controllers) {
     if (horizontal) {
       controller->SetLayoutHorizontal();

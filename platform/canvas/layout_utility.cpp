@@ -17,7 +17,8 @@ float Combined(const RectTransform& rect, Read read, float fallback) {
   for (const auto& component : rect.gameObject().components()) {
     auto* element = dynamic_cast<ILayoutElement*>(component.get());
     if (!element) continue;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && !behaviour->isActiveAndEnabled())
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        behaviour && !behaviour->isActiveAndEnabled())
       continue;
     float candidate = read(*element);
     if (candidate < 0) continue;
@@ -35,23 +36,30 @@ float Combined(const RectTransform& rect, Read read, float fallback) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
-  if (axis == Axis::Horizontal) return Combined(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
-  return Combined(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+  if (axis == Axis::Horizontal)
+    return Combined(
+        rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
+  return Combined(
+      rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
   float preferred =
       axis == Axis::Horizontal
-          ? Combined(rect, [](const ILayoutElement& e) { return std::max(e.minWidth(), e.preferredWidth()); }, 0)
-          : Combined(rect, [](const ILayoutElement& e) { return std::max(e.minHeight(), e.preferredHeight()); },
-                     0);
+          ? Combined(
+                rect, [](const ILayoutElement& e) { return std::max(e.minWidth(), e.preferredWidth()); }, 0)
+          : Combined(
+                rect, [](const ILayoutElement& e) { return std::max(e.minHeight(), e.preferredHeight()); },
+                0);
   return std::max(preferred, GetMinSize(rect, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
   if (axis == Axis::Horizontal)
-    return Combined(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
-  return Combined(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return Combined(
+        rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
+  return Combined(
+      rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 }  // namespace platform::ui

@@ -37,8 +37,8 @@ class Shadow : public BaseMeshEffect {
 
  protected:
   // Appends a copy of stream[start, end) and turns the original range into the offset copy.
-  void ApplyShadow(std::vector<UIVertex>& stream, Color32 color, std::size_t start, std::size_t end,
-                   float x, float y) const;
+  void ApplyShadow(std::vector<UIVertex>& stream, Color32 color, std::size_t start, std::size_t end, float x,
+                   float y) const;
 };
 
 }  // namespace platform::ui

@@ -14,8 +14,8 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
   Rect r = rectTransform().rect();
   UIVertex quad[4];
   const Vector2 positions[] = {r.min(), {r.xMin(), r.yMax()}, r.max(), {r.xMax(), r.yMin()}};
-  const Vector2 coords[] = {uvRect_.min(), {uvRect_.xMin(), uvRect_.yMax()}, uvRect_.max(),
-                            {uvRect_.xMax(), uvRect_.yMin()}};
+  const Vector2 coords[] = {
+      uvRect_.min(), {uvRect_.xMin(), uvRect_.yMax()}, uvRect_.max(), {uvRect_.xMax(), uvRect_.yMin()}};
   for (int i = 0; i < 4; ++i) {
     quad[i].position = positions[i];
     quad[i].color = color();

@@ -9,7 +9,8 @@ namespace platform::ui {
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
                                                               const EventCamera* camera, Vector3& world) {
   const bool withCamera = camera && *camera;
-  Ray ray = withCamera ? camera->screenPointToRay(screen) : Ray(Vector3(screen.x, screen.y, 0), Vector3::forward());
+  Ray ray =
+      withCamera ? camera->screenPointToRay(screen) : Ray(Vector3(screen.x, screen.y, 0), Vector3::forward());
   Vector3 normal = rect.rotation() * Vector3::back();
   float facing = Vector3::Dot(ray.direction(), normal);
   if (std::fabs(facing) < 1e-6f) return false;

@@ -13,7 +13,8 @@ bool IsContinuationByte(char c) {
 }
 
 int CountCharacters(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
 std::string Lower(std::string_view text) {
@@ -292,7 +293,8 @@ TextLine BuildLine(const TextInfo& info, const std::vector<Glyph>& glyphs, std::
     const Glyph& glyph = glyphs[g];
     const TextRun& source = info.runs[glyph.run];
     tallest = std::max(tallest, source.size);
-    if (line.runs.empty() || line.runs.back().firstCharacter + line.runs.back().characterCount != glyph.character ||
+    if (line.runs.empty() ||
+        line.runs.back().firstCharacter + line.runs.back().characterCount != glyph.character ||
         &info.runs[glyphs[g - 1].run] != &source) {
       TextRun piece = source;
       piece.text.clear();

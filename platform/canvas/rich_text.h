@@ -22,11 +22,11 @@ enum class TextRunKind { Text, Sprite, LineBreak };
 
 struct TextRun {
   TextRunKind kind = TextRunKind::Text;
-  std::string text;        // Text: its characters, UTF-8
-  std::string spriteName;  // Sprite
-  bool tint = false;       // Sprite: drawn in the text colour
-  std::optional<Color> color;  // from <color>; else the label's colour
-  float size = 0;              // font size in pixels
+  std::string text;                // Text: its characters, UTF-8
+  std::string spriteName;          // Sprite
+  bool tint = false;               // Sprite: drawn in the text colour
+  std::optional<Color> color;      // from <color>; else the label's colour
+  float size = 0;                  // font size in pixels
   std::optional<float> monospace;  // advance per character in pixels, from <mspace>
   std::string font;                // from <font>; empty: the label's
   std::string material;
@@ -46,9 +46,10 @@ struct TextLine {
 struct TextInfo {
   std::vector<TextRun> runs;  // in text order, line breaks included
   std::vector<TextLine> lines;
-  int characterCount = 0;  // every character, spaces and line breaks included; what maxVisibleCharacters counts
-  float width = 0;         // the widest line
-  float height = 0;        // all lines
+  int characterCount =
+      0;             // every character, spaces and line breaks included; what maxVisibleCharacters counts
+  float width = 0;   // the widest line
+  float height = 0;  // all lines
 
   int lineCount() const { return static_cast<int>(lines.size()); }
 };

@@ -142,7 +142,10 @@ template <class T>
 void WriteRecordMembers(const T& record, Value& object) {
   static_assert(IsRecord<T>, "declare the fields with PLATFORM_RECORD");
   auto& members = object.get_ref<Value::object_t&>();
+  // Members cannot move (their keys are const): growing the object would copy every one.
+  constexpr std::size_t fieldCount = std::tuple_size_v<decltype(RecordFields<T>())>;
   const Extras* extras = nullptr;
+  members.reserve(members.size() + fieldCount);
   std::apply([&](const auto&... field) { (WriteField(record, field, members, extras), ...); },
              RecordFields<T>());
   if (extras == nullptr || extras->empty()) return;

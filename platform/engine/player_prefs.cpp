@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -58,7 +59,9 @@ std::variant<std::map<std::string, Entry, std::less<>>, std::string> Parse(const
         if (group == "ints") {
           values[key] = json::FromValue<int>(value);
         } else if (group == "floats") {
-          values[key] = json::FromValue<float>(value);
+          // JSON has no NaN or infinity: the writer stores them as null.
+          values[key] =
+              value.is_null() ? std::numeric_limits<float>::quiet_NaN() : json::FromValue<float>(value);
         } else {
           values[key] = json::FromValue<std::string>(value);
         }

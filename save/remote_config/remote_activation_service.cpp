@@ -36,9 +36,13 @@ void RemoteActivationService::Dispose() {
   AbstractService::Dispose();
 }
 
-bool RemoteActivationService::IsActive(std::string_view key) const { return active_.contains(WithoutPrefix(key)); }
+bool RemoteActivationService::IsActive(std::string_view key) const {
+  return active_.contains(WithoutPrefix(key));
+}
 
-void RemoteActivationService::OnRemoteConfigValuesActivated(const RemoteConfigValuesActivatedSignal&) { Rebuild(); }
+void RemoteActivationService::OnRemoteConfigValuesActivated(const RemoteConfigValuesActivatedSignal&) {
+  Rebuild();
+}
 
 void RemoteActivationService::Rebuild() {
   active_.clear();

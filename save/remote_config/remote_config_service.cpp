@@ -30,9 +30,13 @@ std::shared_ptr<IRemoteConfigSource>& SourceSlot() {
 
 }  // namespace
 
-void RemoteConfigService::SetSource(std::shared_ptr<IRemoteConfigSource> source) { SourceSlot() = std::move(source); }
+void RemoteConfigService::SetSource(std::shared_ptr<IRemoteConfigSource> source) {
+  SourceSlot() = std::move(source);
+}
 
-std::shared_ptr<IRemoteConfigSource> RemoteConfigService::Source() { return SourceSlot(); }
+std::shared_ptr<IRemoteConfigSource> RemoteConfigService::Source() {
+  return SourceSlot();
+}
 
 RemoteConfigService::RemoteConfigService() : merged_(RemoteConfigDefaults::Values()) {
   isHighEndDevice_ = GetIntValue(HIGH_END_DEVICE_KEY, 0) == 1;
@@ -78,7 +82,8 @@ void RemoteConfigService::Activate() {
   for (const auto& [key, value] : remote_) merged_.insert_or_assign(key, value);
   for (const auto& [key, value] : local_) merged_.insert_or_assign(key, value);
   isHighEndDevice_ = GetIntValue(HIGH_END_DEVICE_KEY, 0) == 1;
-  if (auto* signals = SignalBusService::TryGet()) signals->SignalBus().Fire(RemoteConfigValuesActivatedSignal{});
+  if (auto* signals = SignalBusService::TryGet())
+    signals->SignalBus().Fire(RemoteConfigValuesActivatedSignal{});
 }
 
 RemoteConfigService::Values RemoteConfigService::ReadLocalValues() {
@@ -90,7 +95,8 @@ RemoteConfigService::Values RemoteConfigService::ReadLocalValues() {
 
   const auto document = platform::json::Value::parse(text.str(), nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
-    Log::Error("Could not read " + std::string(LOCAL_VALUES_FILE) + ": it is not a JSON object; its values are ignored.");
+    Log::Error("Could not read " + std::string(LOCAL_VALUES_FILE) +
+               ": it is not a JSON object; its values are ignored.");
     return {};
   }
   Values values;
@@ -123,11 +129,14 @@ bool RemoteConfigService::GetBooleanValue(std::string_view key, bool defaultValu
   return platform::TryParseBool(found->second).value_or(false);
 }
 
-bool RemoteConfigService::HasKey(std::string_view key) const { return merged_.find(key) != merged_.end(); }
+bool RemoteConfigService::HasKey(std::string_view key) const {
+  return merged_.find(key) != merged_.end();
+}
 
 std::vector<std::string> RemoteConfigService::GetKeysByPrefix(std::string_view prefix) const {
   std::vector<std::string> keys;
-  for (auto it = merged_.lower_bound(prefix); it != merged_.end() && platform::StartsWith(it->first, prefix); ++it) {
+  for (auto it = merged_.lower_bound(prefix); it != merged_.end() && platform::StartsWith(it->first, prefix);
+       ++it) {
     keys.push_back(it->first);
   }
   return keys;

@@ -26,9 +26,13 @@ std::shared_ptr<IServerTimeSource>& SourceSlot() {
 
 }  // namespace
 
-void ServerTimeService::SetSource(std::shared_ptr<IServerTimeSource> source) { SourceSlot() = std::move(source); }
+void ServerTimeService::SetSource(std::shared_ptr<IServerTimeSource> source) {
+  SourceSlot() = std::move(source);
+}
 
-std::shared_ptr<IServerTimeSource> ServerTimeService::Source() { return SourceSlot(); }
+std::shared_ptr<IServerTimeSource> ServerTimeService::Source() {
+  return SourceSlot();
+}
 
 async::Task<> ServerTimeService::Start() {
   auto source = Source();
@@ -50,7 +54,8 @@ async::Task<> ServerTimeService::Fetch(std::shared_ptr<IServerTimeSource> source
   } catch (const async::OperationCanceledException&) {
     co_return;
   } catch (const std::exception& error) {
-    if (!token.IsCancellationRequested()) Log::Error(std::string("Server time request failed: ") + error.what());
+    if (!token.IsCancellationRequested())
+      Log::Error(std::string("Server time request failed: ") + error.what());
     co_return;
   }
   if (token.IsCancellationRequested()) co_return;

@@ -28,8 +28,8 @@ enum class Kind {
   Cancel,  // cancels its own queue
 };
 
-struct Spec {
-  Spec(std::string n, Kind k = Kind::Sync, std::string a = "")
+struct Plan {
+  Plan(std::string n, Kind k = Kind::Sync, std::string a = "")
       : name(std::move(n)), kind(k), adds(std::move(a)) {}
 
   std::string name;
@@ -42,42 +42,42 @@ struct Script {
   std::vector<std::string>* trace;
 };
 
-std::shared_ptr<ICommand> Make(const Spec& spec, Script script);
+std::shared_ptr<ICommand> Make(const Plan& plan, Script script);
 
 class TracedSync final : public ASyncCommand {
  public:
-  TracedSync(Spec spec, Script script) : spec_(std::move(spec)), script_(script) {}
+  TracedSync(Plan plan, Script script) : plan_(std::move(plan)), script_(script) {}
   void Execute() override {
-    script_.trace->push_back("run " + spec_.name);
-    if (!spec_.adds.empty()) script_.queue->Add(Make(Spec{spec_.adds}, script_));
-    if (spec_.kind == Kind::Cancel) script_.queue->Cancel();
-    if (spec_.kind == Kind::Throw) throw std::runtime_error("command " + spec_.name + " failed");
+    script_.trace->push_back("run " + plan_.name);
+    if (!plan_.adds.empty()) script_.queue->Add(Make(Plan{plan_.adds}, script_));
+    if (plan_.kind == Kind::Cancel) script_.queue->Cancel();
+    if (plan_.kind == Kind::Throw) throw std::runtime_error("command " + plan_.name + " failed");
   }
-  void Dispose() override { script_.trace->push_back("dispose " + spec_.name); }
+  void Dispose() override { script_.trace->push_back("dispose " + plan_.name); }
 
  private:
-  Spec spec_;
+  Plan plan_;
   Script script_;
 };
 
 class TracedWait final : public AAsyncCommand {
  public:
-  TracedWait(Spec spec, Script script) : spec_(std::move(spec)), script_(script) {}
+  TracedWait(Plan plan, Script script) : plan_(std::move(plan)), script_(script) {}
   Task<> Execute(CancellationToken token) override {
-    script_.trace->push_back("run " + spec_.name);
+    script_.trace->push_back("run " + plan_.name);
     co_await platform::async::NextFrame(Timing::Update, token);
-    script_.trace->push_back("done " + spec_.name);
+    script_.trace->push_back("done " + plan_.name);
   }
-  void Dispose() override { script_.trace->push_back("dispose " + spec_.name); }
+  void Dispose() override { script_.trace->push_back("dispose " + plan_.name); }
 
  private:
-  Spec spec_;
+  Plan plan_;
   Script script_;
 };
 
-std::shared_ptr<ICommand> Make(const Spec& spec, Script script) {
-  if (spec.kind == Kind::Wait) return std::make_shared<TracedWait>(spec, script);
-  return std::make_shared<TracedSync>(spec, script);
+std::shared_ptr<ICommand> Make(const Plan& plan, Script script) {
+  if (plan.kind == Kind::Wait) return std::make_shared<TracedWait>(plan, script);
+  return std::make_shared<TracedSync>(plan, script);
 }
 
 class CommandQueueTest : public platform::testing::EngineFixture {};
@@ -85,7 +85,7 @@ class CommandQueueTest : public platform::testing::EngineFixture {};
 TEST_F(CommandQueueTest, RunsBatchesInOrderAndDisposesEachCommandAfterItRan) {
   struct Case {
     const char* what;
-    std::vector<Spec> commands;
+    std::vector<Plan> commands;
     std::vector<std::string> trace;
     std::size_t errors;
   };
@@ -115,7 +115,7 @@ TEST_F(CommandQueueTest, RunsBatchesInOrderAndDisposesEachCommandAfterItRan) {
     ClearLogs();
     CommandQueue queue;
     std::vector<std::string> trace;
-    for (const auto& spec : c.commands) queue.Add(Make(spec, Script{&queue, &trace}));
+    for (const auto& plan : c.commands) queue.Add(Make(plan, Script{&queue, &trace}));
     Task<> run = queue.Execute();
     ASSERT_TRUE(RunUntil([&] { return run.IsCompleted(); }, 10)) << c.what;
     EXPECT_EQ(trace, c.trace) << c.what;

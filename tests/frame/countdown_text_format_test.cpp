@@ -58,7 +58,8 @@ TEST(TimespanShortStringTest, WritesTheNonZeroComponentsWithTheirUnits) {
   EXPECT_EQ(TimespanExtensions::ToFormattedShortString(Span(1, 0, 5, 3)), "1d 5m 3s");
   EXPECT_EQ(TimespanExtensions::ToFormattedShortString(Span(0, 2, 0, 0)), "2h");
   EXPECT_EQ(TimespanExtensions::ToFormattedShortString(TimeSpan::Zero), "");
-  EXPECT_EQ(TimespanExtensions::ToFormattedShortString(Span(0, 0, 1, 1), LocalizedTimeUnits{"T", "Std", "Min", "Sek"}),
+  EXPECT_EQ(TimespanExtensions::ToFormattedShortString(Span(0, 0, 1, 1),
+                                                       LocalizedTimeUnits{"T", "Std", "Min", "Sek"}),
             "1Min 1Sek");
 }
 

@@ -8,6 +8,7 @@
 #include "frame/signals/signals_delay_helper.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/player_loop.h"
+#include "platform/testing/engine_fixture.h"
 
 namespace hollin {
 namespace {
@@ -232,6 +233,23 @@ TEST_F(SignalBusTest, DelayHelperHoldsSignalsWhilePausedAndFiresThemInOrder) {
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"counter 1", "counter 2", "counter 3", "counter 4"}));
   delay.Resume();
   EXPECT_EQ(recorder.calls.size(), 4u) << "the held list was emptied";
+}
+
+class SignalBusFrameTest : public platform::testing::EngineFixture {};
+
+TEST_F(SignalBusFrameTest, DeferredSubscribersRunInTheEngineFrame) {
+  SignalBus bus;
+  Recorder late;
+  Recorder fixed;
+  bus.Subscribe(&late, &Recorder::OnCounter, InvokeTime::LateUpdate);
+  bus.Subscribe(&fixed, &Recorder::OnCounter, InvokeTime::FixedUpdate);
+  bus.Fire(CounterSignal{1});
+  Step(1, 0.01);  // less than one fixed step of 0.02 s has passed: no fixed step yet
+  EXPECT_EQ(late.calls, (std::vector<std::string>{"counter 1"}));
+  EXPECT_TRUE(fixed.calls.empty());
+  Step(1, 0.015);
+  EXPECT_EQ(fixed.calls, (std::vector<std::string>{"counter 1"}));
+  EXPECT_EQ(late.calls.size(), 1u);
 }
 
 }  // namespace

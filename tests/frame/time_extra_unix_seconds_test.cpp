@@ -20,9 +20,7 @@ using platform::TimeSpan;
 class FixedTimeProvider final : public ITimeProvider {
  public:
   explicit FixedTimeProvider(TimeSpan offset) : offset_(offset) {}
-  DateTimeOffset GetTime() const override {
-    return DateTimeOffset(DateTime(2026, 1, 1) + offset_, offset_);
-  }
+  DateTimeOffset GetTime() const override { return DateTimeOffset(DateTime(2026, 1, 1) + offset_, offset_); }
   bool IsTimeReliable() const override { return true; }
 
  private:
@@ -34,7 +32,8 @@ TEST(TimeExtraTest, ToUnixTimeSecondsCountsTheTicksAsUtcWhateverTheKind) {
   EXPECT_EQ(TimeExtra::ToUnixTimeSeconds(DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc)), 0);
   EXPECT_EQ(TimeExtra::ToUnixTimeSeconds(DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc)), 1767225600);
   EXPECT_EQ(TimeExtra::ToUnixTimeSeconds(DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Local)), 1767225600);
-  EXPECT_EQ(TimeExtra::ToUnixTimeSeconds(DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc) - TimeSpan::FromMilliseconds(500)),
+  EXPECT_EQ(TimeExtra::ToUnixTimeSeconds(DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc) -
+                                         TimeSpan::FromMilliseconds(500)),
             -1);
 }
 
@@ -64,16 +63,18 @@ class StringTimeTable : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(StringTimeTable, ReadsTheTextAsUtcOrAsTheProvidersClock) {
   const FixedTimeProvider provider(TimeSpan::FromHours(2));
-  const DateTimeOffset value = TimeExtra::StringTimeToDateTimeOffset(GetParam().text, GetParam().isUtc, provider);
+  const DateTimeOffset value =
+      TimeExtra::StringTimeToDateTimeOffset(GetParam().text, GetParam().isUtc, provider);
   EXPECT_EQ(value.UtcDateTime(), GetParam().expectedUtc);
   EXPECT_EQ(value.offset, TimeSpan::FromHours(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StringTimeTable,
-                         ::testing::Values(TextCase{"2024-03-01 13:45:10", true, DateTime(2024, 3, 1, 13, 45, 10)},
-                                           TextCase{"2024-03-01 13:45:10", false, DateTime(2024, 3, 1, 11, 45, 10)},
-                                           TextCase{"03/01/2024 13:45:10", true, DateTime(2024, 3, 1, 13, 45, 10)},
-                                           TextCase{"2024-03-01T13:45:10", false, DateTime(2024, 3, 1, 11, 45, 10)}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StringTimeTable,
+    ::testing::Values(TextCase{"2024-03-01 13:45:10", true, DateTime(2024, 3, 1, 13, 45, 10)},
+                      TextCase{"2024-03-01 13:45:10", false, DateTime(2024, 3, 1, 11, 45, 10)},
+                      TextCase{"03/01/2024 13:45:10", true, DateTime(2024, 3, 1, 13, 45, 10)},
+                      TextCase{"2024-03-01T13:45:10", false, DateTime(2024, 3, 1, 11, 45, 10)}));
 
 TEST(TimeExtraTest, TextThatIsNotADateThrows) {
   const FixedTimeProvider provider(TimeSpan::Zero);
@@ -87,7 +88,8 @@ TEST(TimeExtensionsTest, TruncateDropsTheRestTowardZeroAndKeepsTheSentinels) {
   EXPECT_EQ(TimeExtensions::Truncate(value, TimeSpan::FromMinutes(1)).kind, DateTimeKind::Utc);
   EXPECT_EQ(TimeExtensions::Truncate(value, TimeSpan::Zero), value);
   EXPECT_EQ(TimeExtensions::Truncate(DateTime::MaxValue, TimeSpan::FromDays(1)), DateTime::MaxValue);
-  EXPECT_EQ(TimeExtensions::Truncate(TimeSpan::FromSeconds(-90), TimeSpan::FromMinutes(1)), TimeSpan::FromSeconds(-60));
+  EXPECT_EQ(TimeExtensions::Truncate(TimeSpan::FromSeconds(-90), TimeSpan::FromMinutes(1)),
+            TimeSpan::FromSeconds(-60));
   EXPECT_EQ(TimeExtensions::Truncate(TimeSpan::MaxValue, TimeSpan::FromMinutes(1)), TimeSpan::MaxValue);
   EXPECT_EQ(TimeExtensions::Truncate(TimeSpan::MinValue, TimeSpan::FromMinutes(1)), TimeSpan::MinValue);
 }

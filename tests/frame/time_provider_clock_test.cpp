@@ -30,7 +30,8 @@ TEST_F(TimeProviderTest, TheDeviceInstantCarriesTheStoredLocalOffset) {
 
   EXPECT_EQ(now.UtcDateTime(), clock().UtcNow());
   EXPECT_EQ(now.offset, TimeSpan::FromHours(1));
-  EXPECT_EQ(now.dateTime, DateTime::SpecifyKind(clock().UtcNow() + TimeSpan::FromHours(1), platform::DateTimeKind::Unspecified));
+  EXPECT_EQ(now.dateTime, DateTime::SpecifyKind(clock().UtcNow() + TimeSpan::FromHours(1),
+                                                platform::DateTimeKind::Unspecified));
   EXPECT_FALSE(provider.IsTimeReliable());
 }
 

@@ -39,7 +39,8 @@ struct IntervalCase {
   std::vector<int> expectedFrames;  // counted from the frame after registration
 };
 
-class TimeServiceIntervalTable : public TimeServiceTest, public ::testing::WithParamInterface<IntervalCase> {};
+class TimeServiceIntervalTable : public TimeServiceTest,
+                                 public ::testing::WithParamInterface<IntervalCase> {};
 
 TEST_P(TimeServiceIntervalTable, FiresOnTheScaledClock) {
   const IntervalCase& c = GetParam();
@@ -139,7 +140,8 @@ TEST_F(TimeServiceTest, ACallbackRemovedByAnEarlierOneDoesNotRunAndAThrowingOneI
 
 TEST_F(TimeServiceTest, LateUpdateTicksRunInEveryLateUpdateWhileRegistered) {
   std::vector<std::optional<platform::Timing>> phases;
-  const auto tick = TimeService::Callback::FromLambda([&] { phases.push_back(platform::PlayerLoop::CurrentPhase()); });
+  const auto tick =
+      TimeService::Callback::FromLambda([&] { phases.push_back(platform::PlayerLoop::CurrentPhase()); });
   Service().RegisterLateUpdateTick(tick);
   Service().RegisterLateUpdateTick(tick);
 

@@ -18,8 +18,12 @@ using platform::TimeSpan;
 
 const DateTime BASE(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc);
 
-DateTime At(int seconds) { return BASE + TimeSpan::FromSeconds(seconds); }
-TimeSpan Seconds(int seconds) { return TimeSpan::FromSeconds(seconds); }
+DateTime At(int seconds) {
+  return BASE + TimeSpan::FromSeconds(seconds);
+}
+TimeSpan Seconds(int seconds) {
+  return TimeSpan::FromSeconds(seconds);
+}
 
 using Spans = std::vector<std::pair<int, int>>;
 
@@ -46,30 +50,35 @@ struct AddCase {
 
 class TimelineAddTable : public ::testing::TestWithParam<AddCase> {};
 
-TEST_P(TimelineAddTable, KeepsDisjointIntervalsSortedByStart) { EXPECT_EQ(Read(Make(GetParam().added)), GetParam().expected); }
+TEST_P(TimelineAddTable, KeepsDisjointIntervalsSortedByStart) {
+  EXPECT_EQ(Read(Make(GetParam().added)), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Add, TimelineAddTable,
-    ::testing::Values(AddCase{"DisjointIsInsertedByStart", {{10, 20}, {0, 5}, {30, 40}}, {{0, 5}, {10, 20}, {30, 40}}},
-                      AddCase{"StartInsideMerges", {{0, 10}, {5, 15}}, {{0, 15}}},
-                      AddCase{"EndInsideMerges", {{10, 20}, {5, 12}}, {{5, 20}}},
-                      AddCase{"BridgesARun", {{0, 5}, {10, 15}, {20, 25}, {3, 22}}, {{0, 25}}},
-                      AddCase{"ClosedIntervalsThatTouchMerge", {{0, 5}, {5, 8}}, {{0, 8}}},
-                      // Neither end lies inside an existing interval, yet both are covered.
-                      AddCase{"SwallowsTheIntervalsItEncloses", {{10, 12}, {14, 16}, {5, 20}}, {{5, 20}}},
-                      AddCase{"SwallowsOnlyWhatItMeets",
-                              {{0, 2}, {10, 12}, {14, 16}, {30, 31}, {5, 20}},
-                              {{0, 2}, {5, 20}, {30, 31}}}),
+    ::testing::Values(
+        AddCase{"DisjointIsInsertedByStart", {{10, 20}, {0, 5}, {30, 40}}, {{0, 5}, {10, 20}, {30, 40}}},
+        AddCase{"StartInsideMerges", {{0, 10}, {5, 15}}, {{0, 15}}},
+        AddCase{"EndInsideMerges", {{10, 20}, {5, 12}}, {{5, 20}}},
+        AddCase{"BridgesARun", {{0, 5}, {10, 15}, {20, 25}, {3, 22}}, {{0, 25}}},
+        AddCase{"ClosedIntervalsThatTouchMerge", {{0, 5}, {5, 8}}, {{0, 8}}},
+        // Neither end lies inside an existing interval, yet both are covered.
+        AddCase{"SwallowsTheIntervalsItEncloses", {{10, 12}, {14, 16}, {5, 20}}, {{5, 20}}},
+        AddCase{"SwallowsOnlyWhatItMeets",
+                {{0, 2}, {10, 12}, {14, 16}, {30, 31}, {5, 20}},
+                {{0, 2}, {5, 20}, {30, 31}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TimelineTest, StartAfterEndThrowsWithBothDates) {
   Timeline timeline;
   try {
-    timeline.Add(DateTime(2026, 3, 2, 8, 5, 0, DateTimeKind::Utc), DateTime(2026, 3, 1, 9, 0, 0, DateTimeKind::Utc));
+    timeline.Add(DateTime(2026, 3, 2, 8, 5, 0, DateTimeKind::Utc),
+                 DateTime(2026, 3, 1, 9, 0, 0, DateTimeKind::Utc));
     FAIL() << "no exception";
   } catch (const std::invalid_argument& error) {
-    EXPECT_STREQ(error.what(),
-                 "Interval start (03/02/2026 08:05:00) should not be bigger than interval end (03/01/2026 09:00:00).");
+    EXPECT_STREQ(
+        error.what(),
+        "Interval start (03/02/2026 08:05:00) should not be bigger than interval end (03/01/2026 09:00:00).");
   }
   EXPECT_TRUE(timeline.IsEmpty());
 }
@@ -96,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Distances, TimelineDistanceTable,
                                            DistanceCase{"AtAnEnd", 20, Seconds(-10), Seconds(0)},
                                            DistanceCase{"InAGap", 25, Seconds(5), TimeSpan::MinValue},
                                            DistanceCase{"InsideTheSecond", 35, Seconds(-5), Seconds(5)},
-                                           DistanceCase{"AfterTheLast", 45, TimeSpan::MaxValue, TimeSpan::MinValue}),
+                                           DistanceCase{"AfterTheLast", 45, TimeSpan::MaxValue,
+                                                        TimeSpan::MinValue}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(TimelineTest, AnEmptyTimelineNeverStartsAndIsNeverActive) {
@@ -141,7 +151,8 @@ TEST_P(TimelinesSetTable, CombinesAndIntersects) {
 INSTANTIATE_TEST_SUITE_P(
     Sets, TimelinesSetTable,
     ::testing::Values(SetCase{"Empty", {}, {}, {}},
-                      SetCase{"Overlapping", {{{0, 10}, {20, 30}}, {{5, 25}}}, {{0, 30}}, {{5, 10}, {20, 25}}},
+                      SetCase{
+                          "Overlapping", {{{0, 10}, {20, 30}}, {{5, 25}}}, {{0, 30}}, {{5, 10}, {20, 25}}},
                       SetCase{"ThreeTimelines", {{{0, 10}}, {{2, 8}}, {{4, 20}}}, {{0, 20}}, {{4, 8}}},
                       SetCase{"TouchingAtOneInstant", {{{0, 5}}, {{5, 9}}}, {{0, 9}}, {{5, 5}}},
                       SetCase{"OneEmptyTimelineCoversNothing", {{{0, 10}}, {}}, {{0, 10}}, {}}),

@@ -119,10 +119,11 @@ TEST_F(BoardRecords, ItemRecordFormIsTemplatePositionAndTypedComponents) {
   item->AddComponent<GeneratorComponent>().index = 2;
   item->AddComponent<LockedComponent>();
   board.Slots()[3]->SetItem(item);
-  EXPECT_EQ(platform::json::ToJson(InventorySerialization::Pack(board)),
-            R"({"size":4,"columns":2,"items":[{"templateId":"wood_1","position":3,"components":[)"
-            R"({"$type":"GeneratorComponent","index":2,"cooldownData":{"activations":0,"cooldownEndTimestamp":0,)"
-            R"("charges":0,"chargingTimestamp":0}},{"$type":"LockedComponent"}]}]})");
+  EXPECT_EQ(
+      platform::json::ToJson(InventorySerialization::Pack(board)),
+      R"({"size":4,"columns":2,"items":[{"templateId":"wood_1","position":3,"components":[)"
+      R"({"$type":"GeneratorComponent","index":2,"cooldownData":{"activations":0,"cooldownEndTimestamp":0,)"
+      R"("charges":0,"chargingTimestamp":0}},{"$type":"LockedComponent"}]}]})");
 }
 
 struct DamagedCase {
@@ -132,7 +133,9 @@ struct DamagedCase {
   std::string logMention;  // what the error log must name
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DamagedBoardRecords : public BoardRecords, public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -191,7 +194,8 @@ TEST_F(BoardRecords, LayoutItemsStartTheirAutomaticUnlockSavedOnesKeepTheirs) {
   const auto* fresh = board->Slots()[0]->Item()->GetComponent<TimeLockComponent>();
   EXPECT_TRUE(fresh->isUnlocking);
   EXPECT_EQ(fresh->unlockingAtTimestamp, 1'700'000'030'000);
-  EXPECT_EQ(board->Slots()[1]->Item()->GetComponent<TimeLockComponent>()->unlockingAtTimestamp, 1'700'000'005'000);
+  EXPECT_EQ(board->Slots()[1]->Item()->GetComponent<TimeLockComponent>()->unlockingAtTimestamp,
+            1'700'000'005'000);
 }
 
 TEST_F(BoardRecords, QueueKeepsItsOrderAndComponents) {
@@ -201,8 +205,10 @@ TEST_F(BoardRecords, QueueKeepsItsOrderAndComponents) {
   }
   queue.Queue().front()->AddComponent<ItemWithChargesComponent>().chargesLeft = 2;
   const std::string text = platform::json::ToJson(ItemQueueSerialization::Pack(queue));
-  EXPECT_EQ(text, R"({"items":[{"templateId":"key_4","position":-1,"components":[{"$type":"ItemWithChargesComponent",)"
-                  R"("chargesLeft":2}]},{"templateId":"wood_0","position":-1,"components":[]}]})");
+  EXPECT_EQ(
+      text,
+      R"({"items":[{"templateId":"key_4","position":-1,"components":[{"$type":"ItemWithChargesComponent",)"
+      R"("chargesLeft":2}]},{"templateId":"wood_0","position":-1,"components":[]}]})");
 
   const auto record = platform::json::FromJson<SerializableItemQueue>(text);
   const std::unique_ptr<ItemQueue> restored = ItemQueueSerialization::Unpack(&record, factory_);

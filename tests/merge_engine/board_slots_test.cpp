@@ -90,7 +90,8 @@ TEST(SlotEvents, SettingReplacesWithClearedThenOccupiedAndNullClears) {
   slot.SetItem(Item("b"));
   slot.SetItem(nullptr);
   slot.Clear();  // already empty: nothing
-  EXPECT_EQ(log, (std::vector<std::string>{"set a", "board 0 a", "cleared a", "set b", "board 0 b", "cleared b"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"set a", "board 0 a", "cleared a", "set b", "board 0 b", "cleared b"}));
   EXPECT_TRUE(slot.IsEmpty());
 }
 

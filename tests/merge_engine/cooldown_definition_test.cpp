@@ -18,7 +18,9 @@ struct DefinitionCase {
   std::string printed;
 };
 
-void PrintTo(const DefinitionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const DefinitionCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class CooldownConfigText : public ::testing::TestWithParam<DefinitionCase> {};
 

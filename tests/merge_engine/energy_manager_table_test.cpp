@@ -42,7 +42,9 @@ struct EnergyCase {
   std::vector<std::pair<int, int>> events;
 };
 
-void PrintTo(const EnergyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EnergyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EnergyManagerTable : public ::testing::TestWithParam<EnergyCase> {};
 
@@ -59,15 +61,28 @@ TEST_P(EnergyManagerTable, StepsGiveTheBalanceAndEvents) {
 
   for (const Step& step : c.steps) {
     switch (step.op) {
-      case Op::Consume: manager.ConsumeEnergy(static_cast<int>(step.value)); break;
-      case Op::Add: manager.AddEnergy(static_cast<int>(step.value)); break;
-      case Op::Advance: clock->AdvanceSeconds(step.value); break;
-      case Op::Refresh: EXPECT_EQ(manager.RefreshCoolDown(), step.expect) << "refresh at step"; break;
-      case Op::Infinite: manager.AddInfiniteEnergyTime(step.value); break;
-      case Op::Override:
-        manager.SetCoolDownOverride(T0 + step.value, static_cast<int>(step.expect), static_cast<int>(step.extra));
+      case Op::Consume:
+        manager.ConsumeEnergy(static_cast<int>(step.value));
         break;
-      case Op::Pause: manager.SetEventsPaused(step.value != 0); break;
+      case Op::Add:
+        manager.AddEnergy(static_cast<int>(step.value));
+        break;
+      case Op::Advance:
+        clock->AdvanceSeconds(step.value);
+        break;
+      case Op::Refresh:
+        EXPECT_EQ(manager.RefreshCoolDown(), step.expect) << "refresh at step";
+        break;
+      case Op::Infinite:
+        manager.AddInfiniteEnergyTime(step.value);
+        break;
+      case Op::Override:
+        manager.SetCoolDownOverride(T0 + step.value, static_cast<int>(step.expect),
+                                    static_cast<int>(step.extra));
+        break;
+      case Op::Pause:
+        manager.SetEventsPaused(step.value != 0);
+        break;
     }
   }
   EXPECT_EQ(manager.currentEnergy(), c.balance);
@@ -108,8 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         EnergyCase{"ClockStartsWhenTheBalanceLeavesTheCap",
                    10,
                    Saved(12, 0),
-                   {{Op::Consume, 1}, {Op::Advance, 600}, {Op::Consume, 2}, {Op::Advance, 59}, {Op::Refresh, 0, 1},
-                    {Op::Advance, 1}, {Op::Refresh, 0, 0}},
+                   {{Op::Consume, 1},
+                    {Op::Advance, 600},
+                    {Op::Consume, 2},
+                    {Op::Advance, 59},
+                    {Op::Refresh, 0, 1},
+                    {Op::Advance, 1},
+                    {Op::Refresh, 0, 0}},
                    10,
                    {{11, -1}, {9, -2}, {10, 1}}},
         EnergyCase{"GainsPassTheCapAndRegenerationNeverLowersThem",
@@ -164,9 +184,10 @@ TEST(EnergyManagerRecord, SavedFormKeepsItsKeysAndSurvivesARoundTrip) {
   manager.SetCoolDownOverride(T0 + 90, 5, 3);
 
   const std::string text = platform::json::ToJson(manager.GetData());
-  EXPECT_EQ(text,
-            R"({"currentEnergy":6,"coolDownTimestamp":1700000000,"infiniteEnergyEndTimestamp":1700000050,)"
-            R"("overrideEndTimestamp":1700000090,"overrideCoolDownTime":5,"overrideChargesPerCoolDownTime":3})");
+  EXPECT_EQ(
+      text,
+      R"({"currentEnergy":6,"coolDownTimestamp":1700000000,"infiniteEnergyEndTimestamp":1700000050,)"
+      R"("overrideEndTimestamp":1700000090,"overrideCoolDownTime":5,"overrideChargesPerCoolDownTime":3})");
   EnergyManager restored(config, platform::json::FromJson<EnergyData>(text));
   EXPECT_EQ(restored.GetData(), manager.GetData());
 }

@@ -16,7 +16,9 @@ namespace {
 
 class InitialLayouts : public ::testing::Test {
  protected:
-  InitialLayouts() { platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/tests/merge_engine/data"); }
+  InitialLayouts() {
+    platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/tests/merge_engine/data");
+  }
   ~InitialLayouts() override { platform::ContentRoot::SetPath({}); }
 };
 
@@ -25,7 +27,8 @@ TEST_F(InitialLayouts, ALayoutIsABoardRecordInTheSavedForm) {
   EXPECT_EQ(path, "data/initial_inventories/starter");
   const SerializableInventory record = InitialInventoryLayout::LoadInventoryFromFile(path);
 
-  MergeItemFactory factory({testing::MakeConfig("tree_3", "tree", 3), testing::MakeConfig("wood_0", "wood", 0)}, {});
+  MergeItemFactory factory(
+      {testing::MakeConfig("tree_3", "tree", 3), testing::MakeConfig("wood_0", "wood", 0)}, {});
   const auto board = InventorySerialization::Unpack(&record, factory);
   EXPECT_EQ(board->Size(), 6);
   EXPECT_EQ(board->Columns(), 3);
@@ -38,7 +41,8 @@ TEST_F(InitialLayouts, MissingOrBrokenLayoutsFailNamingThePath) {
     InitialInventoryLayout::LoadInventoryFromFile("data/initial_inventories/extra_inventory_nope");
     ADD_FAILURE() << "a missing layout was read";
   } catch (const InitialLayoutNotFoundError& error) {
-    EXPECT_STREQ(error.what(), "Initial grid setup at path 'data/initial_inventories/extra_inventory_nope' not found!");
+    EXPECT_STREQ(error.what(),
+                 "Initial grid setup at path 'data/initial_inventories/extra_inventory_nope' not found!");
   }
   try {
     InitialInventoryLayout::LoadInventoryFromFile("data/initial_inventories/broken");

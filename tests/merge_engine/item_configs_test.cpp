@@ -65,8 +65,8 @@ TEST(ItemConfigGenerators, RewardBoxesAreNoGeneratorsAndDrawAmountsReadAsNumbers
     bool isGenerator, isAnyGenerator;
   };
   for (const Case& c : {Case{"", "", false, false, false}, Case{"a:1", "", false, true, true},
-                       Case{" ", "b:1", false, true, true}, Case{"a:1", "", true, false, true},
-                       Case{"  ", "\t", false, false, false}}) {
+                        Case{" ", "b:1", false, true, true}, Case{"a:1", "", true, false, true},
+                        Case{"  ", "\t", false, false, false}}) {
     auto config = testing::MakeConfig("x_0", "x", 0);
     config->sequenceDefinition = c.tap;
     config->autoGeneratorSequenceDefinition = c.automatic;
@@ -75,7 +75,8 @@ TEST(ItemConfigGenerators, RewardBoxesAreNoGeneratorsAndDrawAmountsReadAsNumbers
     EXPECT_EQ(config->IsAnyGenerator(), c.isAnyGenerator) << c.tap << "|" << c.automatic;
   }
   auto config = testing::MakeConfig("x_0", "x", 0);
-  for (const auto& [text, amount] : std::vector<std::pair<std::string, int>>{{"4", 4}, {" 7 ", 7}, {"", 0}, {"lots", 0}}) {
+  for (const auto& [text, amount] :
+       std::vector<std::pair<std::string, int>>{{"4", 4}, {" 7 ", 7}, {"", 0}, {"lots", 0}}) {
     config->drawAmount = text;
     EXPECT_EQ(config->DrawAmount(), amount) << text;
   }

@@ -25,7 +25,9 @@ class CountingInitializer final : public CustomPropertyInitializer<ConsumableCha
 // Records in, plain configs out; the game's converter builds its own config class.
 class RecordConverter final : public IDynamicItemConverter {
  public:
-  DynamicItemData ConvertToData(const IItemConfig& config) const override { return DynamicItemData::FromConfig(config); }
+  DynamicItemData ConvertToData(const IItemConfig& config) const override {
+    return DynamicItemData::FromConfig(config);
+  }
   ItemConfigPtr ConvertToConfig(const DynamicItemData& data) const override {
     if (data.id.empty()) throw std::invalid_argument("a record without an id");
     auto config = testing::MakeConfig(data.id, data.family, data.tier);

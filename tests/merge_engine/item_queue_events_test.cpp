@@ -11,7 +11,9 @@
 namespace hollin {
 namespace {
 
-MergeItemPtr Item(const std::string& id) { return std::make_shared<MergeItem>(testing::MakeConfig(id, "f", 0)); }
+MergeItemPtr Item(const std::string& id) {
+  return std::make_shared<MergeItem>(testing::MakeConfig(id, "f", 0));
+}
 
 struct QueueLog {
   explicit QueueLog(IItemQueue& queue) {
@@ -19,8 +21,7 @@ struct QueueLog {
         [this](const MergeItemPtr& item) { events.push_back("added " + item->TemplateId()); });
     queue.OnItemPopped += platform::Delegate<void(const MergeItemPtr&)>::FromLambda(
         [this](const MergeItemPtr& item) { events.push_back("popped " + item->TemplateId()); });
-    queue.OnItemsRemoved +=
-        platform::Delegate<void()>::FromLambda([this] { events.push_back("removed"); });
+    queue.OnItemsRemoved += platform::Delegate<void()>::FromLambda([this] { events.push_back("removed"); });
   }
   std::vector<std::string> events;
 };
@@ -54,7 +55,9 @@ struct ProcessCase {
   std::vector<std::string> events;
 };
 
-void PrintTo(const ProcessCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProcessCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ItemQueueProcessAll : public ::testing::TestWithParam<ProcessCase> {};
 

@@ -23,7 +23,9 @@ struct SequenceCase {
   std::string pass;  // the ids drawn for one pass, space separated
 };
 
-void PrintTo(const SequenceCase& c, std::ostream* os) { *os << '"' << c.definition << '"'; }
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+  *os << '"' << c.definition << '"';
+}
 
 class ItemSequenceTable : public ::testing::TestWithParam<SequenceCase> {};
 
@@ -47,18 +49,19 @@ TEST_P(ItemSequenceTable, PassWeightsAndSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ItemSequenceTable,
-    ::testing::Values(SequenceCase{"(a:1,b:1):1", {"a", "b"}, {{"a", 1}, {"b", 1}}, 2, "a b"},
-                      SequenceCase{"a:2,b:1", {"a", "b"}, {{"a", 2}, {"b", 1}}, 3, "a a b"},
-                      SequenceCase{"(a:1,b:2):2", {"a", "b"}, {{"a", 2}, {"b", 4}}, 6, "a b b a b b"},
-                      SequenceCase{"(a:1,(b:1,c:2):2):2,a:1",
-                                   {"a", "b", "c"},
-                                   {{"a", 3}, {"b", 4}, {"c", 8}},
-                                   15,
-                                   "a b c c b c c a b c c b c c a"},
-                      SequenceCase{"x:0,(z:3):0,y:1", {"y"}, {{"x", 0}, {"z", 0}, {"y", 1}}, 1, "y"},
-                      SequenceCase{" wood_1 : 1 , ( stone-2:1 ) : 2 ", {"wood_1", "stone-2"}, {}, 3,
-                                   "wood_1 stone-2 stone-2"},
-                      SequenceCase{"", {}, {}, 1, ""}, SequenceCase{"   ", {}, {}, 1, ""}));
+    ::testing::Values(
+        SequenceCase{"(a:1,b:1):1", {"a", "b"}, {{"a", 1}, {"b", 1}}, 2, "a b"},
+        SequenceCase{"a:2,b:1", {"a", "b"}, {{"a", 2}, {"b", 1}}, 3, "a a b"},
+        SequenceCase{"(a:1,b:2):2", {"a", "b"}, {{"a", 2}, {"b", 4}}, 6, "a b b a b b"},
+        SequenceCase{"(a:1,(b:1,c:2):2):2,a:1",
+                     {"a", "b", "c"},
+                     {{"a", 3}, {"b", 4}, {"c", 8}},
+                     15,
+                     "a b c c b c c a b c c b c c a"},
+        SequenceCase{"x:0,(z:3):0,y:1", {"y"}, {{"x", 0}, {"z", 0}, {"y", 1}}, 1, "y"},
+        SequenceCase{
+            " wood_1 : 1 , ( stone-2:1 ) : 2 ", {"wood_1", "stone-2"}, {}, 3, "wood_1 stone-2 stone-2"},
+        SequenceCase{"", {}, {}, 1, ""}, SequenceCase{"   ", {}, {}, 1, ""}));
 
 TEST(ItemSequenceGrammar, MalformedDefinitionsThrowNamingTheText) {
   for (const std::string bad : {"a", "a:", "a:-1", "(a:1", "a:1,", "a:1)", ":1", "a:1 b:1", "(a:1):", "a:x",

@@ -28,7 +28,9 @@ struct StateCase {
   bool locked, blocked, inBubble, timeLocked, unlocking, transformer, usable, movable;
 };
 
-void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StateCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ItemStates : public ::testing::TestWithParam<StateCase> {};
 
@@ -51,16 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ItemStates,
     ::testing::Values(
         StateCase{"Plain", [](MergeItem&) {}, false, false, false, false, false, false, true, true},
-        StateCase{"Locked", [](MergeItem& i) { i.AddComponent<LockedComponent>(); }, true, false, false, false,
-                  false, false, false, false},
-        StateCase{"Blocked", [](MergeItem& i) { i.AddComponent<BlockedComponent>(); }, false, true, false, false,
-                  false, false, false, false},
-        StateCase{"InBubble", [](MergeItem& i) { i.AddComponent<BubbleComponent>(); }, false, false, true, false,
-                  false, false, false, true},
-        StateCase{"TimeLocked", [](MergeItem& i) { i.AddComponent<TimeLockComponent>(); }, false, false, false,
-                  true, false, false, false, true},
-        StateCase{"Unlocking", [](MergeItem& i) { i.AddComponent<TimeLockComponent>().StartUnlocking(0, 10); },
-                  false, false, false, true, true, false, false, true},
+        StateCase{"Locked", [](MergeItem& i) { i.AddComponent<LockedComponent>(); }, true, false, false,
+                  false, false, false, false, false},
+        StateCase{"Blocked", [](MergeItem& i) { i.AddComponent<BlockedComponent>(); }, false, true, false,
+                  false, false, false, false, false},
+        StateCase{"InBubble", [](MergeItem& i) { i.AddComponent<BubbleComponent>(); }, false, false, true,
+                  false, false, false, false, true},
+        StateCase{"TimeLocked", [](MergeItem& i) { i.AddComponent<TimeLockComponent>(); }, false, false,
+                  false, true, false, false, false, true},
+        StateCase{"Unlocking",
+                  [](MergeItem& i) { i.AddComponent<TimeLockComponent>().StartUnlocking(0, 10); }, false,
+                  false, false, true, true, false, false, true},
         // A transformer with nothing left to feed still is one.
         StateCase{"Transformer", [](MergeItem& i) { i.AddComponent<TransformerComponent>(); }, false, false,
                   false, false, false, true, true, true}),
@@ -80,8 +83,8 @@ TEST(TimeLockClock, SecondsLeftRoundsHalvesToEvenAndStaysInRange) {
     int64_t nowMs;
     int seconds;
   };
-  for (const Case c : {Case{0, 10}, Case{7'600, 2}, Case{7'500, 2}, Case{8'500, 2}, Case{9'400, 1}, Case{9'600, 0},
-                       Case{10'000, 0}, Case{60'000, 0}}) {
+  for (const Case c : {Case{0, 10}, Case{7'600, 2}, Case{7'500, 2}, Case{8'500, 2}, Case{9'400, 1},
+                       Case{9'600, 0}, Case{10'000, 0}, Case{60'000, 0}}) {
     EXPECT_EQ(lock.SecondsLeft(c.nowMs), c.seconds) << c.nowMs;
   }
   lock.unlockingAtTimestamp = INT64_MAX / 2;

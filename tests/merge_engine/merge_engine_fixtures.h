@@ -16,7 +16,9 @@ namespace hollin::testing {
 // The time provider reads whatever the test set; install it with TimeProviderStatic::Set.
 class FakeTimeProvider final : public ITimeProvider {
  public:
-  platform::DateTimeOffset GetTime() const override { return platform::DateTimeOffset::FromUnixTimeMilliseconds(ms_); }
+  platform::DateTimeOffset GetTime() const override {
+    return platform::DateTimeOffset::FromUnixTimeMilliseconds(ms_);
+  }
   bool IsTimeReliable() const override { return true; }
 
   void SetUnixSeconds(int64_t seconds) { ms_ = seconds * 1000; }
@@ -44,9 +46,10 @@ class LogRecorder {
  public:
   LogRecorder() {
     platform::Debug::SetConsoleEnabled(false);
-    id_ = platform::Debug::AddListener([this](std::string_view message, std::string_view, platform::LogType type) {
-      if (type == platform::LogType::Error) errors.emplace_back(message);
-    });
+    id_ = platform::Debug::AddListener(
+        [this](std::string_view message, std::string_view, platform::LogType type) {
+          if (type == platform::LogType::Error) errors.emplace_back(message);
+        });
   }
   ~LogRecorder() {
     platform::Debug::RemoveListener(id_);
@@ -68,7 +71,8 @@ class LogRecorder {
   std::size_t id_ = 0;
 };
 
-inline std::shared_ptr<MergeItemConfig> MakeConfig(const std::string& id, const std::string& family, int tier) {
+inline std::shared_ptr<MergeItemConfig> MakeConfig(const std::string& id, const std::string& family,
+                                                   int tier) {
   auto config = std::make_shared<MergeItemConfig>();
   config->id = id;
   config->family = family;

@@ -75,7 +75,8 @@ TEST_F(ServerTimeTest, TheBootWaitsAtMost500MillisecondsAndALateAnswerStillCount
   source->answer.TrySetResult(SERVER_NOW);
   Step(1, 0.5);
   EXPECT_TRUE(provider.IsTimeReliable());
-  EXPECT_NEAR((provider.GetTime().UtcDateTime() - DateTime::FromUnixSeconds(SERVER_NOW)).TotalSeconds(), 0.5, 1e-3);
+  EXPECT_NEAR((provider.GetTime().UtcDateTime() - DateTime::FromUnixSeconds(SERVER_NOW)).TotalSeconds(), 0.5,
+              1e-3);
 }
 
 TEST_F(ServerTimeTest, AFailedOrInvalidAnswerIsLoggedAndTheDeviceClockStays) {

@@ -48,7 +48,9 @@ class ConsumableChargedGeneratorProperty : public ICustomItemProperty {
  private:
   mutable bool reportedUnboundedCycles_ = false;
 
-  PLATFORM_RECORD(ConsumableChargedGeneratorProperty, isPassiveGenerator, amountForRechargeCycle, amountIncreaseForRechargeCycle, rechargesPerCycle, startingCharges, consumableId, hitSoundId, dooberHitDelay, dooberingAgentConfig, consumableSprite, rewardSprite)
+  PLATFORM_RECORD(ConsumableChargedGeneratorProperty, isPassiveGenerator, amountForRechargeCycle,
+                  amountIncreaseForRechargeCycle, rechargesPerCycle, startingCharges, consumableId,
+                  hitSoundId, dooberHitDelay, dooberingAgentConfig, consumableSprite, rewardSprite)
 };
 
 }  // namespace hollin

@@ -26,7 +26,8 @@ class GeneratorBonusProperty : public ICustomItemProperty {
   bool addToQueue = false;
   bool applyToAutoGenerator = false;
 
-  PLATFORM_RECORD(GeneratorBonusProperty, bonusItemsDropTable, chanceToSpawn, tapsBeforeChanceToSpawn, addToQueue, applyToAutoGenerator)
+  PLATFORM_RECORD(GeneratorBonusProperty, bonusItemsDropTable, chanceToSpawn, tapsBeforeChanceToSpawn,
+                  addToQueue, applyToAutoGenerator)
 };
 
 }  // namespace hollin

@@ -1,5 +1,6 @@
 #pragma once
-// Marker: a reward box. Such configs are no generators for the daily missions, and balance analysis skips them.
+// Marker: a reward box. Such configs are no generators for the daily missions, and balance analysis skips
+// them.
 
 #include "merge_engine/configs/custom_item_property.h"
 #include "platform/engine/json_record.h"

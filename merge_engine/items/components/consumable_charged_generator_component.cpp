@@ -27,7 +27,8 @@ CycleChargeInfoResult ConsumableChargedGeneratorComponent::CycleChargeInfo(
       property.amountForRechargeCycle + cycles * property.amountIncreaseForRechargeCycle};
 }
 
-bool ConsumableChargedGeneratorComponent::HasCharges(const ConsumableChargedGeneratorProperty& property) const {
+bool ConsumableChargedGeneratorComponent::HasCharges(
+    const ConsumableChargedGeneratorProperty& property) const {
   return HasCharges(property, consumableAmount, drawIndex);
 }
 

@@ -28,7 +28,8 @@ int TimeLockComponent::SecondsLeft() const {
 
 void TimeLockComponent::Initialize(const MergeItem& owner) {
   const IItemConfig* config = owner.ItemConfig();
-  if (isUnlocking || config == nullptr || !config->HasCustomProperty<AutoStartUnlockingItemProperty>()) return;
+  if (isUnlocking || config == nullptr || !config->HasCustomProperty<AutoStartUnlockingItemProperty>())
+    return;
   const auto* timeLock = dynamic_cast<const ITimeLockConfig*>(config);
   StartUnlocking(TimeProviderStatic::Get().GetTime().ToUnixTimeMilliseconds(),
                  timeLock ? timeLock->TimeLockDuration() : 0.0);

@@ -4,6 +4,8 @@
 
 namespace hollin {
 
-void TransformerRequirementData::DecreaseAmount(int n) { amount = std::max(0, amount - n); }
+void TransformerRequirementData::DecreaseAmount(int n) {
+  amount = std::max(0, amount - n);
+}
 
 }  // namespace hollin

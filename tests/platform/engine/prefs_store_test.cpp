@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,7 @@ TEST_F(PrefsStoreTest, SavedPreferencesSurviveARestart) {
   PlayerPrefs::SetFloat("MUSIC_SETTING_KEY", 0.35f);
   PlayerPrefs::SetString("LANGUAGE_SETTING_KEY", "German");
   PlayerPrefs::SetString("EMPTY", "");
+  PlayerPrefs::SetFloat("NOT_A_NUMBER", std::nanf(""));  // JSON has no NaN: must not spoil the file
   PlayerPrefs::Save();
   PlayerPrefs::SetInt("RATING_SHOWN_KEY", 2);  // never saved
 
@@ -36,6 +38,7 @@ TEST_F(PrefsStoreTest, SavedPreferencesSurviveARestart) {
   EXPECT_EQ(PlayerPrefs::GetFloat("MUSIC_SETTING_KEY"), 0.35f);
   EXPECT_EQ(PlayerPrefs::GetString("LANGUAGE_SETTING_KEY"), "German");
   EXPECT_TRUE(PlayerPrefs::HasKey("EMPTY"));
+  EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("NOT_A_NUMBER")));
   EXPECT_FALSE(std::filesystem::exists(folder_.path() / "prefs.json.tmp"));
 
   PlayerPrefs::DeleteAll();

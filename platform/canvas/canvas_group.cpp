@@ -1,0 +1,43 @@
+#include "platform/canvas/canvas_group.h"
+
+#include "platform/engine/game_object.h"
+
+namespace platform::ui {
+namespace {
+
+// Calls visit(group) for the enabled groups from `object` upwards until one ignores its parents.
+template <class F>
+void ForEachGroup(const GameObject& object, F&& visit) {
+  for (const Transform* at = &object.transform(); at; at = at->parent()) {
+    bool stop = false;
+    for (const auto& component : at->gameObject().components()) {
+      auto* group = dynamic_cast<CanvasGroup*>(component.get());
+      if (!group || !group->enabled()) continue;
+      visit(*group);
+      stop = stop || group->ignoreParentGroups;
+    }
+    if (stop) return;
+  }
+}
+
+}  // namespace
+
+float CanvasGroup::AlphaFor(const GameObject& object) {
+  float alpha = 1;
+  ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha; });
+  return alpha;
+}
+
+bool CanvasGroup::InteractableFor(const GameObject& object) {
+  bool interactable = true;
+  ForEachGroup(object, [&](const CanvasGroup& group) { interactable = interactable && group.interactable; });
+  return interactable;
+}
+
+bool CanvasGroup::BlocksRaycastsFor(const GameObject& object) {
+  bool blocks = true;
+  ForEachGroup(object, [&](const CanvasGroup& group) { blocks = blocks && group.blocksRaycasts; });
+  return blocks;
+}
+
+}  // namespace platform::ui

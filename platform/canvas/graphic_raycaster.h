@@ -1,0 +1,48 @@
+#pragma once
+// Hit-tests the graphics of the canvas on its object (and of nested canvases that have no raycaster of
+// their own) at a pointer's screen position.
+//
+// A graphic is hit when it is a raycast target, active and enabled, no canvas group above it stops
+// raycasts, the point lies inside its rectangle and inside every RectMask2D above it. World-space
+// canvases are hit through their event camera (none: no hits). Results come top-most first.
+
+#include <vector>
+
+#include "platform/canvas/pointer_event_data.h"
+#include "platform/canvas/raycast_result.h"
+#include "platform/engine/mono_behaviour.h"
+
+namespace platform::ui {
+
+class Canvas;
+
+namespace detail {
+struct CanvasContents;
+}
+
+class GraphicRaycaster : public MonoBehaviour {
+ public:
+  // Appends the hits of this raycaster's graphics, top-most first.
+  void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+
+  // The canvas on the same object.
+  Canvas* canvas() const;
+
+  // Every enabled raycaster, in the order they were enabled.
+  static const std::vector<GraphicRaycaster*>& All();
+
+  // The hits of `contents` (of one root canvas) that belong to `only` (or to any enabled raycaster when
+  // null), unsorted. `drawRank` gives each sorting canvas's place in the draw order.
+  static void RaycastContents(const detail::CanvasContents& contents, Vector2 screen,
+                              const GraphicRaycaster* only, std::vector<RaycastResult>& results);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Top-most first: overlay over world space, higher sorting order, later drawn canvas, higher depth,
+// nearer, found first.
+bool RaycastComparer(const RaycastResult& a, const RaycastResult& b);
+
+}  // namespace platform::ui

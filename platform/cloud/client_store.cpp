@@ -1,0 +1,204 @@
+#include "platform/cloud/client_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/sqlite_connection.h"
+#include "platform/cloud/token_crypto.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/json.h"
+
+namespace platform::cloud {
+namespace {
+
+constexpr std::size_t DEVICE_KEY_BYTES = 32;
+constexpr std::size_t INSTALLATION_ID_LENGTH = 22;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Writes a file only its owner can read: a temporary file made with mode 0600, flushed to disk,
+// then renamed over the old one.
+void WritePrivateFile(const std::filesystem::path& path, std::string_view text) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  const std::filesystem::path temporary = path.string() + ".tmp";
+  auto fail = [&](const char* step) {
+    const std::string reason = std::strerror(errno);
+    std::filesystem::remove(temporary, ignored);
+    throw CloudException(ErrorCode::Unavailable,
+                         std::string("cannot ") + step + " " + path.filename().string() + ": " + reason);
+  };
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) fail("create");
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      fail("write");
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    ::close(fd);
+    fail("flush");
+  }
+  if (::close(fd) != 0) fail("close");
+  if (::rename(temporary.c_str(), path.c_str()) != 0) fail("replace");
+}
+
+}  // namespace
+
+ClientStore::ClientStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+ClientStore::~ClientStore() = default;
+
+std::vector<uint8_t> ClientStore::DeviceKey(bool create) {
+  const auto path = folder_ / DEVICE_KEY_FILE;
+  if (auto text = ReadFile(path)) {
+    if (auto key = crypto::FromHex(*text); key && key->size() == DEVICE_KEY_BYTES) return *key;
+    if (!create) return {};
+  }
+  if (!create) return {};
+  auto key = crypto::RandomBytes(DEVICE_KEY_BYTES);
+  WritePrivateFile(path, crypto::ToHex(key));
+  return key;
+}
+
+std::optional<ClientStore::Session> ClientStore::LoadSession() {
+  const auto path = folder_ / CREDENTIALS_FILE;
+  const auto text = ReadFile(path);
+  if (!text) return std::nullopt;
+  auto drop = [&](std::string_view why) -> std::optional<Session> {
+    Debug::LogWarning("The stored sign-in cannot be used (" + std::string(why) + "); signed out.");
+    ClearSession();
+    return std::nullopt;
+  };
+  const auto document = json::Value::parse(*text, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) return drop("the credentials file is damaged");
+  const auto uid = document.find("uid");
+  const auto provider = document.find("provider");
+  const auto token = document.find("refreshToken");
+  if (uid == document.end() || !uid->is_string() || provider == document.end() || !provider->is_string() ||
+      token == document.end() || !token->is_string()) {
+    return drop("the credentials file is incomplete");
+  }
+  const auto key = DeviceKey(false);
+  if (key.empty()) return drop("the device key is missing");
+  auto refreshToken = crypto::Open(key, token->get<std::string>());
+  if (!refreshToken) return drop("the credentials do not open with this device's key");
+  Session session;
+  session.uid = uid->get<std::string>();
+  session.provider = EnumParse<Provider>(provider->get<std::string>()).value_or(Provider::Anonymous);
+  session.refreshToken = std::move(*refreshToken);
+  return session;
+}
+
+void ClientStore::SaveSession(const Session& session) {
+  const auto key = DeviceKey(true);
+  json::Value document = json::Value::object();
+  document["uid"] = session.uid;
+  document["provider"] = std::string(EnumName(session.provider));
+  document["refreshToken"] = crypto::Seal(key, session.refreshToken);
+  WritePrivateFile(folder_ / CREDENTIALS_FILE, document.dump());
+}
+
+void ClientStore::ClearSession() {
+  std::error_code ignored;
+  std::filesystem::remove(folder_ / CREDENTIALS_FILE, ignored);
+}
+
+std::string ClientStore::InstallationId() {
+  if (installationId_) return *installationId_;
+  const auto path = folder_ / INSTALLATION_ID_FILE;
+  if (auto text = ReadFile(path); text && text->size() == INSTALLATION_ID_LENGTH) {
+    installationId_ = *text;
+    return *installationId_;
+  }
+  std::string id = crypto::RandomAlphanumeric(INSTALLATION_ID_LENGTH);
+  WritePrivateFile(path, id);
+  installationId_ = id;
+  return id;
+}
+
+void ClientStore::DeleteInstallationId() {
+  installationId_.reset();
+  std::error_code ignored;
+  std::filesystem::remove(folder_ / INSTALLATION_ID_FILE, ignored);
+}
+
+SqliteConnection* ClientStore::CacheConnection() {
+  if (cacheDisabled_) return nullptr;
+  if (cache_) return cache_.get();
+  try {
+    auto connection = std::make_unique<SqliteConnection>(folder_ / CACHE_FILE, std::chrono::milliseconds(0));
+    connection->Execute(
+        "CREATE TABLE IF NOT EXISTS cached_documents(collection TEXT NOT NULL, id TEXT NOT NULL, "
+        "present INTEGER NOT NULL, json TEXT NOT NULL, PRIMARY KEY(collection, id))");
+    cache_ = std::move(connection);
+  } catch (const CloudException& error) {
+    DisableCache(error);
+  }
+  return cache_.get();
+}
+
+void ClientStore::DisableCache(const std::exception& error) {
+  cache_.reset();
+  cacheDisabled_ = true;
+  Debug::LogWarning(std::string("The cloud document cache is off for this run: ") + error.what());
+}
+
+std::optional<ClientStore::CachedDocument> ClientStore::GetCached(std::string_view collection, std::string_view id) {
+  auto* connection = CacheConnection();
+  if (!connection) return std::nullopt;
+  try {
+    auto statement = connection->Prepare("SELECT present, json FROM cached_documents WHERE collection = ? AND id = ?");
+    statement.BindText(1, collection).BindText(2, id);
+    if (!statement.Step()) return std::nullopt;
+    return CachedDocument{statement.ColumnInt(0) != 0, statement.ColumnText(1)};
+  } catch (const CloudException& error) {
+    DisableCache(error);
+    return std::nullopt;
+  }
+}
+
+void ClientStore::Cache(std::string_view collection, std::string_view id, const std::optional<std::string>& json) {
+  auto* connection = CacheConnection();
+  if (!connection) return;
+  try {
+    connection->Prepare("INSERT OR REPLACE INTO cached_documents(collection, id, present, json) VALUES(?, ?, ?, ?)")
+        .BindText(1, collection)
+        .BindText(2, id)
+        .BindInt(3, json ? 1 : 0)
+        .BindText(4, json ? std::string_view(*json) : std::string_view())
+        .Run();
+  } catch (const CloudException& error) {
+    DisableCache(error);
+  }
+}
+
+void ClientStore::ClearCache() {
+  auto* connection = CacheConnection();
+  if (!connection) return;
+  try {
+    connection->Execute("DELETE FROM cached_documents");
+  } catch (const CloudException& error) {
+    DisableCache(error);
+  }
+}
+
+}  // namespace platform::cloud

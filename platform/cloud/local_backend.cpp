@@ -1,0 +1,205 @@
+#include "platform/cloud/local_backend.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <utility>
+
+#include "platform/async/awaiters.h"
+#include "platform/cloud/auth.h"
+#include "platform/cloud/client_store.h"
+#include "platform/cloud/cloud_admin.h"
+#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/database.h"
+#include "platform/cloud/functions.h"
+#include "platform/cloud/remote_config.h"
+#include "platform/cloud/server_store.h"
+#include "platform/engine/application.h"
+#include "platform/engine/content_root.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/json.h"
+#include "platform/engine/main_thread_dispatcher.h"
+
+namespace platform::cloud {
+namespace {
+
+constexpr std::size_t CRASH_LOG_LINES = 64;
+
+LocalBackend::Options Resolve(LocalBackend::Options options) {
+  if (options.databaseFile.empty()) throw std::invalid_argument("LocalBackend needs a database file");
+  if (options.clientFolder.empty()) options.clientFolder = Application::persistentDataPath();
+  if (options.seedFile.empty()) options.seedFile = ContentRoot::path() / LocalBackend::SEED_FILE;
+  return options;
+}
+
+std::string DefaultIdentity(Provider provider) {
+  std::string name(EnumName(provider));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name + ":tester";
+}
+
+template <class T>
+void KeepRecent(std::vector<T>& list, T item) {
+  if (list.size() >= LocalBackend::RECENT_LIMIT) list.erase(list.begin());
+  list.push_back(std::move(item));
+}
+
+async::Task<> RoundtripAfter(std::chrono::milliseconds latency, async::CancellationToken alive,
+                             const LocalBackend* backend) {
+  if (latency.count() > 0) {
+    co_await async::Delay(latency, async::DelayType::Realtime, Timing::Update, alive);
+  } else {
+    co_await async::NextFrame(Timing::Update, alive);
+  }
+  alive.ThrowIfCancellationRequested();
+  if (backend->IsOffline()) throw CloudException(ErrorCode::Unavailable, "the backend cannot be reached (offline)");
+}
+
+}  // namespace
+
+LocalBackend::LocalBackend(Options options) : options_(Resolve(std::move(options))) {
+  server_ = std::make_unique<ServerStore>(
+      ServerStore::Options{options_.databaseFile, options_.seedFile, options_.busyTimeout});
+  client_ = std::make_unique<ClientStore>(options_.clientFolder);
+  database_ = std::unique_ptr<Database>(new Database(*this));
+  admin_ = std::unique_ptr<CloudAdmin>(new CloudAdmin(
+      *server_, [this] { return ServerUnixMilliseconds(); },
+      [this](const std::string& collection) { database_->MarkChanged(collection); }));
+  functions_ = std::unique_ptr<Functions>(new Functions(*this));
+  remoteConfig_ = std::unique_ptr<RemoteConfig>(new RemoteConfig(*this));
+  for (Provider provider : EnumValues<Provider>()) {
+    if (provider != Provider::Anonymous) providerIdentities_[provider] = DefaultIdentity(provider);
+  }
+  auth_ = std::unique_ptr<Auth>(new Auth(*this));
+  auth_->Restore();
+}
+
+LocalBackend::~LocalBackend() {
+  lifetime_.Cancel();
+  JoinWorkers();
+}
+
+bool LocalBackend::IsOffline() const {
+  return offline_ || Application::internetReachability() == NetworkReachability::NotReachable;
+}
+
+void LocalBackend::SetProviderIdentity(Provider provider, std::optional<std::string> subject) {
+  if (provider == Provider::Anonymous) throw std::invalid_argument("anonymous sign-in has no provider identity");
+  providerIdentities_[provider] = std::move(subject);
+}
+
+std::optional<std::string> LocalBackend::ProviderIdentity(Provider provider) const {
+  auto found = providerIdentities_.find(provider);
+  return found == providerIdentities_.end() ? std::nullopt : found->second;
+}
+
+int64_t LocalBackend::ServerUnixMilliseconds() const {
+  const Engine* engine = Engine::current();
+  const DateTime now = options_.clock ? options_.clock->UtcNow() : engine ? engine->clock().UtcNow() : SystemClock().UtcNow();
+  const int64_t deviceMs = (now.ticks - DateTime::UNIX_EPOCH_TICKS) / TimeSpan::TICKS_PER_MILLISECOND;
+  return deviceMs + std::chrono::duration_cast<std::chrono::milliseconds>(serverOffset_).count();
+}
+
+int64_t LocalBackend::ServerUnixSeconds() const {
+  const int64_t ms = ServerUnixMilliseconds();
+  return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
+
+async::Task<> LocalBackend::Roundtrip() { return RoundtripAfter(latency_, lifetime_.Token(), this); }
+
+void LocalBackend::JoinWorkers() {
+  std::vector<std::thread> workers;
+  {
+    std::lock_guard lock(workersMutex_);
+    workers.swap(workers_);
+  }
+  for (auto& worker : workers) worker.join();
+}
+
+void LocalBackend::RunOnWorker(std::function<void()> work) {
+  std::lock_guard lock(workersMutex_);
+  workers_.emplace_back([work = std::move(work)] {
+    try {
+      work();
+    } catch (...) {
+      // The engine log belongs to the main thread.
+      MainThreadDispatcher::Post([error = std::current_exception()] { Debug::LogException(error); });
+    }
+  });
+}
+
+void LocalBackend::WarnRecordFailure(const std::exception& error) {
+  if (recordFailureWarned_) return;
+  recordFailureWarned_ = true;
+  // A warning, not an error: errors go to crash reporting, which would fail the same way.
+  Debug::LogWarning(std::string("Analytics and crash reports are not being kept: ") + error.what());
+}
+
+std::string LocalBackend::InstallIdForRecords() {
+  try {
+    return client_->InstallationId();
+  } catch (const CloudException& error) {
+    WarnRecordFailure(error);
+    return {};
+  }
+}
+
+void LocalBackend::RecordEvent(std::string_view name, std::span<const Parameter> parameters) {
+  json::Value values = json::Value::object();
+  for (const auto& parameter : parameters) {
+    std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
+  }
+  const std::string parametersJson = values.dump(-1, ' ', false, json::Value::error_handler_t::replace);
+  KeepRecent(recentEvents_, AnalyticsEvent{std::string(name), {parameters.begin(), parameters.end()}});
+  if (Application::isDevelopmentBuild()) Debug::Log("Analytics event " + std::string(name) + " " + parametersJson);
+  try {
+    server_->AddAnalyticsEvent({ServerUnixMilliseconds(), InstallIdForRecords(), std::string(name), parametersJson});
+  } catch (const CloudException& error) {
+    WarnRecordFailure(error);
+  }
+}
+
+void LocalBackend::RecordUserProperty(std::string_view name, const std::optional<std::string>& value) {
+  if (Application::isDevelopmentBuild()) {
+    Debug::Log("Analytics user property " + std::string(name) + (value ? " = " + *value : std::string(" removed")));
+  }
+  try {
+    server_->SetUserProperty(InstallIdForRecords(), name, value);
+  } catch (const CloudException& error) {
+    WarnRecordFailure(error);
+  }
+}
+
+void LocalBackend::AddCrashLog(std::string_view line) {
+  if (crashLog_.size() >= CRASH_LOG_LINES) crashLog_.pop_front();
+  crashLog_.emplace_back(line);
+}
+
+void LocalBackend::RecordCrash(CrashReport report) {
+  std::string log;
+  for (const auto& line : crashLog_) log += line + "\n";
+  json::Value keys = json::Value::object();
+  for (const auto& [key, value] : crashKeys_) keys[key] = value;
+  ServerStore::CrashRow row{ServerUnixMilliseconds(),
+                            report.fatal,
+                            report.type,
+                            report.message,
+                            report.stack,
+                            InstallIdForRecords(),
+                            crashUserId_,
+                            keys.dump(-1, ' ', false, json::Value::error_handler_t::replace),
+                            log};
+  if (Application::isDevelopmentBuild()) {
+    Debug::Log(std::string(report.fatal ? "Crash report (fatal) " : "Crash report (non-fatal) ") + report.type + ": " +
+               report.message);
+  }
+  KeepRecent(recentCrashReports_, std::move(report));
+  try {
+    server_->AddCrashReport(row);
+  } catch (const CloudException& error) {
+    WarnRecordFailure(error);
+  }
+}
+
+}  // namespace platform::cloud

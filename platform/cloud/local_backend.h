@@ -1,0 +1,163 @@
+#pragma once
+// The backend the game runs on: a real backend kept in one SQLite file on this machine (the
+// "server", server_store.h) that every game instance may share, as the devices of one player share
+// a hosted backend, plus this device's own state in its data folder (client_store.h).
+//
+// Every call completes on a later frame: the next one, or after the latency set here. While offline
+// (SetOffline, or the device reporting no reachability) calls that need the server fail with
+// Unavailable after that latency. The server clock is the engine's clock (the fake clock in tests)
+// moved by SetServerClockOffset. Used on the main thread; only the installation and engine-services
+// callbacks run on worker threads.
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/async/cancellation.h"
+#include "platform/async/task.h"
+#include "platform/cloud/analytics.h"
+#include "platform/cloud/provider.h"
+#include "platform/engine/clock.h"
+
+namespace platform::cloud {
+
+class Auth;
+class CloudAdmin;
+class ClientStore;
+class Database;
+class Functions;
+class RemoteConfig;
+class ServerStore;
+
+class LocalBackend {
+ public:
+  static constexpr std::string_view SEED_FILE = "backend/remote_config.json";
+  // How long a provider's credential may wait before Auth takes it.
+  static constexpr std::chrono::minutes PROVIDER_TOKEN_LIFETIME{10};
+  // Recent events and reports kept in memory.
+  static constexpr std::size_t RECENT_LIMIT = 1000;
+
+  struct Options {
+    // The shared database file; made with its folder when missing.
+    std::filesystem::path databaseFile;
+    // This device's state; empty: Application::persistentDataPath().
+    std::filesystem::path clientFolder;
+    // Remote values for a database made new; empty: SEED_FILE in the content folder.
+    std::filesystem::path seedFile;
+    // The server clock; null: the running engine's clock, else the machine's.
+    const Clock* clock = nullptr;
+    // How long a call waits for another instance's write lock before it fails with Busy.
+    std::chrono::milliseconds busyTimeout{200};
+  };
+
+  struct AnalyticsEvent {
+    std::string name;
+    std::vector<Parameter> parameters;
+  };
+
+  struct CrashReport {
+    bool fatal = false;
+    std::string type;
+    std::string message;
+    std::string stack;
+  };
+
+  explicit LocalBackend(Options options);
+  LocalBackend(const LocalBackend&) = delete;
+  LocalBackend& operator=(const LocalBackend&) = delete;
+  // Pending calls end canceled; worker threads are joined.
+  ~LocalBackend();
+
+  Auth& auth() { return *auth_; }
+  Database& database() { return *database_; }
+  Functions& functions() { return *functions_; }
+  RemoteConfig& remoteConfig() { return *remoteConfig_; }
+  // The operators' seam on this backend's database (remote values, documents, admin commands, ...).
+  CloudAdmin& Admin() { return *admin_; }
+
+  // Zero: calls complete on the next frame.
+  void SetLatency(std::chrono::milliseconds latency) { latency_ = latency; }
+  void SetOffline(bool offline) { offline_ = offline; }
+  bool IsOffline() const;
+  void SetServerClockOffset(std::chrono::seconds offset) { serverOffset_ = offset; }
+  // The identity a provider's sign-in reports; none: the player cancels it. By default
+  // "<provider>:tester" in lower case ("google:tester").
+  void SetProviderIdentity(Provider provider, std::optional<std::string> subject);
+
+  int64_t ServerUnixMilliseconds() const;
+  int64_t ServerUnixSeconds() const;
+
+  const std::vector<AnalyticsEvent>& RecentEvents() const { return recentEvents_; }
+  const std::vector<CrashReport>& RecentCrashReports() const { return recentCrashReports_; }
+  // Waits for the worker threads started so far (tests, before they look at a callback's result).
+  void JoinWorkers();
+
+ private:
+  friend class Analytics;
+  friend class Auth;
+  friend class Crashlytics;
+  friend class Database;
+  friend class DocumentReference;
+  friend class EngineServices;
+  friend class Functions;
+  friend class Installations;
+  friend class ProviderSignIn;
+  friend class RemoteConfig;
+  friend class User;
+
+  // One trip to the server: completes on a later frame; Unavailable while offline; canceled when the
+  // backend goes meanwhile (so no continuation touches a destroyed backend).
+  async::Task<> Roundtrip();
+  async::CancellationToken LifetimeToken() const { return lifetime_.Token(); }
+  ServerStore& server() { return *server_; }
+  ClientStore& client() { return *client_; }
+  std::optional<std::string> ProviderIdentity(Provider provider) const;
+
+  void RecordEvent(std::string_view name, std::span<const Parameter> parameters);
+  void RecordUserProperty(std::string_view name, const std::optional<std::string>& value);
+  void RecordCrash(CrashReport report);
+  void AddCrashLog(std::string_view line);
+  void SetCrashUserId(std::string_view userId) { crashUserId_ = std::string(userId); }
+  void SetCrashKey(std::string_view key, std::string_view value) { crashKeys_[std::string(key)] = std::string(value); }
+  // The id used to file analytics; empty when it cannot be kept.
+  std::string InstallIdForRecords();
+  void RunOnWorker(std::function<void()> work);
+  // Records must never fail the caller; one warning per run says they are not being kept.
+  void WarnRecordFailure(const std::exception& error);
+
+  Options options_;
+  std::unique_ptr<ServerStore> server_;
+  std::unique_ptr<ClientStore> client_;
+  std::unique_ptr<CloudAdmin> admin_;
+  std::unique_ptr<Auth> auth_;
+  std::unique_ptr<Database> database_;
+  std::unique_ptr<Functions> functions_;
+  std::unique_ptr<RemoteConfig> remoteConfig_;
+  async::CancellationTokenSource lifetime_;
+
+  std::chrono::milliseconds latency_{0};
+  bool offline_ = false;
+  std::chrono::seconds serverOffset_{0};
+  std::map<Provider, std::optional<std::string>> providerIdentities_;
+
+  std::vector<AnalyticsEvent> recentEvents_;
+  std::vector<CrashReport> recentCrashReports_;
+  std::deque<std::string> crashLog_;
+  std::map<std::string, std::string> crashKeys_;
+  std::string crashUserId_;
+  bool recordFailureWarned_ = false;
+
+  std::mutex workersMutex_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace platform::cloud

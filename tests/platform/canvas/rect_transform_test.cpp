@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "canvas_test_support.h"
+#include "platform/canvas/canvas_scaler.h"
+#include "platform/engine/device.h"
+
+namespace platform::ui {
+namespace {
+
+using testing::CanvasFixture;
+
+using RectTransformTest = CanvasFixture;
+
+struct AnchorCase {
+  const char* name;
+  Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+  Rect expectedRect;          // local
+  Vector2 expectedLowerLeft;  // in the parent's space
+};
+
+class AnchorMathTest : public CanvasFixture, public ::testing::WithParamInterface<AnchorCase> {};
+
+// Inside a 200 × 100 parent whose rectangle starts at its lower-left corner.
+TEST_P(AnchorMathTest, AnchorsPivotAndSizePlaceTheRectangleInItsParent) {
+  const AnchorCase& c = GetParam();
+  GameObject& parent = CreateUiObject("Parent");
+  RectOf(parent).set_pivot({0, 0});
+  RectOf(parent).set_sizeDelta({200, 100});
+  RectTransform& rect = RectOf(CreateUiObject("Child", &parent.transform()));
+  rect.set_anchorMin(c.anchorMin);
+  rect.set_anchorMax(c.anchorMax);
+  rect.set_pivot(c.pivot);
+  rect.set_sizeDelta(c.sizeDelta);
+  rect.set_anchoredPosition(c.anchoredPosition);
+
+  EXPECT_EQ(rect.rect(), c.expectedRect);
+  Vector3 lowerLeft = rect.localPosition() + Vector3(c.expectedRect.x, c.expectedRect.y, 0);
+  EXPECT_EQ(Vector2(lowerLeft.x, lowerLeft.y), c.expectedLowerLeft);
+  EXPECT_EQ(rect.anchoredPosition(), c.anchoredPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnchorMathTest,
+    ::testing::Values(
+        AnchorCase{"CentredPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {10, 0}, {-20, -10, 40, 20},
+                   {90, 40}},
+        AnchorCase{"TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {40, 20}, {-5, -5}, {-40, -20, 40, 20}, {155, 75}},
+        AnchorCase{"StretchedWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {-90, -45, 180, 90},
+                   {10, 5}},
+        AnchorCase{"StretchedAcrossTheTop", {0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}, {-100, -30, 200, 30},
+                   {0, 70}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RectTransformTest, OffsetsAndEdgeInsetsMoveTheEdgesTheyName) {
+  GameObject& parent = CreateUiObject("Parent");
+  RectOf(parent).set_sizeDelta({200, 100});
+  RectTransform& rect = RectOf(CreateUiObject("Child", &parent.transform()));
+  rect.set_anchorMin({0, 0});
+  rect.set_anchorMax({1, 1});
+  rect.set_sizeDelta({0, 0});
+  rect.set_offsetMin({10, 20});
+  rect.set_offsetMax({-30, -5});
+  EXPECT_EQ(rect.rect().size(), Vector2(160, 75));
+  EXPECT_EQ(rect.offsetMin(), Vector2(10, 20));
+  EXPECT_EQ(rect.offsetMax(), Vector2(-30, -5));
+
+  rect.SetInsetAndSizeFromParentEdge(Edge::Top, 15, 40);
+  std::array<Vector3, 4> corners;
+  rect.GetLocalCorners(corners);
+  Vector3 top = rect.localPosition() + corners[1];  // parent's top edge is at y 50
+  EXPECT_FLOAT_EQ(top.y, 35);
+  EXPECT_FLOAT_EQ(rect.rect().height, 40);
+  EXPECT_FLOAT_EQ(rect.rect().width, 160);  // the other axis is left alone
+}
+
+TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheParentResizes) {
+  GameObject& parent = CreateUiObject("Parent");
+  RectOf(parent).set_sizeDelta({200, 100});
+  RectTransform& corner = RectOf(CreateUiObject("Corner", &parent.transform()));
+  corner.set_anchorMin({1, 1});
+  corner.set_anchorMax({1, 1});
+  corner.set_anchoredPosition({-10, -10});
+  RectTransform& fill = RectOf(CreateUiObject("Fill", &parent.transform()));
+  fill.set_anchorMin({0, 0});
+  fill.set_anchorMax({1, 1});
+  fill.set_sizeDelta({0, 0});
+  RectTransform& inner = RectOf(CreateUiObject("Inner", &fill.transform()));
+  inner.set_anchorMin({0, 0});
+  inner.set_anchorMax({0, 0});
+  inner.set_anchoredPosition({5, 5});
+
+  RectOf(parent).set_sizeDelta({400, 300});
+
+  EXPECT_EQ(corner.anchoredPosition(), Vector2(-10, -10));
+  EXPECT_EQ(Vector2(corner.localPosition().x, corner.localPosition().y), Vector2(190, 140));
+  EXPECT_EQ(fill.rect().size(), Vector2(400, 300));
+  Vector3 innerInParent = fill.localPosition() + inner.localPosition();
+  EXPECT_EQ(Vector2(innerInParent.x, innerInParent.y), Vector2(-195, -145));
+}
+
+struct ScalerCase {
+  const char* name;
+  int screenWidth, screenHeight;
+  float match;
+  float expectedFactor;
+};
+
+class CanvasScalerTest : public CanvasFixture, public ::testing::WithParamInterface<ScalerCase> {
+ protected:
+  void Configure(EngineOptions& options) override {
+    options.device.screenWidth = GetParam().screenWidth;
+    options.device.screenHeight = GetParam().screenHeight;
+  }
+};
+
+// Reference 1125 × 2436; the factor is 2 ^ lerp(log2 of the width ratio, log2 of the height ratio, match).
+TEST_P(CanvasScalerTest, OverlayCanvasMapsWorldUnitsOntoScreenPixels) {
+  const ScalerCase& c = GetParam();
+  Canvas& canvas = MakeCanvas("Canvas");
+  CanvasScaler& scaler = canvas.gameObject().AddComponent<CanvasScaler>();
+  scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1125, 2436};
+  scaler.matchWidthOrHeight = c.match;
+  Step();
+
+  EXPECT_NEAR(canvas.scaleFactor(), c.expectedFactor, 1e-4f);
+  const Vector2 screen(static_cast<float>(c.screenWidth), static_cast<float>(c.screenHeight));
+  EXPECT_EQ(RectOf(canvas).rect().size(), screen / canvas.scaleFactor());
+
+  // A box in the upper-right corner, 100 × 50 canvas units: its world corners are screen pixels.
+  GameObject& box = MakeBox("Box", canvas, {0, 0}, {100, 50});
+  RectOf(box).set_anchorMin({1, 1});
+  RectOf(box).set_anchorMax({1, 1});
+  RectOf(box).set_pivot({1, 1});
+  RectOf(box).set_anchoredPosition({0, 0});
+  std::array<Vector3, 4> corners;
+  RectOf(box).GetWorldCorners(corners);
+  EXPECT_NEAR(corners[2].x, screen.x, 1e-2f);
+  EXPECT_NEAR(corners[2].y, screen.y, 1e-2f);
+  EXPECT_NEAR(corners[0].x, screen.x - 100 * c.expectedFactor, 1e-2f);
+  EXPECT_NEAR(corners[0].y, screen.y - 50 * c.expectedFactor, 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
+                         ::testing::Values(ScalerCase{"ReferenceSize", 1125, 2436, 0.5f, 1.0f},
+                                           ScalerCase{"HalfSizeByHeight", 540, 1218, 1.0f, 0.5f},
+                                           ScalerCase{"ByWidth", 2250, 2436, 0.0f, 2.0f},
+                                           ScalerCase{"Between", 2250, 2436, 0.5f, 1.4142135f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RectTransformTest, OverlayCanvasFollowsTheScreenSizeEveryFrame) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  EXPECT_EQ(RectOf(canvas).rect().size(), Vector2(testing::SCREEN_WIDTH, testing::SCREEN_HEIGHT));
+  DeviceProfile profile = Device::profile();
+  profile.screenWidth = 600;
+  profile.screenHeight = 300;
+  Device::Set(profile);
+  Step();
+  EXPECT_EQ(RectOf(canvas).rect().size(), Vector2(600, 300));
+  EXPECT_EQ(RectOf(canvas).position(), Vector3(300, 150, 0));
+}
+
+}  // namespace
+}  // namespace platform::ui

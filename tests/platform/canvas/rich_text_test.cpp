@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas_test_support.h"
+#include "platform/canvas/rich_text.h"
+#include "platform/canvas/text.h"
+
+namespace platform::ui {
+namespace {
+
+// A run written compactly: kind, text or sprite name, and the style that matters for the case.
+struct RunSpec {
+  TextRunKind kind;
+  std::string content;
+  float size = 40;
+  std::optional<Color> color = std::nullopt;
+  std::optional<float> monospace = std::nullopt;
+  std::string font = "";
+  std::string material = "";
+  bool tint = false;
+};
+
+struct ParseCase {
+  const char* name;
+  std::string text;
+  std::vector<RunSpec> runs;
+  int characters;
+};
+
+class RichTextParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(RichTextParseTest, TagsBecomeRunsOfOneStyle) {
+  const ParseCase& c = GetParam();
+  TextInfo info = RichText::Parse(c.text, 40);
+  ASSERT_EQ(info.runs.size(), c.runs.size());
+  for (std::size_t i = 0; i < c.runs.size(); ++i) {
+    const TextRun& run = info.runs[i];
+    const RunSpec& want = c.runs[i];
+    SCOPED_TRACE("run " + std::to_string(i));
+    EXPECT_EQ(run.kind, want.kind);
+    EXPECT_EQ(want.kind == TextRunKind::Sprite ? run.spriteName : run.text, want.content);
+    EXPECT_FLOAT_EQ(run.size, want.size);
+    EXPECT_EQ(run.color, want.color);
+    EXPECT_EQ(run.monospace, want.monospace);
+    EXPECT_EQ(run.font, want.font);
+    EXPECT_EQ(run.material, want.material);
+    EXPECT_EQ(run.tint, want.tint);
+  }
+  EXPECT_EQ(info.characterCount, c.characters);
+}
+
+const Color RED{1, 0, 0, 1};
+const Color HALF_GREEN{0, 1, 0, 128.0f / 255.0f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, RichTextParseTest,
+    ::testing::Values(
+        ParseCase{"Plain", "Hello", {{TextRunKind::Text, "Hello"}}, 5},
+        ParseCase{"CurrencyIconBeforeText",
+                  "<sprite name=\"SoftCurrency_ui\"> 120",
+                  {{TextRunKind::Sprite, "SoftCurrency_ui"}, {TextRunKind::Text, " 120"}},
+                  5},
+        ParseCase{"TintedIcon",
+                  "<sprite name=\"video\" tint=1>",
+                  {{TextRunKind::Sprite, "video", 40, std::nullopt, std::nullopt, "", "", true}},
+                  1},
+        ParseCase{"ColourAndAlpha",
+                  "a<color=#FF0000>b<color=#00FF0080>c</color>d</color>e",
+                  {{TextRunKind::Text, "a"},
+                   {TextRunKind::Text, "b", 40, RED},
+                   {TextRunKind::Text, "c", 40, HALF_GREEN},
+                   {TextRunKind::Text, "d", 40, RED},
+                   {TextRunKind::Text, "e"}},
+                  5},
+        ParseCase{"RelativeSizeAndMonospace",
+                  "<size=50%>x</size><mspace=0.50em>12</mspace>",
+                  {{TextRunKind::Text, "x", 20}, {TextRunKind::Text, "12", 40, std::nullopt, 20.0f}},
+                  3},
+        // The unaffordable price: its size and font tags stay open to the end.
+        ParseCase{"OpenSizeAndFontToTheEnd",
+                  "9\n<size=50%><font=\"Main\" material=\"Red\">no cash",
+                  {{TextRunKind::Text, "9"},
+                   {TextRunKind::LineBreak, ""},
+                   {TextRunKind::Text, "no cash", 20, std::nullopt, std::nullopt, "Main", "Red"}},
+                  9},
+        ParseCase{"UnknownTagsAndBadValuesShowAsText",
+                  "<b>x</b><color=blue>y<size=big>",
+                  {{TextRunKind::Text, "<b>x</b><color=blue>y<size=big>"}},
+                  31},
+        ParseCase{"UnclosedBracketIsText", "1 < 2", {{TextRunKind::Text, "1 < 2"}}, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RichTextTest, PlainLabelsKeepTagsAsText) {
+  TextInfo info = RichText::Parse("<color=#FF0000>x</color>", 40, false);
+  ASSERT_EQ(info.runs.size(), 1u);
+  EXPECT_EQ(info.runs[0].text, "<color=#FF0000>x</color>");
+}
+
+TEST(RichTextTest, LinesWrapAtSpacesWithTheFixedAdvanceMetric) {
+  // Size 20: 10 pixels a character, lines 24 high.
+  TextInfo info = RichText::Parse("aaa bbb ccc\nd", 20);
+  RichText::Layout(info, 75);  // room for seven characters
+  ASSERT_EQ(info.lineCount(), 3);
+  EXPECT_EQ(info.lines[0].runs[0].text, "aaa bbb");
+  EXPECT_EQ(info.lines[1].runs[0].text, "ccc");
+  EXPECT_EQ(info.lines[2].runs[0].text, "d");
+  EXPECT_FLOAT_EQ(info.lines[0].width, 70);
+  EXPECT_FLOAT_EQ(info.width, 70);
+  EXPECT_FLOAT_EQ(info.height, 72);
+  EXPECT_EQ(info.lines[2].runs[0].firstCharacter, 12);
+
+  RichText::Layout(info, 0);  // no wrapping
+  ASSERT_EQ(info.lineCount(), 2);
+  EXPECT_FLOAT_EQ(info.width, 110);
+}
+
+using LabelTest = testing::CanvasFixture;
+
+TEST_F(LabelTest, LabelMeasuresItsTextAndCountsVisibleCharacters) {
+  GameObject& object = CreateUiObject("Label");
+  RectOf(object).set_sizeDelta({100, 40});
+  Text& label = object.AddComponent<Text>();
+  label.set_fontSize(20);
+  label.set_text("<sprite name=\"coin\"> 12345 coins");  // sprite 20 wide + 12 characters of 10
+
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 140);
+  EXPECT_EQ(label.textInfo().lineCount(), 2);  // wrapped at 100
+  EXPECT_FLOAT_EQ(label.preferredHeight(), 48);
+  EXPECT_EQ(label.textInfo().characterCount, 13);
+
+  label.set_maxVisibleCharacters(4);
+  EXPECT_EQ(label.visibleCharacterCount(), 4);
+  label.set_wordWrapping(false);
+  EXPECT_FLOAT_EQ(label.preferredHeight(), 24);
+}
+
+}  // namespace
+}  // namespace platform::ui
