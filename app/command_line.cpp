@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/cloud/backend.h"
+
 namespace hollin::app {
 namespace {
 
@@ -23,10 +25,20 @@ std::optional<double> ParseSeconds(std::string_view text) {
   return value;
 }
 
+// Above 0 and at most 4: a bigger window than four times a phone screen is a typo.
+std::optional<float> ParseScale(std::string_view text) {
+  std::string copy(text);
+  char* end = nullptr;
+  double value = std::strtod(copy.c_str(), &end);
+  if (copy.empty() || end != copy.c_str() + copy.size() || !(value > 0) || value > 4) return std::nullopt;
+  return static_cast<float>(value);
+}
+
 }  // namespace
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hollin";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "hollin";
   if (const char* home = std::getenv("HOME"); home && *home) {
     return std::filesystem::path(home) / ".local" / "share" / "hollin";
   }
@@ -42,6 +54,10 @@ std::filesystem::path DefaultContentDir(const std::filesystem::path& executable)
 #else
   return beside;
 #endif
+}
+
+std::filesystem::path DefaultCloudFile(const std::filesystem::path& dataDir) {
+  return dataDir / platform::cloud::Backend::DEFAULT_FILE_NAME;
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -75,7 +91,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (!text) return result;
       auto seconds = ParseSeconds(*text);
       if (!seconds) {
-        result.error = "--step needs a number of seconds above 0 and at most 10, not '" + std::string(*text) + "'";
+        result.error =
+            "--step needs a number of seconds above 0 and at most 10, not '" + std::string(*text) + "'";
         return result;
       }
       options.stepSeconds = *seconds;
@@ -87,6 +104,23 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       auto text = value(arg);
       if (!text) return result;
       options.contentDir = std::string(*text);
+    } else if (arg == "--screenshot") {
+      auto text = value(arg);
+      if (!text) return result;
+      options.screenshot = std::string(*text);
+    } else if (arg == "--scale") {
+      auto text = value(arg);
+      if (!text) return result;
+      auto scale = ParseScale(*text);
+      if (!scale) {
+        result.error = "--scale needs a number above 0 and at most 4, not '" + std::string(*text) + "'";
+        return result;
+      }
+      options.scale = *scale;
+    } else if (arg == "--cloud") {
+      auto text = value(arg);
+      if (!text) return result;
+      options.cloudFile = std::string(*text);
     } else {
       result.error = "unknown flag '" + std::string(arg) + "'";
       return result;
@@ -94,6 +128,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   }
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   if (options.contentDir.empty()) options.contentDir = DefaultContentDir(argc > 0 ? argv[0] : "hollin");
+  if (options.cloudFile.empty()) options.cloudFile = DefaultCloudFile(options.dataDir);
   return result;
 }
 

@@ -8,14 +8,22 @@
 namespace hollin::app {
 
 inline constexpr const char* USAGE =
-    "usage: hollin [--headless] [--frames N] [--step SECONDS] [--data DIR] [--content DIR] [--dev]\n"
+    "usage: hollin [--headless] [--frames N] [--step SECONDS] [--data DIR] [--content DIR] [--cloud FILE]\n"
+    "              [--screenshot FILE] [--scale X] [--dev]\n"
     "  --headless       run without a window\n"
     "  --frames N       run N frames, then quit (exit code 0)\n"
     "  --step SECONDS   game time of one headless frame (default 1/60)\n"
     "  --data DIR       where saves and preferences live (default $XDG_DATA_HOME/hollin,\n"
     "                   else ~/.local/share/hollin)\n"
     "  --content DIR    the designer content (default: content/ beside the binary or in the source tree)\n"
+    "  --cloud FILE     the cloud backend's database, shared by every instance that names it\n"
+    "                   (default cloud.sqlite in the data folder)\n"
+    "  --screenshot FILE  draw the last frame offscreen (no display needed) and write it as a PNG;\n"
+    "                   runs --frames N frames (default 1)\n"
+    "  --scale X        window pixels per screen pixel of the device profile (default 0.35)\n"
     "  --dev            development build\n";
+
+inline constexpr float DEFAULT_WINDOW_SCALE = 0.35f;
 
 struct CommandLine {
   bool headless = false;
@@ -25,6 +33,9 @@ struct CommandLine {
   double stepSeconds = 1.0 / 60.0;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
+  std::filesystem::path cloudFile;
+  std::optional<std::filesystem::path> screenshot;
+  float scale = DEFAULT_WINDOW_SCALE;
 };
 
 struct ParsedCommandLine {
@@ -39,5 +50,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 // beside the executable or in the source tree.
 std::filesystem::path DefaultDataDir();
 std::filesystem::path DefaultContentDir(const std::filesystem::path& executable);
+// cloud.sqlite in the data folder; two instances share a cloud by passing the same --cloud FILE.
+std::filesystem::path DefaultCloudFile(const std::filesystem::path& dataDir);
 
 }  // namespace hollin::app

@@ -57,7 +57,8 @@ void BM_RaycastThroughUiGraphics(benchmark::State& state) {
   int graphics = 0;
   for (int p = 0; p < PANELS; ++p) {
     // Five columns of ten panels, 200 × 220 each; the images overlap inside their panel.
-    Vector2 panelCenter(120.0f + 210.0f * static_cast<float>(p % 5), 120.0f + 230.0f * static_cast<float>(p / 5));
+    Vector2 panelCenter(120.0f + 210.0f * static_cast<float>(p % 5),
+                        120.0f + 230.0f * static_cast<float>(p / 5));
     GameObject& panel = Box("Panel" + std::to_string(p), canvasObject.transform(), panelCenter, {200, 220});
     ++graphics;
     for (int i = 0; i < IMAGES_PER_PANEL; ++i) {

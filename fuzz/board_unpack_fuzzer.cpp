@@ -65,11 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     document = platform::json::FromJson<platform::json::Value>(text);
   } catch (const platform::json::JsonError&) {
     return 0;
-  } catch (const std::exception&) {
-    // The text parser lets a number overflow ("1e999") out as its own exception type instead of a
-    // JsonError; that belongs to the platform's JSON layer. This target fuzzes what reads the parsed
-    // document.
-    return 0;
   }
   try {
     const auto record = platform::json::FromValue<SerializableInventory>(document);

@@ -4,8 +4,8 @@
 //
 // Once per start, every config asset whose type name is a remote key is overwritten from that key,
 // in place on the shared object the config service hands out. Only dynamically overridable types
-// take part: a remote key naming another config type is logged and ignored, so remote data can never
-// rewrite a config its designers did not open for it. A value that is not valid for its config is
+// are overwritten: a remote key naming another config type is logged and ignored, so remote data can
+// never rewrite a config its designers did not open for it. A value that is not valid for its config is
 // logged and skipped, the config keeps its values and the boot goes on.
 
 #include <string>

@@ -1,6 +1,8 @@
 #pragma once
 // The frame waits under the names the game's code uses; the async library does the waiting.
 
+#include <utility>
+
 #include "platform/async/awaiters.h"
 
 namespace hollin {

@@ -13,7 +13,7 @@ using platform::PlayerLoop;
 using platform::Time;
 using platform::Timing;
 
-// The pollers outlive nothing: they hold this, and stop once the service is gone.
+// The frame pollers reach the service through this and stop once it is gone.
 struct TimeService::Loop {
   TimeService* service = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the typed custom properties an item config carries (markers such as RewardCustomProperty,
 // or settings such as ConsumableChargedGeneratorProperty). Properties are stored with their concrete
-// type: each kind is registered by name in CustomItemPropertyRegistry, and only registered kinds can
+// type: each kind is registered by name (RegisterMergeEngineTypes), and only registered kinds can
 // be read back from content, saves or remote data.
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The asset base of item configs: a config asset that carries the list of typed custom properties.
 // In JSON the list is "customItemProperties": [{"$type": "RewardCustomProperty"}, ...], each element
-// a kind registered with CustomItemPropertyRegistry.
+// a kind registered with RegisterMergeEngineTypes.
 
 #include <memory>
 #include <type_traits>

@@ -59,6 +59,11 @@ class MergeItem {
     return ref;
   }
   void AddComponents(const MergeItemComponents& components);
+  // Drops every component of type T; false when there was none.
+  template <class T>
+  bool RemoveComponent() {
+    return std::erase_if(components_, [](const auto& c) { return dynamic_cast<T*>(c.get()) != nullptr; }) > 0;
+  }
 
   // Every component in the order it was added (the order a save writes them in).
   const MergeItemComponents& Components() const { return components_; }

@@ -35,6 +35,14 @@ std::vector<int> HierarchyPath(const Transform& transform) {
 
 }  // namespace
 
+Canvas::Canvas() {
+  detail::RegisterUiRole(*this, detail::UiRole::Canvas);
+}
+
+Canvas::~Canvas() {
+  detail::UnregisterUiRole(*this);
+}
+
 const std::vector<Canvas*>& EnabledCanvases() {
   return Registry();
 }
@@ -152,19 +160,33 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
   return result;
 }
 
-const EventCamera* EventCameraOf(const GameObject& object) {
+const render::Camera* EventCameraOf(const GameObject& object) {
   for (const Transform* at = &object.transform(); at; at = at->parent()) {
     if (!at->gameObject().activeInHierarchy()) continue;
-    if (Canvas* canvas = EnabledCanvasOn(at->gameObject())) {
-      const Canvas* root = canvas->rootCanvas();
-      return root->renderMode == RenderMode::WorldSpace && root->worldCamera ? &root->worldCamera : nullptr;
-    }
+    if (Canvas* canvas = EnabledCanvasOn(at->gameObject())) return canvas->rootCanvas()->eventCamera();
   }
   return nullptr;
 }
 
+const render::Camera* Canvas::eventCamera() const {
+  const Canvas* root = rootCanvas();
+  if (root->renderMode != RenderMode::WorldSpace) return nullptr;
+  if (const render::Camera* camera = root->worldCamera.get()) return camera;
+  return render::Camera::main();
+}
+
 void Canvas::ForceUpdateCanvases() {
   CanvasFrame::UpdateCanvases();
+}
+
+void Canvas::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const Canvas*>(&original);
+  if (!source) return;
+  renderMode = source->renderMode;
+  overrideSorting = source->overrideSorting;
+  sortingOrder = source->sortingOrder;
+  worldCamera = source->worldCamera;
+  scaleFactor_ = source->scaleFactor_;
 }
 
 }  // namespace platform::ui

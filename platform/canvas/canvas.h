@@ -11,8 +11,9 @@
 
 #include <vector>
 
-#include "platform/canvas/event_camera.h"
 #include "platform/engine/mono_behaviour.h"
+#include "platform/engine/ptr.h"
+#include "platform/render/camera.h"
 
 namespace platform {
 class GameObject;
@@ -27,13 +28,16 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public MonoBehaviour {
  public:
+  Canvas();
+  ~Canvas() override;
+
   // Read from the root canvas; nested canvases follow it.
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   // Nested canvases only: sort on their own with sortingOrder instead of inside their parent canvas.
   bool overrideSorting = false;
   int sortingOrder = 0;
-  // The camera of a world-space canvas, for hit tests.
-  EventCamera worldCamera;
+  // The event camera of a world-space canvas, for hit tests; empty: the main camera.
+  Ptr<render::Camera> worldCamera;
 
   // The root canvas's factor: its CanvasScaler's when it has an enabled one, else the value set here
   // (1 by default). World-space canvases answer their own value.
@@ -47,6 +51,9 @@ class Canvas : public MonoBehaviour {
   const Canvas* sortingCanvas() const;
   int renderSortingOrder() const { return sortingCanvas()->sortingOrder; }
   RenderMode renderModeInUse() const { return rootCanvas()->renderMode; }
+  // The camera hit tests go through: null on overlay canvases; on world-space ones worldCamera, else the
+  // main camera (null when there is none).
+  const render::Camera* eventCamera() const;
 
   // The graphics this sorting canvas draws, back to front; nested sorting canvases draw on their own.
   std::vector<Graphic*> GraphicsInDrawOrder() const;
@@ -56,6 +63,8 @@ class Canvas : public MonoBehaviour {
   // Screen rectangles, pending layouts and dirty graphics brought up to date now (the engine does it
   // every frame in its canvas stage).
   static void ForceUpdateCanvases();
+
+  void CopyStateFrom(const Component& original) override;
 
  protected:
   void Awake() override;
@@ -72,8 +81,8 @@ class Canvas : public MonoBehaviour {
 // All enabled canvases, in the order they were enabled.
 const std::vector<Canvas*>& EnabledCanvases();
 
-// The camera to hit-test `object` through: its root canvas's event camera when that canvas is
-// world-space, else null (overlay canvases need none).
-const EventCamera* EventCameraOf(const GameObject& object);
+// The camera to hit-test `object` through: for a world-space root canvas its event camera (or the main
+// camera), else null (overlay canvases need none).
+const render::Camera* EventCameraOf(const GameObject& object);
 
 }  // namespace platform::ui

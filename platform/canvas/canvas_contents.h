@@ -1,9 +1,21 @@
 #pragma once
 // One walk over a root canvas's hierarchy: every drawn graphic with its sorting canvas, its place in that
-// canvas's draw order, whether the canvas groups above let hits through, the masks above it and the
-// raycaster that hit-tests it. Drawing order, depth() and hit tests all read it.
+// canvas's draw order, its world matrix and rectangle, whether the canvas groups above let hits through,
+// the masks above it and the raycaster that hit-tests it. Drawing order, depth() and hit tests all read
+// it.
+//
+// The walk finds the UI components of an object through a table filled by their constructors, so it
+// does not test every component's type.
 
+#include <cstdint>
 #include <vector>
+
+#include "platform/engine/math/matrix4x4.h"
+#include "platform/engine/math/rect.h"
+
+namespace platform {
+class Component;
+}
 
 namespace platform::ui {
 
@@ -14,6 +26,10 @@ class RectMask2D;
 
 namespace detail {
 
+enum class UiRole : std::uint8_t { Canvas, Graphic, Raycaster, Group, Mask };
+void RegisterUiRole(const Component& component, UiRole role);
+void UnregisterUiRole(const Component& component);
+
 struct DrawnGraphic {
   Graphic* graphic;
   const Canvas* sortingCanvas;
@@ -23,11 +39,15 @@ struct DrawnGraphic {
   // The nearest enabled raycaster on its canvas or a canvas above (nested canvases without one are hit
   // through their parent's); null when there is none.
   const GraphicRaycaster* raycaster;
+  Matrix4x4 localToWorld;
+  Rect rect;
 };
 
 struct MaskNode {
   const RectMask2D* mask;
   int parent;
+  Matrix4x4 localToWorld;
+  Rect rect;
 };
 
 struct CanvasContents {

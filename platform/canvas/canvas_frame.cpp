@@ -8,6 +8,7 @@
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/layout_group.h"
 #include "platform/canvas/layout_rebuilder.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/selectable.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/guarded_call.h"
@@ -25,6 +26,12 @@ struct Hooks {
 Hooks& State() {
   static Hooks hooks;
   return hooks;
+}
+
+// Rectangles copied into a container since the last frame take their place there.
+void SyncBelow(const Transform& at) {
+  if (const auto* rect = dynamic_cast<const RectTransform*>(&at)) rect->SyncWithParent();
+  for (int i = 0; i < at.childCount(); ++i) SyncBelow(*at.GetChild(i));
 }
 
 }  // namespace
@@ -56,6 +63,9 @@ void CanvasFrame::UpdateCanvases() {
   GuardedCall([] {
     std::vector<Canvas*> canvases = EnabledCanvases();
     for (Canvas* canvas : canvases) canvas->UpdateRootRectangle();
+    for (Canvas* canvas : canvases) {
+      if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) SyncBelow(canvas->transform());
+    }
   });
   GuardedCall([] {
     LayoutGroup::MarkChangedGroups();

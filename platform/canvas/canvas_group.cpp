@@ -1,5 +1,6 @@
 #include "platform/canvas/canvas_group.h"
 
+#include "platform/canvas/canvas_contents.h"
 #include "platform/engine/game_object.h"
 
 namespace platform::ui {
@@ -22,6 +23,14 @@ void ForEachGroup(const GameObject& object, F&& visit) {
 
 }  // namespace
 
+CanvasGroup::CanvasGroup() {
+  detail::RegisterUiRole(*this, detail::UiRole::Group);
+}
+
+CanvasGroup::~CanvasGroup() {
+  detail::UnregisterUiRole(*this);
+}
+
 float CanvasGroup::AlphaFor(const GameObject& object) {
   float alpha = 1;
   ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha; });
@@ -38,6 +47,15 @@ bool CanvasGroup::BlocksRaycastsFor(const GameObject& object) {
   bool blocks = true;
   ForEachGroup(object, [&](const CanvasGroup& group) { blocks = blocks && group.blocksRaycasts; });
   return blocks;
+}
+
+void CanvasGroup::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const CanvasGroup*>(&original);
+  if (!source) return;
+  alpha = source->alpha;
+  interactable = source->interactable;
+  blocksRaycasts = source->blocksRaycasts;
+  ignoreParentGroups = source->ignoreParentGroups;
 }
 
 }  // namespace platform::ui

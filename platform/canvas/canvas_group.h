@@ -13,6 +13,9 @@ namespace platform::ui {
 
 class CanvasGroup : public MonoBehaviour {
  public:
+  CanvasGroup();
+  ~CanvasGroup() override;
+
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -22,6 +25,8 @@ class CanvasGroup : public MonoBehaviour {
   static float AlphaFor(const GameObject& object);
   static bool InteractableFor(const GameObject& object);
   static bool BlocksRaycastsFor(const GameObject& object);
+
+  void CopyStateFrom(const Component& original) override;
 };
 
 }  // namespace platform::ui

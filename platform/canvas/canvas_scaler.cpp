@@ -17,4 +17,13 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
   return std::isfinite(factor) && factor > 0 ? factor : 1;  // a screen of no size yet
 }
 
+void CanvasScaler::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const CanvasScaler*>(&original);
+  if (!source) return;
+  uiScaleMode = source->uiScaleMode;
+  scaleFactor = source->scaleFactor;
+  referenceResolution = source->referenceResolution;
+  matchWidthOrHeight = source->matchWidthOrHeight;
+}
+
 }  // namespace platform::ui

@@ -19,6 +19,7 @@ class CanvasScaler : public MonoBehaviour {
   float matchWidthOrHeight = 0;
 
   float ComputeScaleFactor(Vector2 screenSize) const;
+  void CopyStateFrom(const Component& original) override;
 };
 
 }  // namespace platform::ui

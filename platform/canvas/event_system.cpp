@@ -75,7 +75,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     const Canvas* root = canvas->rootCanvas();
     if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
   }
-  detail::CanvasContents contents;
+  // Kept between calls: a raycast runs for every pointer every frame.
+  static thread_local detail::CanvasContents contents;
   for (const Canvas* root : roots) {
     detail::CollectCanvasContents(*root, contents);
     GraphicRaycaster::RaycastContents(contents, eventData.position, nullptr, results);
@@ -102,6 +103,11 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
   selected_ = selected;
   ExecuteEvents::Execute<ISelectHandler>(selected, [&](ISelectHandler& h) { h.OnSelect(data); });
   selecting_ = false;
+}
+
+void EventSystem::CopyStateFrom(const Component& original) {
+  if (const auto* source = dynamic_cast<const EventSystem*>(&original))
+    pixelDragThreshold = source->pixelDragThreshold;
 }
 
 }  // namespace platform::ui

@@ -38,6 +38,8 @@ class EventSystem : public MonoBehaviour {
   // Runs the current event system's frame (the input stage).
   static void ProcessCurrent();
 
+  void CopyStateFrom(const Component& original) override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

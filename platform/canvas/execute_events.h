@@ -2,11 +2,13 @@
 // Sends UI events to components: every active and enabled component of the target that implements the
 // handler gets the call; a throwing handler is logged and the others still run.
 
+#include <utility>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
+#include "platform/engine/ptr.h"
 
 namespace platform::ui {
 

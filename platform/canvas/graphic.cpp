@@ -24,6 +24,14 @@ std::vector<Graphic*>& Registry() {
 
 }  // namespace
 
+Graphic::Graphic() {
+  detail::RegisterUiRole(*this, detail::UiRole::Graphic);
+}
+
+Graphic::~Graphic() {
+  detail::UnregisterUiRole(*this);
+}
+
 void Graphic::set_color(Color value) {
   if (value.r == color_.r && value.g == color_.g && value.b == color_.b && value.a == color_.a) return;
   color_ = value;
@@ -117,6 +125,9 @@ void Graphic::Awake() {
 }
 
 void Graphic::OnEnable() {
+  auto* rect = dynamic_cast<RectTransform*>(&transform());
+  if (!rect) return;  // reported when it woke up; it is never drawn
+  rect->SyncWithParent();
   Registry().push_back(this);
   SetAllDirty();
 }
@@ -145,6 +156,19 @@ std::optional<Rect> MaskableGraphic::clipRect() const {
     }
   }
   return clip;
+}
+
+void Graphic::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const Graphic*>(&original);
+  if (!source) return;
+  color_ = source->color_;
+  raycastTarget = source->raycastTarget;
+  verticesDirty_ = true;
+}
+
+void MaskableGraphic::CopyStateFrom(const Component& original) {
+  Graphic::CopyStateFrom(original);
+  if (const auto* source = dynamic_cast<const MaskableGraphic*>(&original)) maskable = source->maskable;
 }
 
 }  // namespace platform::ui

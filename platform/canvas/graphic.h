@@ -19,6 +19,9 @@ class RectTransform;
 
 class Graphic : public MonoBehaviour {
  public:
+  Graphic();
+  ~Graphic() override;
+
   Color color() const { return color_; }
   void set_color(Color value);
   // Only raycast targets take part in hit tests; an invisible graphic can still be one.
@@ -53,6 +56,9 @@ class Graphic : public MonoBehaviour {
   // Rebuilds every enabled graphic that is dirty or whose rectangle changed (the canvas stage).
   static void RebuildDirtyGraphics();
 
+  // Colour and raycast target; derived graphics add their own settings.
+  void CopyStateFrom(const Component& original) override;
+
  protected:
   virtual void OnPopulateMesh(VertexHelper& vh);
   void Awake() override;
@@ -71,6 +77,7 @@ class MaskableGraphic : public Graphic {
  public:
   bool maskable = true;
   std::optional<Rect> clipRect() const override;
+  void CopyStateFrom(const Component& original) override;
 };
 
 }  // namespace platform::ui

@@ -4,7 +4,8 @@
 //
 // A graphic is hit when it is a raycast target, active and enabled, no canvas group above it stops
 // raycasts, the point lies inside its rectangle and inside every RectMask2D above it. World-space
-// canvases are hit through their event camera (none: no hits). Results come top-most first.
+// canvases are hit through their event camera (see Canvas::eventCamera; none: no hits). Results come top-most
+// first.
 
 #include <vector>
 
@@ -22,6 +23,9 @@ struct CanvasContents;
 
 class GraphicRaycaster : public MonoBehaviour {
  public:
+  GraphicRaycaster();
+  ~GraphicRaycaster() override;
+
   // Appends the hits of this raycaster's graphics, top-most first.
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
@@ -32,7 +36,7 @@ class GraphicRaycaster : public MonoBehaviour {
   static const std::vector<GraphicRaycaster*>& All();
 
   // The hits of `contents` (of one root canvas) that belong to `only` (or to any enabled raycaster when
-  // null), unsorted. `drawRank` gives each sorting canvas's place in the draw order.
+  // null), unsorted.
   static void RaycastContents(const detail::CanvasContents& contents, Vector2 screen,
                               const GraphicRaycaster* only, std::vector<RaycastResult>& results);
 

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/canvas/rect_transform.h"
-#include "platform/engine/debug.h"
 #include "platform/engine/math/mathf.h"
+#include "platform/render/sprites.h"
 
 namespace platform::ui {
 namespace {
 
-SpriteSizeSource& Source() {
-  static SpriteSizeSource source;
-  return source;
+std::optional<Vector2> NominalSize(const std::string& sprite) {
+  if (sprite.empty()) return std::nullopt;
+  return render::Sprites::NominalSize(sprite);
 }
 
 // The point where a ray from `from` (inside or on the rectangle) along `angle` leaves it.
@@ -127,15 +128,6 @@ void AddQuad(VertexHelper& vh, const Rect& r, const Rect& uvs, Color32 color) {
 
 }  // namespace
 
-void SetSpriteSizeSource(SpriteSizeSource source) {
-  Source() = std::move(source);
-}
-
-std::optional<Vector2> SpriteNominalSize(std::string_view spriteId) {
-  if (spriteId.empty() || !Source()) return std::nullopt;
-  return Source()(spriteId);
-}
-
 void Image::set_sprite(std::string id) {
   if (id == sprite_) return;
   sprite_ = std::move(id);
@@ -168,11 +160,8 @@ void Image::set_preserveAspect(bool value) {
 }
 
 void Image::SetNativeSize() {
-  auto size = SpriteNominalSize(sprite_);
-  if (!size) {
-    Debug::LogWarning("Image '" + gameObject().name() + "' has no sprite size for '" + sprite_ + "'");
-    return;
-  }
+  auto size = NominalSize(sprite_);
+  if (!size) return;
   RectTransform& rect = rectTransform();
   rect.set_anchorMax(rect.anchorMin());
   rect.set_sizeDelta(*size);
@@ -180,12 +169,12 @@ void Image::SetNativeSize() {
 }
 
 float Image::preferredWidth() const {
-  auto size = SpriteNominalSize(sprite_);
+  auto size = NominalSize(sprite_);
   return size ? size->x : 0;
 }
 
 float Image::preferredHeight() const {
-  auto size = SpriteNominalSize(sprite_);
+  auto size = NominalSize(sprite_);
   return size ? size->y : 0;
 }
 
@@ -193,7 +182,7 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
   vh.Clear();
   Rect r = rectTransform().rect();
   if (preserveAspect_ && (type_ == ImageType::Simple || type_ == ImageType::Filled)) {
-    if (auto size = SpriteNominalSize(sprite_); size && size->x > 0 && size->y > 0 && r.height > 0) {
+    if (auto size = NominalSize(sprite_); size && size->x > 0 && size->y > 0 && r.height > 0) {
       float spriteRatio = size->x / size->y;
       float rectRatio = r.width / r.height;
       Vector2 pivot = rectTransform().pivot();
@@ -236,6 +225,19 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     return;
   }
   AddRadial(vh, r, fillMethod_, fillOrigin_, fillClockwise_, fillAmount_, tint);
+}
+
+void Image::CopyStateFrom(const Component& original) {
+  MaskableGraphic::CopyStateFrom(original);
+  const auto* source = dynamic_cast<const Image*>(&original);
+  if (!source) return;
+  sprite_ = source->sprite_;
+  type_ = source->type_;
+  fillMethod_ = source->fillMethod_;
+  fillAmount_ = source->fillAmount_;
+  fillOrigin_ = source->fillOrigin_;
+  fillClockwise_ = source->fillClockwise_;
+  preserveAspect_ = source->preserveAspect_;
 }
 
 }  // namespace platform::ui

@@ -1,11 +1,9 @@
 #pragma once
-// A picture: a sprite by id, tinted by the graphic's colour, drawn whole or filled in part (progress
-// bars). Without a sprite it is a plain rectangle of its colour.
+// A picture: a sprite by id, tinted by the graphic's colour, drawn whole or partly filled (progress
+// bars). Without a sprite it is a plain rectangle of its colour. Sprite sizes are the render module's
+// nominal sizes.
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/layout_interfaces.h"
@@ -21,12 +19,6 @@ enum class OriginVertical { Bottom, Top };
 enum class Origin90 { BottomLeft, TopLeft, TopRight, BottomRight };
 enum class Origin180 { Bottom, Left, Top, Right };
 enum class Origin360 { Bottom, Right, Top, Left };
-
-// Nominal sprite sizes come from whoever knows the sprites (the render module, wired at start-up);
-// nullopt when the sprite is unknown.
-using SpriteSizeSource = std::function<std::optional<Vector2>(std::string_view spriteId)>;
-void SetSpriteSizeSource(SpriteSizeSource source);
-std::optional<Vector2> SpriteNominalSize(std::string_view spriteId);
 
 class Image : public MaskableGraphic, public ILayoutElement {
  public:
@@ -48,9 +40,10 @@ class Image : public MaskableGraphic, public ILayoutElement {
   bool preserveAspect() const { return preserveAspect_; }
   void set_preserveAspect(bool value);
 
-  // Sizes the rectangle to the sprite's nominal size (anchors collapsed to anchorMin). Logs a warning and
-  // changes nothing when the size is unknown.
+  // Sizes the rectangle to the sprite's nominal size (anchors collapsed to anchorMin); nothing without a
+  // sprite.
   void SetNativeSize();
+  void CopyStateFrom(const Component& original) override;
 
   // The sprite's nominal size, 0 without one.
   float preferredWidth() const override;

@@ -1,4 +1,5 @@
 #include "platform/canvas/input_field.h"
+#include "platform/canvas/clone_references.h"
 
 #include <cctype>
 #include <utility>
@@ -163,6 +164,12 @@ void InputField::OnUpdateSelected(BaseEventData&) {
   if (submit) Submit();
 }
 
+void InputField::RemapCopiedReferences(const Component& original) {
+  Selectable::RemapCopiedReferences(original);
+  textComponent = detail::CloneReference(textComponent, original, *this);
+  placeholder = detail::CloneReference(placeholder, original, *this);
+}
+
 void InputField::OnEnable() {
   Selectable::OnEnable();
   UpdateLabel();
@@ -171,6 +178,17 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
   DeactivateInputField();
   Selectable::OnDisable();
+}
+
+void InputField::CopyStateFrom(const Component& original) {
+  Selectable::CopyStateFrom(original);
+  const auto* source = dynamic_cast<const InputField*>(&original);
+  if (!source) return;
+  contentType = source->contentType;
+  characterLimit = source->characterLimit;
+  textComponent = source->textComponent;
+  placeholder = source->placeholder;
+  text_ = source->text_;
 }
 
 }  // namespace platform::ui

@@ -43,8 +43,10 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   void OnSelect(BaseEventData& eventData) override;
   void OnDeselect(BaseEventData& eventData) override;
   void OnUpdateSelected(BaseEventData& eventData) override;
+  void CopyStateFrom(const Component& original) override;
 
  protected:
+  void RemapCopiedReferences(const Component& original) override;
   void OnEnable() override;
   void OnDisable() override;
 

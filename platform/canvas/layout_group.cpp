@@ -466,4 +466,57 @@ void ContentSizeFitter::OnDisable() {
   if (auto* rect = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
+// ---- copies ----
+
+void LayoutGroup::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const LayoutGroup*>(&original);
+  if (!source) return;
+  padding = source->padding;
+  childAlignment = source->childAlignment;
+}
+
+void HorizontalOrVerticalLayoutGroup::CopyStateFrom(const Component& original) {
+  LayoutGroup::CopyStateFrom(original);
+  const auto* source = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&original);
+  if (!source) return;
+  spacing = source->spacing;
+  childForceExpandWidth = source->childForceExpandWidth;
+  childForceExpandHeight = source->childForceExpandHeight;
+  childControlWidth = source->childControlWidth;
+  childControlHeight = source->childControlHeight;
+  childScaleWidth = source->childScaleWidth;
+  childScaleHeight = source->childScaleHeight;
+}
+
+void GridLayoutGroup::CopyStateFrom(const Component& original) {
+  LayoutGroup::CopyStateFrom(original);
+  const auto* source = dynamic_cast<const GridLayoutGroup*>(&original);
+  if (!source) return;
+  cellSize = source->cellSize;
+  spacing = source->spacing;
+  startCorner = source->startCorner;
+  startAxis = source->startAxis;
+  constraint = source->constraint;
+  constraintCount = source->constraintCount;
+}
+
+void LayoutElement::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const LayoutElement*>(&original);
+  if (!source) return;
+  minWidth_ = source->minWidth_;
+  minHeight_ = source->minHeight_;
+  preferredWidth_ = source->preferredWidth_;
+  preferredHeight_ = source->preferredHeight_;
+  flexibleWidth_ = source->flexibleWidth_;
+  flexibleHeight_ = source->flexibleHeight_;
+  ignoreLayout_ = source->ignoreLayout_;
+}
+
+void ContentSizeFitter::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const ContentSizeFitter*>(&original);
+  if (!source) return;
+  horizontalFit = source->horizontalFit;
+  verticalFit = source->verticalFit;
+}
+
 }  // namespace platform::ui

@@ -59,6 +59,8 @@ class LayoutGroup : public MonoBehaviour, public ILayoutElement, public ILayoutG
   // Remembers the inputs of every enabled group after a layout pass.
   static void RememberInputs();
 
+  void CopyStateFrom(const Component& original) override;
+
  protected:
   RectTransform& rectTransform() const;
   // Where content of the given size starts along an axis (0 horizontal, 1 vertical; from the left or
@@ -96,6 +98,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childControlHeight = true;
   bool childScaleWidth = false;
   bool childScaleHeight = false;
+
+  void CopyStateFrom(const Component& original) override;
 
  protected:
   void CalcAlongAxis(int axis, bool isVertical);
@@ -138,6 +142,8 @@ class GridLayoutGroup : public LayoutGroup {
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
 
+  void CopyStateFrom(const Component& original) override;
+
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;
   void SetLayoutHorizontal() override;
@@ -168,6 +174,7 @@ class LayoutElement : public MonoBehaviour, public ILayoutElement, public ILayou
   bool ignoreLayout() const override { return ignoreLayout_; }
   void set_ignoreLayout(bool value);
   int layoutPriority() const override { return 1; }
+  void CopyStateFrom(const Component& original) override;
 
  protected:
   void OnEnable() override;
@@ -192,6 +199,7 @@ class ContentSizeFitter : public MonoBehaviour, public ILayoutSelfController {
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
+  void CopyStateFrom(const Component& original) override;
 
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;

@@ -42,4 +42,12 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
   vh.AddUIVertexTriangleStream(stream);
 }
 
+void Shadow::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const Shadow*>(&original);
+  if (!source) return;
+  effectColor = source->effectColor;
+  effectDistance = source->effectDistance;
+  useGraphicAlpha = source->useGraphicAlpha;
+}
+
 }  // namespace platform::ui

@@ -34,6 +34,7 @@ class Shadow : public BaseMeshEffect {
   bool useGraphicAlpha = true;
 
   void ModifyMesh(VertexHelper& vh) override;
+  void CopyStateFrom(const Component& original) override;
 
  protected:
   // Appends a copy of stream[start, end) and turns the original range into the offset copy.

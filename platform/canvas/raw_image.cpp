@@ -24,4 +24,12 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
   vh.AddUIVertexQuad(quad);
 }
 
+void RawImage::CopyStateFrom(const Component& original) {
+  MaskableGraphic::CopyStateFrom(original);
+  const auto* source = dynamic_cast<const RawImage*>(&original);
+  if (!source) return;
+  texture = source->texture;
+  uvRect_ = source->uvRect_;
+}
+
 }  // namespace platform::ui

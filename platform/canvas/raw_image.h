@@ -14,6 +14,7 @@ class RawImage : public MaskableGraphic {
   Ptr<Object> texture;
   Rect uvRect() const { return uvRect_; }
   void set_uvRect(Rect value);
+  void CopyStateFrom(const Component& original) override;
 
  protected:
   void OnPopulateMesh(VertexHelper& vh) override;

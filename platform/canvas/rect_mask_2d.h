@@ -9,6 +9,9 @@ namespace platform::ui {
 
 class RectMask2D : public MonoBehaviour {
  public:
+  RectMask2D();
+  ~RectMask2D() override;
+
   // The world-space box of its rectangle's corners.
   Rect worldRect() const;
 };

@@ -38,12 +38,32 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 
 void RectTransform::PlaceAt(Vector2 anchored, const Rect& parent) {
   Vector2 at = AnchorReference(parent) + anchored;
-  set_localPosition({at.x, at.y, localPosition().z});
+  Vector3 local(at.x, at.y, localPosition().z);
+  set_localPosition(local);
+  anchored_ = anchored;
+  placedLocal_ = local;
+  placedParent_ = this->parent();
+  placed_ = true;
+}
+
+void RectTransform::SyncWithParent() const {
+  const Vector3 local = localPosition();
+  const bool moved =
+      !placed_ || local.x != placedLocal_.x || local.y != placedLocal_.y || local.z != placedLocal_.z;
+  if (moved) {
+    anchored_ = Vector2(local.x, local.y) - AnchorReference(parentRect());
+    placedLocal_ = local;
+    placedParent_ = parent();
+    placed_ = true;
+  } else if (parent() != placedParent_) {
+    // The rectangle is the same object whichever parent it has; only its placement is refreshed.
+    const_cast<RectTransform*>(this)->PlaceAt(anchored_, parentRect());
+  }
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-  Vector3 local = localPosition();
-  return Vector2(local.x, local.y) - AnchorReference(parentRect());
+  SyncWithParent();
+  return anchored_;
 }
 
 void RectTransform::set_anchoredPosition(Vector2 value) {
@@ -51,7 +71,11 @@ void RectTransform::set_anchoredPosition(Vector2 value) {
 }
 
 Rect RectTransform::rect() const {
-  Vector2 size = Vector2::Scale(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  return rectWithin(parentRect());
+}
+
+Rect RectTransform::rectWithin(const Rect& parent) const {
+  Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
   return {Vector2(-pivot_.x * size.x, -pivot_.y * size.y), size};
 }
 
@@ -108,6 +132,9 @@ void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
 }
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
+  for (const Transform* at = this; at; at = at->parent()) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(at)) rect->SyncWithParent();
+  }
   GetLocalCorners(corners);
   Matrix4x4 toWorld = localToWorldMatrix();
   for (auto& corner : corners) corner = toWorld.MultiplyPoint3x4(corner);

@@ -1,13 +1,15 @@
 #pragma once
 // The transform of a UI object: a rectangle placed by anchors in its parent's rectangle.
 //
-// The local position stays the source of truth (moves and tweens write it); anchoredPosition is read back
-// from it: the pivot's offset from the anchor reference point, which is the point between anchorMin and
-// anchorMax picked by the pivot, in the parent's rectangle. When a rectangle's size or pivot changes, every
-// rectangle below keeps its anchored position, so children follow their anchors.
+// anchoredPosition is the pivot's offset from the anchor reference point: the point between anchorMin and
+// anchorMax picked by the pivot, in the parent's rectangle. The local position follows it, and moves that
+// write the position directly (tweens) are read back into it. When a rectangle's size or pivot changes,
+// every rectangle below keeps its anchored position, so children follow their anchors.
 //
-// Reparenting goes through Transform::SetParent and keeps the world (or local) position like any
-// transform; the anchored position is then read against the new parent.
+// Moved under another parent with its world position kept, a rectangle takes the anchored position that
+// keeps it there; moved keeping its local values (a copy placed into a container), it keeps its anchored
+// position and is placed again in the new parent. That second case is noticed on the rectangle's next
+// use, in the canvas stage, or by SyncWithParent.
 
 #include <array>
 #include <string>
@@ -47,6 +49,8 @@ class RectTransform : public Transform {
   // The rectangle in local space: size = parent size × (anchorMax − anchorMin) + sizeDelta, with the
   // pivot at the origin.
   Rect rect() const;
+  // The same, for a walk that already knows the parent's rectangle.
+  Rect rectWithin(const Rect& parentRect) const;
   // Bottom-left, top-left, top-right, bottom-right.
   void GetLocalCorners(std::array<Vector3, 4>& corners) const;
   void GetWorldCorners(std::array<Vector3, 4>& corners) const;
@@ -58,6 +62,8 @@ class RectTransform : public Transform {
 
   // The parent's rectangle, or an empty rectangle at the origin when the parent is not a RectTransform.
   Rect parentRect() const;
+  // Brings the local position up to date after a move to another parent (see above).
+  void SyncWithParent() const;
 
   // Anchors, pivot, size and anchored position; the rotation, scale and z of the local position.
   void CopyStateFrom(const Component& original) override;
@@ -74,6 +80,11 @@ class RectTransform : public Transform {
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
+  // The placement last written, to tell moves of others (a changed local position) from reparenting.
+  mutable Vector2 anchored_;
+  mutable Vector3 placedLocal_;
+  mutable const Transform* placedParent_ = nullptr;
+  mutable bool placed_ = false;
 };
 
 // The RectTransform of a UI object; throws std::logic_error when it has a plain Transform.

@@ -7,10 +7,10 @@
 namespace platform::ui {
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                              const EventCamera* camera, Vector3& world) {
-  const bool withCamera = camera && *camera;
-  Ray ray =
-      withCamera ? camera->screenPointToRay(screen) : Ray(Vector3(screen.x, screen.y, 0), Vector3::forward());
+                                                              const render::Camera* camera, Vector3& world) {
+  const bool withCamera = camera != nullptr;
+  Ray ray = withCamera ? camera->ScreenPointToRay(Vector3(screen.x, screen.y, 0))
+                       : Ray(Vector3(screen.x, screen.y, 0), Vector3::forward());
   Vector3 normal = rect.rotation() * Vector3::back();
   float facing = Vector3::Dot(ray.direction(), normal);
   if (std::fabs(facing) < 1e-6f) return false;
@@ -22,7 +22,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                              const EventCamera* camera, Vector2& local) {
+                                                              const render::Camera* camera, Vector2& local) {
   Vector3 world;
   if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
   Vector3 point = rect.InverseTransformPoint(world);
@@ -30,16 +30,16 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
   return true;
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const EventCamera* camera, Vector3 world) {
-  if (camera && *camera) {
-    Vector3 screen = camera->worldToScreenPoint(world);
+Vector2 RectTransformUtility::WorldToScreenPoint(const render::Camera* camera, Vector3 world) {
+  if (camera) {
+    Vector3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
   }
   return {world.x, world.y};
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
-                                                        const EventCamera* camera) {
+                                                        const render::Camera* camera) {
   Vector2 local;
   return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect.rect().Contains(local);
 }

@@ -337,20 +337,21 @@ void RichText::Layout(TextInfo& info, float wrapWidth) {
 
   std::size_t lineStart = 0;
   float lineWidth = 0;
-  std::optional<std::size_t> lastSpace;
+  constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+  std::size_t lastSpace = NONE;  // the last space on the current line
   for (std::size_t g = 0; g < glyphs.size(); ++g) {
     const Glyph& glyph = glyphs[g];
     if (glyph.lineBreak) {
       finish(lineStart, g, info.runs[glyph.run].size);
       lineStart = g + 1;
       lineWidth = 0;
-      lastSpace.reset();
+      lastSpace = NONE;
       continue;
     }
     if (wrapWidth > 0 && !glyph.space && g > lineStart && lineWidth + glyph.advance > wrapWidth) {
-      if (lastSpace && *lastSpace > lineStart) {
-        finish(lineStart, *lastSpace, 0);
-        lineStart = *lastSpace + 1;
+      if (lastSpace != NONE && lastSpace > lineStart) {
+        finish(lineStart, lastSpace, 0);
+        lineStart = lastSpace + 1;
         lineWidth = 0;
         for (std::size_t k = lineStart; k < g; ++k) lineWidth += glyphs[k].advance;
       } else {
@@ -358,7 +359,7 @@ void RichText::Layout(TextInfo& info, float wrapWidth) {
         lineStart = g;
         lineWidth = 0;
       }
-      lastSpace.reset();
+      lastSpace = NONE;
     }
     lineWidth += glyph.advance;
     if (glyph.space) lastSpace = g;

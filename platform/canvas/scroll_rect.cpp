@@ -1,4 +1,5 @@
 #include "platform/canvas/scroll_rect.h"
+#include "platform/canvas/clone_references.h"
 
 #include <algorithm>
 #include <array>
@@ -224,9 +225,32 @@ void ScrollRect::LateUpdate() {
   prevContentBounds_ = bounds;
 }
 
+void ScrollRect::OnEnable() {
+  // A copy points its content and viewport at its own objects once its hierarchy is complete.
+  if (Component* original = copiedFrom_.get()) {
+    copiedFrom_.reset();
+    content = detail::CloneReference(content, *original, *this);
+    viewport = detail::CloneReference(viewport, *original, *this);
+  }
+}
+
 void ScrollRect::OnDisable() {
   dragging_ = false;
   velocity = Vector2::zero();
+}
+
+void ScrollRect::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const ScrollRect*>(&original);
+  if (!source) return;
+  content = source->content;
+  viewport = source->viewport;
+  copiedFrom_ = const_cast<Component*>(&original);
+  horizontal = source->horizontal;
+  vertical = source->vertical;
+  movementType = source->movementType;
+  elasticity = source->elasticity;
+  inertia = source->inertia;
+  decelerationRate = source->decelerationRate;
 }
 
 }  // namespace platform::ui

@@ -53,9 +53,11 @@ class ScrollRect : public MonoBehaviour,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void CopyStateFrom(const Component& original) override;
 
  protected:
   void LateUpdate() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -72,6 +74,7 @@ class ScrollRect : public MonoBehaviour,
   void SetContentAnchoredPosition(Vector2 position);
   bool LocalCursor(const PointerEventData& eventData, Vector2& local) const;
 
+  Ptr<Component> copiedFrom_;
   bool dragging_ = false;
   Vector2 pointerStartLocalCursor_;
   Vector2 contentStartPosition_;

@@ -1,4 +1,5 @@
 #include "platform/canvas/selectable.h"
+#include "platform/canvas/clone_references.h"
 
 #include <algorithm>
 
@@ -92,7 +93,15 @@ void Selectable::UpdateAllStates() {
   for (Selectable* selectable : Registry()) selectable->ApplyTint();
 }
 
+void Selectable::RemapCopiedReferences(const Component& original) {
+  targetGraphic = detail::CloneReference(targetGraphic, original, *this);
+}
+
 void Selectable::OnEnable() {
+  if (Component* original = copiedFrom_.get()) {
+    copiedFrom_.reset();
+    RemapCopiedReferences(*original);
+  }
   Registry().push_back(this);
   ApplyTint();
 }
@@ -103,6 +112,16 @@ void Selectable::OnDisable() {
   if (Graphic* target = targetGraphic.get(); target && transition == Transition::ColorTint) {
     target->SetRendererColor(colors.normalColor * colors.colorMultiplier);
   }
+}
+
+void Selectable::CopyStateFrom(const Component& original) {
+  const auto* source = dynamic_cast<const Selectable*>(&original);
+  if (!source) return;
+  interactable_ = source->interactable_;
+  targetGraphic = source->targetGraphic;
+  copiedFrom_ = const_cast<Component*>(&original);
+  transition = source->transition;
+  colors = source->colors;
 }
 
 }  // namespace platform::ui

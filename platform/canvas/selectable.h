@@ -60,9 +60,15 @@ class Selectable : public MonoBehaviour,
   // Applies every enabled selectable's state tint (the canvas stage).
   static void UpdateAllStates();
 
+  // Settings and references (those into the copied hierarchy follow the copy); not listeners.
+  void CopyStateFrom(const Component& original) override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // Run once when a copy is first enabled (its hierarchy is complete by then), with the component it
+  // was copied from: references into the copied hierarchy move to the copy's own objects.
+  virtual void RemapCopiedReferences(const Component& original);
   bool isPointerInside() const { return pointerInside_; }
   bool isPointerDown() const { return pointerDown_; }
   bool hasSelection() const { return selected_; }
@@ -70,6 +76,7 @@ class Selectable : public MonoBehaviour,
  private:
   void ApplyTint() const;
 
+  Ptr<Component> copiedFrom_;
   bool interactable_ = true;
   bool pointerInside_ = false;
   bool pointerDown_ = false;

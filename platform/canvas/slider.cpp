@@ -1,4 +1,5 @@
 #include "platform/canvas/slider.h"
+#include "platform/canvas/clone_references.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,9 +106,28 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
   eventData.useDragThreshold = false;
 }
 
+void Slider::RemapCopiedReferences(const Component& original) {
+  Selectable::RemapCopiedReferences(original);
+  fillRect = detail::CloneReference(fillRect, original, *this);
+  handleRect = detail::CloneReference(handleRect, original, *this);
+}
+
 void Slider::OnEnable() {
   Selectable::OnEnable();
   UpdateVisuals();
+}
+
+void Slider::CopyStateFrom(const Component& original) {
+  Selectable::CopyStateFrom(original);
+  const auto* source = dynamic_cast<const Slider*>(&original);
+  if (!source) return;
+  fillRect = source->fillRect;
+  handleRect = source->handleRect;
+  direction = source->direction;
+  minValue = source->minValue;
+  maxValue = source->maxValue;
+  wholeNumbers = source->wholeNumbers;
+  value_ = source->value_;
 }
 
 }  // namespace platform::ui

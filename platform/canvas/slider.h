@@ -32,8 +32,10 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
+  void CopyStateFrom(const Component& original) override;
 
  protected:
+  void RemapCopiedReferences(const Component& original) override;
   void OnEnable() override;
 
  private:

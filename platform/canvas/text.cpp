@@ -98,4 +98,19 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
   vh.Clear();
 }
 
+void Text::CopyStateFrom(const Component& original) {
+  MaskableGraphic::CopyStateFrom(original);
+  const auto* source = dynamic_cast<const Text*>(&original);
+  if (!source) return;
+  text_ = source->text_;
+  fontSize_ = source->fontSize_;
+  font_ = source->font_;
+  fontMaterial_ = source->fontMaterial_;
+  alignment_ = source->alignment_;
+  richText_ = source->richText_;
+  wordWrapping_ = source->wordWrapping_;
+  maxVisibleCharacters_ = source->maxVisibleCharacters_;
+  parsedValid_ = laidOutValid_ = false;
+}
+
 }  // namespace platform::ui

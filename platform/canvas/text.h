@@ -45,6 +45,8 @@ class Text : public MaskableGraphic, public ILayoutElement {
   float minWidth() const override { return 0; }
   float minHeight() const override { return 0; }
 
+  void CopyStateFrom(const Component& original) override;
+
  protected:
   void OnPopulateMesh(VertexHelper& vh) override;
 

@@ -1,4 +1,5 @@
 #include "platform/canvas/toggle.h"
+#include "platform/canvas/clone_references.h"
 
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/toggle_group.h"
@@ -38,6 +39,12 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
   set_isOn(!isOn_);
 }
 
+void Toggle::RemapCopiedReferences(const Component& original) {
+  Selectable::RemapCopiedReferences(original);
+  group_ = detail::CloneReference(group_, original, *this);
+  graphic = detail::CloneReference(graphic, original, *this);
+}
+
 void Toggle::OnEnable() {
   Selectable::OnEnable();
   if (ToggleGroup* own = group_.get()) {
@@ -50,6 +57,15 @@ void Toggle::OnEnable() {
 void Toggle::OnDisable() {
   if (ToggleGroup* own = group_.get()) own->UnregisterToggle(this);
   Selectable::OnDisable();
+}
+
+void Toggle::CopyStateFrom(const Component& original) {
+  Selectable::CopyStateFrom(original);
+  const auto* source = dynamic_cast<const Toggle*>(&original);
+  if (!source) return;
+  isOn_ = source->isOn_;
+  group_ = source->group_;
+  graphic = source->graphic;
 }
 
 }  // namespace platform::ui

@@ -26,8 +26,10 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Ptr<Graphic> graphic;
 
   void OnPointerClick(PointerEventData& eventData) override;
+  void CopyStateFrom(const Component& original) override;
 
  protected:
+  void RemapCopiedReferences(const Component& original) override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -20,7 +20,7 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) {
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
   if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) {
     throw std::invalid_argument("Toggle '" + (toggle ? toggle->gameObject().name() : std::string("null")) +
-                                "' is not part of toggle group '" + gameObject().name() + "'");
+                                "' does not belong to toggle group '" + gameObject().name() + "'");
   }
   auto members = toggles_;
   for (Toggle* other : members) {
@@ -80,6 +80,11 @@ void ToggleGroup::EnsureValidState() {
 
 void ToggleGroup::OnEnable() {
   EnsureValidState();
+}
+
+void ToggleGroup::CopyStateFrom(const Component& original) {
+  if (const auto* source = dynamic_cast<const ToggleGroup*>(&original))
+    allowSwitchOff = source->allowSwitchOff;
 }
 
 }  // namespace platform::ui

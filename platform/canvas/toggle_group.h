@@ -24,6 +24,7 @@ class ToggleGroup : public MonoBehaviour {
   // Switching off is allowed for the length of the call.
   void SetAllTogglesOff(bool sendCallback = true);
   void EnsureValidState();
+  void CopyStateFrom(const Component& original) override;
 
  protected:
   void OnEnable() override;

@@ -26,9 +26,13 @@ void RequireProvider(const Credential& credential) {
 
 }  // namespace
 
-async::Task<> User::DeleteAsync() { return auth_->DeleteUserImpl(uid_); }
+async::Task<> User::DeleteAsync() {
+  return auth_->DeleteUserImpl(uid_);
+}
 
-Auth& Auth::Default() { return Backend::Default().auth(); }
+Auth& Auth::Default() {
+  return Backend::Default().auth();
+}
 
 Auth::Auth(LocalBackend& backend) : backend_(backend) {}
 
@@ -72,8 +76,9 @@ void Auth::StoreSession() {
   try {
     backend_.client().SaveSession({current_->uid(), current_->provider(), refreshToken_});
   } catch (const CloudException& error) {
-    Debug::LogWarning(std::string("The sign-in could not be kept on this device; it lasts until the game closes: ") +
-                      error.what());
+    Debug::LogWarning(
+        std::string("The sign-in could not be kept on this device; it lasts until the game closes: ") +
+        error.what());
   }
 }
 
@@ -145,7 +150,8 @@ async::Task<User*> Auth::SignInWithCredentialImpl(Credential credential) {
   RequireProvider(credential);
   co_await backend_.Roundtrip();
   auto& server = backend_.server();
-  const auto subject = server.VerifyProviderToken(credential.provider, credential.token, backend_.ServerUnixSeconds());
+  const auto subject =
+      server.VerifyProviderToken(credential.provider, credential.token, backend_.ServerUnixSeconds());
   if (!subject) RefuseCredential();
   const auto user = server.SignInWithSubject(credential.provider, *subject, backend_.ServerUnixSeconds());
   std::string token = server.CreateSession(user.uid, backend_.ServerUnixMilliseconds());
@@ -162,7 +168,8 @@ async::Task<User*> Auth::LinkWithCredentialImpl(Credential credential) {
   const auto uid = VerifiedUid();
   if (!uid) throw CloudException(ErrorCode::Unauthenticated, "linking a credential needs a signed-in user");
   auto& server = backend_.server();
-  const auto subject = server.VerifyProviderToken(credential.provider, credential.token, backend_.ServerUnixSeconds());
+  const auto subject =
+      server.VerifyProviderToken(credential.provider, credential.token, backend_.ServerUnixSeconds());
   if (!subject) RefuseCredential();
   const auto user = server.LinkSubject(*uid, credential.provider, *subject);
   current_->provider_ = user.provider;
@@ -173,14 +180,19 @@ async::Task<User*> Auth::LinkWithCredentialImpl(Credential credential) {
 
 async::Task<> Auth::DeleteUserImpl(std::string uid) {
   co_await backend_.Roundtrip();
-  if (VerifiedUid() != uid) throw CloudException(ErrorCode::Unauthenticated, "only the signed-in user can delete itself");
+  if (VerifiedUid() != uid)
+    throw CloudException(ErrorCode::Unauthenticated, "only the signed-in user can delete itself");
   backend_.server().DeleteUser(uid);
   Forget();
 }
 
-async::Task<std::optional<Credential>> ProviderSignIn::Google() { return SignIn(Backend::Default(), Provider::Google); }
+async::Task<std::optional<Credential>> ProviderSignIn::Google() {
+  return SignIn(Backend::Default(), Provider::Google);
+}
 
-async::Task<std::optional<Credential>> ProviderSignIn::Apple() { return SignIn(Backend::Default(), Provider::Apple); }
+async::Task<std::optional<Credential>> ProviderSignIn::Apple() {
+  return SignIn(Backend::Default(), Provider::Apple);
+}
 
 async::Task<std::optional<Credential>> ProviderSignIn::SignIn(LocalBackend& backend, Provider provider) {
   if (provider == Provider::Anonymous) {
@@ -190,7 +202,8 @@ async::Task<std::optional<Credential>> ProviderSignIn::SignIn(LocalBackend& back
   const auto subject = backend.ProviderIdentity(provider);
   if (!subject || subject->empty()) co_return std::nullopt;
   const int64_t expires =
-      backend.ServerUnixSeconds() + std::chrono::duration_cast<std::chrono::seconds>(LocalBackend::PROVIDER_TOKEN_LIFETIME).count();
+      backend.ServerUnixSeconds() +
+      std::chrono::duration_cast<std::chrono::seconds>(LocalBackend::PROVIDER_TOKEN_LIFETIME).count();
   co_return Credential{provider, backend.server().IssueProviderToken(provider, *subject, expires)};
 }
 

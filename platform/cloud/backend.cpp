@@ -44,7 +44,9 @@ LocalBackend* Backend::Find() {
   return state.current;
 }
 
-void Backend::SetDefault(LocalBackend* backend) { State().current = backend ? backend : State().owned.get(); }
+void Backend::SetDefault(LocalBackend* backend) {
+  State().current = backend ? backend : State().owned.get();
+}
 
 void Backend::Shutdown() {
   auto& state = State();

@@ -162,11 +162,13 @@ void ClientStore::DisableCache(const std::exception& error) {
   Debug::LogWarning(std::string("The cloud document cache is off for this run: ") + error.what());
 }
 
-std::optional<ClientStore::CachedDocument> ClientStore::GetCached(std::string_view collection, std::string_view id) {
+std::optional<ClientStore::CachedDocument> ClientStore::GetCached(std::string_view collection,
+                                                                  std::string_view id) {
   auto* connection = CacheConnection();
   if (!connection) return std::nullopt;
   try {
-    auto statement = connection->Prepare("SELECT present, json FROM cached_documents WHERE collection = ? AND id = ?");
+    auto statement =
+        connection->Prepare("SELECT present, json FROM cached_documents WHERE collection = ? AND id = ?");
     statement.BindText(1, collection).BindText(2, id);
     if (!statement.Step()) return std::nullopt;
     return CachedDocument{statement.ColumnInt(0) != 0, statement.ColumnText(1)};
@@ -176,11 +178,13 @@ std::optional<ClientStore::CachedDocument> ClientStore::GetCached(std::string_vi
   }
 }
 
-void ClientStore::Cache(std::string_view collection, std::string_view id, const std::optional<std::string>& json) {
+void ClientStore::Cache(std::string_view collection, std::string_view id,
+                        const std::optional<std::string>& json) {
   auto* connection = CacheConnection();
   if (!connection) return;
   try {
-    connection->Prepare("INSERT OR REPLACE INTO cached_documents(collection, id, present, json) VALUES(?, ?, ?, ?)")
+    connection
+        ->Prepare("INSERT OR REPLACE INTO cached_documents(collection, id, present, json) VALUES(?, ?, ?, ?)")
         .BindText(1, collection)
         .BindText(2, id)
         .BindInt(3, json ? 1 : 0)

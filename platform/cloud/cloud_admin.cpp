@@ -42,7 +42,9 @@ void CloudAdmin::SetRemoteValue(std::string_view key, std::string_view value) {
   store_->SetRemoteValue(key, value);
 }
 
-std::map<std::string, std::string> CloudAdmin::RemoteValues() { return store_->RemoteValues(); }
+std::map<std::string, std::string> CloudAdmin::RemoteValues() {
+  return store_->RemoteValues();
+}
 
 void CloudAdmin::PutDocument(std::string_view collection, std::string_view id, const json::Value& data) {
   ValidatePath(collection, id);
@@ -69,15 +71,21 @@ std::vector<CloudAdmin::DocumentRow> CloudAdmin::ListDocuments(std::optional<std
   return store_->ListDocuments(collection);
 }
 
-std::vector<CloudAdmin::UserRow> CloudAdmin::ListUsers() { return store_->ListUsers(); }
+std::vector<CloudAdmin::UserRow> CloudAdmin::ListUsers() {
+  return store_->ListUsers();
+}
 
-std::vector<CloudAdmin::AnalyticsRow> CloudAdmin::ReadAnalytics() { return store_->AnalyticsEvents(); }
+std::vector<CloudAdmin::AnalyticsRow> CloudAdmin::ReadAnalytics() {
+  return store_->AnalyticsEvents();
+}
 
 std::map<std::string, std::string> CloudAdmin::ReadUserProperties(std::string_view installId) {
   return store_->UserProperties(installId);
 }
 
-std::vector<CloudAdmin::CrashRow> CloudAdmin::ReadCrashReports() { return store_->CrashReports(); }
+std::vector<CloudAdmin::CrashRow> CloudAdmin::ReadCrashReports() {
+  return store_->CrashReports();
+}
 
 std::string CloudAdmin::WriteAdminCommand(std::string_view uid, const AdminCommand& command) {
   ValidateName("the user id", uid);
@@ -85,7 +93,8 @@ std::string CloudAdmin::WriteAdminCommand(std::string_view uid, const AdminComma
   const int64_t now = nowUnixMs_();
   json::Value entry = json::Value::object();
   // createdAt is a 32-bit number of seconds in the game's record.
-  entry["createdAt"] = static_cast<int32_t>(std::min<int64_t>(now / 1000, std::numeric_limits<int32_t>::max()));
+  entry["createdAt"] =
+      static_cast<int32_t>(std::min<int64_t>(now / 1000, std::numeric_limits<int32_t>::max()));
   entry["uuid"] = Guid::NewGuid().ToString();
   entry["message"] = command.message;
   entry["rewards"] = command.rewards;

@@ -8,7 +8,8 @@ namespace platform::cloud {
 
 class Crashlytics {
  public:
-  static void RecordException(std::string_view type, std::string_view message, std::string_view stack, bool fatal);
+  static void RecordException(std::string_view type, std::string_view message, std::string_view stack,
+                              bool fatal);
   // A line of context for the next report; the last 64 are kept.
   static void Log(std::string_view message);
   static void SetUserId(std::string_view userId);

@@ -54,13 +54,16 @@ DocumentSnapshot FromText(std::string id, const std::optional<std::string>& text
   return DocumentSnapshot(std::move(id), true, DecodeDocument(*text));
 }
 
-std::optional<DocumentSnapshot> FromCache(ClientStore& client, const std::string& collection, const std::string& id) {
+std::optional<DocumentSnapshot> FromCache(ClientStore& client, const std::string& collection,
+                                          const std::string& id) {
   auto cached = client.GetCached(collection, id);
   if (!cached) return std::nullopt;
   return FromText(id, cached->exists ? std::optional<std::string>(cached->json) : std::nullopt);
 }
 
-bool IsTransient(ErrorCode code) { return code == ErrorCode::Busy || code == ErrorCode::Unavailable; }
+bool IsTransient(ErrorCode code) {
+  return code == ErrorCode::Busy || code == ErrorCode::Unavailable;
+}
 
 }  // namespace
 
@@ -69,85 +72,94 @@ DocumentSnapshot::DocumentSnapshot() : data_(std::make_shared<const json::Value>
 DocumentSnapshot::DocumentSnapshot(std::string id, bool exists, json::Value data)
     : id_(std::move(id)), exists_(exists), data_(std::make_shared<const json::Value>(std::move(data))) {}
 
+// Each call runs in a static coroutine that holds copies of the reference's names: the reference may
+// be a temporary that is gone before the call completes.
 async::Task<DocumentSnapshot> DocumentReference::GetAsync(Source source) const {
-  // A coroutine of its own: the reference may be a temporary that is gone before the call completes.
-  return [](LocalBackend& backend, std::string collection, std::string id,
-            Source source) -> async::Task<DocumentSnapshot> {
-    ValidatePath(collection, id);
-    if (source == Source::Cache) {
-      co_await async::NextFrame(Timing::Update, backend.LifetimeToken());
-      auto cached = FromCache(backend.client(), collection, id);
-      if (!cached) throw CloudException(ErrorCode::Unavailable, "the document is not in this device's cache");
-      co_return std::move(*cached);
-    }
-    bool offline = false;
-    try {
-      co_await backend.Roundtrip();
-    } catch (const CloudException& error) {
-      if (source != Source::Default || error.code() != ErrorCode::Unavailable) throw;
-      offline = true;
-    }
-    if (offline) {
-      auto cached = FromCache(backend.client(), collection, id);
-      if (!cached) {
-        throw CloudException(ErrorCode::Unavailable, "offline, and the document is not in this device's cache");
-      }
-      co_return std::move(*cached);
-    }
-    CheckAccess(collection, id, Access::Read, backend.auth().VerifiedUid());
-    auto row = backend.server().GetDocument(collection, id);
-    std::optional<std::string> text;
-    if (row) text = std::move(row->json);
-    backend.client().Cache(collection, id, text);
-    co_return FromText(id, text);
-  }(*backend_, collection_, id_, source);
+  return Get(*backend_, collection_, id_, source);
 }
 
 async::Task<> DocumentReference::SetAsync(json::Value data) const {
-  return [](LocalBackend& backend, std::string collection, std::string id, json::Value data) -> async::Task<> {
-    ValidatePath(collection, id);
-    co_await backend.Roundtrip();
-    CheckAccess(collection, id, Access::Write, backend.auth().VerifiedUid());
-    const int64_t now = backend.ServerUnixMilliseconds();
-    const std::string text = EncodeDocument(id, std::move(data), now);
-    backend.server().PutDocument(collection, id, text, now);
-    backend.client().Cache(collection, id, text);
-    backend.database().MarkChanged(collection);
-  }(*backend_, collection_, id_, std::move(data));
+  return Set(*backend_, collection_, id_, std::move(data));
 }
 
 async::Task<> DocumentReference::UpdateAsync(json::Value fields) const {
-  return [](LocalBackend& backend, std::string collection, std::string id, json::Value fields) -> async::Task<> {
-    ValidatePath(collection, id);
-    if (!fields.is_object()) throw CloudException(ErrorCode::InvalidArgument, "the updated fields must be an object");
-    co_await backend.Roundtrip();
-    CheckAccess(collection, id, Access::Write, backend.auth().VerifiedUid());
-    const int64_t now = backend.ServerUnixMilliseconds();
-    std::string written;
-    backend.server().ChangeDocument(
-        collection, id,
-        [&](const std::string* current) -> std::optional<std::string> {
-          if (current == nullptr) throw CloudException(ErrorCode::NotFound, "there is no such document to update");
-          json::Value document = DecodeDocument(*current);
-          for (auto& [key, value] : fields.items()) document[key] = std::move(value);
-          written = EncodeDocument(id, std::move(document), now);
-          return written;
-        },
-        now);
-    backend.client().Cache(collection, id, written);
-    backend.database().MarkChanged(collection);
-  }(*backend_, collection_, id_, std::move(fields));
+  return Update(*backend_, collection_, id_, std::move(fields));
 }
 
 async::Task<> DocumentReference::DeleteAsync() const {
-  return [](LocalBackend& backend, std::string collection, std::string id) -> async::Task<> {
-    ValidatePath(collection, id);
+  return Delete(*backend_, collection_, id_);
+}
+
+async::Task<DocumentSnapshot> DocumentReference::Get(LocalBackend& backend, std::string collection,
+                                                     std::string id, Source source) {
+  ValidatePath(collection, id);
+  if (source == Source::Cache) {
+    co_await async::NextFrame(Timing::Update, backend.LifetimeToken());
+    auto cached = FromCache(backend.client(), collection, id);
+    if (!cached) throw CloudException(ErrorCode::Unavailable, "the document is not in this device's cache");
+    co_return std::move(*cached);
+  }
+  bool offline = false;
+  try {
     co_await backend.Roundtrip();
-    CheckAccess(collection, id, Access::Write, backend.auth().VerifiedUid());
-    backend.server().DeleteDocument(collection, id);
-    backend.client().Cache(collection, id, std::nullopt);
-    backend.database().MarkChanged(collection);
-  }(*backend_, collection_, id_);
+  } catch (const CloudException& error) {
+    if (source != Source::Default || error.code() != ErrorCode::Unavailable) throw;
+    offline = true;
+  }
+  if (offline) {
+    auto cached = FromCache(backend.client(), collection, id);
+    if (!cached)
+      throw CloudException(ErrorCode::Unavailable, "offline, and the document is not in this device's cache");
+    co_return std::move(*cached);
+  }
+  CheckAccess(collection, id, Access::Read, backend.auth().VerifiedUid());
+  auto row = backend.server().GetDocument(collection, id);
+  std::optional<std::string> text;
+  if (row) text = std::move(row->json);
+  backend.client().Cache(collection, id, text);
+  co_return FromText(id, text);
+}
+
+async::Task<> DocumentReference::Set(LocalBackend& backend, std::string collection, std::string id,
+                                     json::Value data) {
+  ValidatePath(collection, id);
+  co_await backend.Roundtrip();
+  CheckAccess(collection, id, Access::Write, backend.auth().VerifiedUid());
+  const int64_t now = backend.ServerUnixMilliseconds();
+  const std::string text = EncodeDocument(id, std::move(data), now);
+  backend.server().PutDocument(collection, id, text, now);
+  backend.client().Cache(collection, id, text);
+  backend.database().MarkChanged(collection);
+}
+
+async::Task<> DocumentReference::Update(LocalBackend& backend, std::string collection, std::string id,
+                                        json::Value fields) {
+  ValidatePath(collection, id);
+  if (!fields.is_object())
+    throw CloudException(ErrorCode::InvalidArgument, "the updated fields must be an object");
+  co_await backend.Roundtrip();
+  CheckAccess(collection, id, Access::Write, backend.auth().VerifiedUid());
+  const int64_t now = backend.ServerUnixMilliseconds();
+  std::string written;
+  auto merge = [&](const std::string* current) -> std::optional<std::string> {
+    if (current == nullptr) throw CloudException(ErrorCode::NotFound, "there is no such document to update");
+    json::Value document = DecodeDocument(*current);
+    for (auto& [key, value] : fields.items()) document[key] = std::move(value);
+    written = EncodeDocument(id, std::move(document), now);
+    return written;
+  };
+  backend.server().ChangeDocument(collection, id, merge, now);
+  backend.client().Cache(collection, id, written);
+  backend.database().MarkChanged(collection);
+}
+
+async::Task<> DocumentReference::Delete(LocalBackend& backend, std::string collection, std::string id) {
+  ValidatePath(collection, id);
+  co_await backend.Roundtrip();
+  CheckAccess(collection, id, Access::Write, backend.auth().VerifiedUid());
+  backend.server().DeleteDocument(collection, id);
+  backend.client().Cache(collection, id, std::nullopt);
+  backend.database().MarkChanged(collection);
 }
 
 ListenerRegistration::ListenerRegistration(ListenerRegistration&& other) noexcept
@@ -162,7 +174,9 @@ ListenerRegistration& ListenerRegistration::operator=(ListenerRegistration&& oth
   return *this;
 }
 
-ListenerRegistration::~ListenerRegistration() { Remove(); }
+ListenerRegistration::~ListenerRegistration() {
+  Remove();
+}
 
 void ListenerRegistration::Remove() {
   if (auto table = table_.lock()) table->listeners.erase(id_);
@@ -181,20 +195,25 @@ ListenerRegistration CollectionReference::Listen(std::function<void(const QueryS
   return ListenerRegistration(database.table_, id);
 }
 
-Database& Database::Default() { return Backend::Default().database(); }
+Database& Database::Default() {
+  return Backend::Default().database();
+}
 
 Database::Database(LocalBackend& backend)
     : backend_(backend), table_(std::make_shared<detail::ListenerTable>()) {}
 
 Database::~Database() = default;
 
-CollectionReference Database::Collection(std::string name) { return CollectionReference(backend_, std::move(name)); }
+CollectionReference Database::Collection(std::string name) {
+  return CollectionReference(backend_, std::move(name));
+}
 
 std::size_t Database::AddListener(std::string collection, std::function<void(const QuerySnapshot&)> onChange,
                                   std::function<void(const CloudException&)> onError) {
   const std::size_t id = table_->nextId++;
-  table_->listeners.emplace(id, detail::ListenerTable::Listener{std::move(collection), std::move(onChange),
-                                                                std::move(onError), false, {}});
+  table_->listeners.emplace(id,
+                            detail::ListenerTable::Listener{
+                                std::move(collection), std::move(onChange), std::move(onError), false, {}});
   if (!pumping_) {
     pumping_ = true;
     Pump().Forget();
@@ -202,7 +221,9 @@ std::size_t Database::AddListener(std::string collection, std::function<void(con
   return id;
 }
 
-void Database::MarkChanged(const std::string& collection) { table_->dirty.insert(collection); }
+void Database::MarkChanged(const std::string& collection) {
+  table_->dirty.insert(collection);
+}
 
 async::Task<> Database::Pump() {
   // Runs once per frame while anyone listens; the lifetime token ends it with the backend.
@@ -287,7 +308,8 @@ void Database::Refresh() {
     if (listener.delivered && view == listener.last) continue;
     QuerySnapshot snapshot;
     try {
-      for (const auto& row : rows->second) snapshot.documents.emplace_back(row.id, true, DecodeDocument(row.json));
+      for (const auto& row : rows->second)
+        snapshot.documents.emplace_back(row.id, true, DecodeDocument(row.json));
     } catch (const CloudException& error) {
       Debug::LogError(std::string("A cloud listener skipped an update: ") + error.what());
       continue;

@@ -81,6 +81,13 @@ class DocumentReference {
   DocumentReference(LocalBackend& backend, std::string collection, std::string id)
       : backend_(&backend), collection_(std::move(collection)), id_(std::move(id)) {}
 
+  static async::Task<DocumentSnapshot> Get(LocalBackend& backend, std::string collection, std::string id,
+                                           Source source);
+  static async::Task<> Set(LocalBackend& backend, std::string collection, std::string id, json::Value data);
+  static async::Task<> Update(LocalBackend& backend, std::string collection, std::string id,
+                              json::Value fields);
+  static async::Task<> Delete(LocalBackend& backend, std::string collection, std::string id);
+
   LocalBackend* backend_;
   std::string collection_;
   std::string id_;

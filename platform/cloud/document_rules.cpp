@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view SENTINEL_KEY = "$serverTimestamp";
 
 bool IsSentinel(const json::Value& value) {
-  return value.is_object() && value.size() == 1 && value.contains(SENTINEL_KEY) && value[SENTINEL_KEY].is_boolean() &&
-         value[SENTINEL_KEY].get<bool>();
+  return value.is_object() && value.size() == 1 && value.contains(SENTINEL_KEY) &&
+         value[SENTINEL_KEY].is_boolean() && value[SENTINEL_KEY].get<bool>();
 }
 
 // Replaces every sentinel inside `value` by `replacement`.
@@ -32,7 +32,8 @@ bool IsOwnDocument(std::string_view id, const std::string& uid) {
 
 const std::string& RequireCaller(const std::optional<std::string>& callerUid, std::string_view collection) {
   if (!callerUid || callerUid->empty()) {
-    throw CloudException(ErrorCode::Unauthenticated, "collection '" + std::string(collection) + "' needs a sign-in");
+    throw CloudException(ErrorCode::Unauthenticated,
+                         "collection '" + std::string(collection) + "' needs a sign-in");
   }
   return *callerUid;
 }

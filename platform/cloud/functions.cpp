@@ -16,15 +16,19 @@ namespace platform::cloud {
 namespace {
 
 std::string RequireText(const json::Value& args, std::string_view key) {
-  if (!args.is_object() || !args.contains(key) || !args[key].is_string() || args[key].get_ref<const std::string&>().empty()) {
-    throw CloudException(ErrorCode::InvalidArgument, "the argument '" + std::string(key) + "' must be a text");
+  if (!args.is_object() || !args.contains(key) || !args[key].is_string() ||
+      args[key].get_ref<const std::string&>().empty()) {
+    throw CloudException(ErrorCode::InvalidArgument,
+                         "the argument '" + std::string(key) + "' must be a text");
   }
   return args[key].get<std::string>();
 }
 
 }  // namespace
 
-Functions& Functions::Default() { return Backend::Default().functions(); }
+Functions& Functions::Default() {
+  return Backend::Default().functions();
+}
 
 async::Task<json::Value> Functions::Call(std::string name, json::Value args) {
   co_await backend_.Roundtrip();
@@ -38,7 +42,8 @@ json::Value Functions::ConsumeAdminCommand(const json::Value& args) {
   const std::string commandUuid = RequireText(args, "commandUuid");
   const auto caller = backend_.auth().VerifiedUid();
   if (!caller) throw CloudException(ErrorCode::Unauthenticated, "consuming an admin command needs a sign-in");
-  if (*caller != userId) throw CloudException(ErrorCode::PermissionDenied, "these are another user's admin commands");
+  if (*caller != userId)
+    throw CloudException(ErrorCode::PermissionDenied, "these are another user's admin commands");
 
   bool consumed = false;
   const int64_t now = backend_.ServerUnixMilliseconds();
@@ -48,10 +53,11 @@ json::Value Functions::ConsumeAdminCommand(const json::Value& args) {
         if (current == nullptr) throw CloudException(ErrorCode::NotFound, "the user has no admin commands");
         json::Value document = DecodeDocument(*current);
         const auto commands = document.find("commands");
-        const bool known = commands != document.end() && commands->is_array() &&
-                           std::any_of(commands->begin(), commands->end(), [&](const json::Value& command) {
-                             return command.is_object() && command.value("uuid", std::string()) == commandUuid;
-                           });
+        const bool known =
+            commands != document.end() && commands->is_array() &&
+            std::any_of(commands->begin(), commands->end(), [&](const json::Value& command) {
+              return command.is_object() && command.value("uuid", std::string()) == commandUuid;
+            });
         if (!known) throw CloudException(ErrorCode::NotFound, "no admin command has that uuid");
         auto& list = document["consumed"];
         if (!list.is_array()) list = json::Value::array();

@@ -53,7 +53,8 @@ async::Task<> RoundtripAfter(std::chrono::milliseconds latency, async::Cancellat
     co_await async::NextFrame(Timing::Update, alive);
   }
   alive.ThrowIfCancellationRequested();
-  if (backend->IsOffline()) throw CloudException(ErrorCode::Unavailable, "the backend cannot be reached (offline)");
+  if (backend->IsOffline())
+    throw CloudException(ErrorCode::Unavailable, "the backend cannot be reached (offline)");
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ bool LocalBackend::IsOffline() const {
 }
 
 void LocalBackend::SetProviderIdentity(Provider provider, std::optional<std::string> subject) {
-  if (provider == Provider::Anonymous) throw std::invalid_argument("anonymous sign-in has no provider identity");
+  if (provider == Provider::Anonymous)
+    throw std::invalid_argument("anonymous sign-in has no provider identity");
   providerIdentities_[provider] = std::move(subject);
 }
 
@@ -96,7 +98,9 @@ std::optional<std::string> LocalBackend::ProviderIdentity(Provider provider) con
 
 int64_t LocalBackend::ServerUnixMilliseconds() const {
   const Engine* engine = Engine::current();
-  const DateTime now = options_.clock ? options_.clock->UtcNow() : engine ? engine->clock().UtcNow() : SystemClock().UtcNow();
+  const DateTime now = options_.clock ? options_.clock->UtcNow()
+                       : engine       ? engine->clock().UtcNow()
+                                      : SystemClock().UtcNow();
   const int64_t deviceMs = (now.ticks - DateTime::UNIX_EPOCH_TICKS) / TimeSpan::TICKS_PER_MILLISECOND;
   return deviceMs + std::chrono::duration_cast<std::chrono::milliseconds>(serverOffset_).count();
 }
@@ -106,7 +110,9 @@ int64_t LocalBackend::ServerUnixSeconds() const {
   return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
-async::Task<> LocalBackend::Roundtrip() { return RoundtripAfter(latency_, lifetime_.Token(), this); }
+async::Task<> LocalBackend::Roundtrip() {
+  return RoundtripAfter(latency_, lifetime_.Token(), this);
+}
 
 void LocalBackend::JoinWorkers() {
   std::vector<std::thread> workers;
@@ -152,9 +158,11 @@ void LocalBackend::RecordEvent(std::string_view name, std::span<const Parameter>
   }
   const std::string parametersJson = values.dump(-1, ' ', false, json::Value::error_handler_t::replace);
   KeepRecent(recentEvents_, AnalyticsEvent{std::string(name), {parameters.begin(), parameters.end()}});
-  if (Application::isDevelopmentBuild()) Debug::Log("Analytics event " + std::string(name) + " " + parametersJson);
+  if (Application::isDevelopmentBuild())
+    Debug::Log("Analytics event " + std::string(name) + " " + parametersJson);
   try {
-    server_->AddAnalyticsEvent({ServerUnixMilliseconds(), InstallIdForRecords(), std::string(name), parametersJson});
+    server_->AddAnalyticsEvent(
+        {ServerUnixMilliseconds(), InstallIdForRecords(), std::string(name), parametersJson});
   } catch (const CloudException& error) {
     WarnRecordFailure(error);
   }
@@ -162,7 +170,8 @@ void LocalBackend::RecordEvent(std::string_view name, std::span<const Parameter>
 
 void LocalBackend::RecordUserProperty(std::string_view name, const std::optional<std::string>& value) {
   if (Application::isDevelopmentBuild()) {
-    Debug::Log("Analytics user property " + std::string(name) + (value ? " = " + *value : std::string(" removed")));
+    Debug::Log("Analytics user property " + std::string(name) +
+               (value ? " = " + *value : std::string(" removed")));
   }
   try {
     server_->SetUserProperty(InstallIdForRecords(), name, value);
@@ -191,8 +200,8 @@ void LocalBackend::RecordCrash(CrashReport report) {
                             keys.dump(-1, ' ', false, json::Value::error_handler_t::replace),
                             log};
   if (Application::isDevelopmentBuild()) {
-    Debug::Log(std::string(report.fatal ? "Crash report (fatal) " : "Crash report (non-fatal) ") + report.type + ": " +
-               report.message);
+    Debug::Log(std::string(report.fatal ? "Crash report (fatal) " : "Crash report (non-fatal) ") +
+               report.type + ": " + report.message);
   }
   KeepRecent(recentCrashReports_, std::move(report));
   try {

@@ -110,7 +110,7 @@ class LocalBackend {
   friend class EngineServices;
   friend class Functions;
   friend class Installations;
-  friend class ProviderSignIn;
+  friend struct ProviderSignIn;
   friend class RemoteConfig;
   friend class User;
 
@@ -127,7 +127,9 @@ class LocalBackend {
   void RecordCrash(CrashReport report);
   void AddCrashLog(std::string_view line);
   void SetCrashUserId(std::string_view userId) { crashUserId_ = std::string(userId); }
-  void SetCrashKey(std::string_view key, std::string_view value) { crashKeys_[std::string(key)] = std::string(value); }
+  void SetCrashKey(std::string_view key, std::string_view value) {
+    crashKeys_[std::string(key)] = std::string(value);
+  }
   // The id used to file analytics; empty when it cannot be kept.
   std::string InstallIdForRecords();
   void RunOnWorker(std::function<void()> work);

@@ -17,16 +17,23 @@ namespace platform::cloud {
 bool ConfigValue::BooleanValue() const {
   std::string text;
   for (char c : StringValue) {
-    if (!std::isspace(static_cast<unsigned char>(c))) text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   }
   return text == "1" || text == "true" || text == "t" || text == "yes" || text == "y" || text == "on";
 }
 
-int64_t ConfigValue::LongValue() const { return TryParseInt64(StringValue).value_or(0); }
+int64_t ConfigValue::LongValue() const {
+  return TryParseInt64(StringValue).value_or(0);
+}
 
-double ConfigValue::DoubleValue() const { return TryParseDouble(StringValue).value_or(0.0); }
+double ConfigValue::DoubleValue() const {
+  return TryParseDouble(StringValue).value_or(0.0);
+}
 
-RemoteConfig& RemoteConfig::Default() { return Backend::Default().remoteConfig(); }
+RemoteConfig& RemoteConfig::Default() {
+  return Backend::Default().remoteConfig();
+}
 
 async::Task<> RemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> defaults) {
   co_await async::NextFrame(Timing::Update, backend_.LifetimeToken());
@@ -36,7 +43,8 @@ async::Task<> RemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> 
 
 async::Task<> RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration) {
   const double age = Time::realtimeSinceStartup - lastFetchRealtime_;
-  if (info_.lastFetchStatus == LastFetchStatus::Success && age < static_cast<double>(cacheExpiration.count())) {
+  if (info_.lastFetchStatus == LastFetchStatus::Success &&
+      age < static_cast<double>(cacheExpiration.count())) {
     co_await async::NextFrame(Timing::Update, backend_.LifetimeToken());
     co_return;
   }
@@ -66,8 +74,10 @@ async::Task<bool> RemoteConfig::ActivateAsync() {
 }
 
 ConfigValue RemoteConfig::GetValue(std::string_view key) const {
-  if (auto found = active_.find(key); found != active_.end()) return {found->second, ValueSource::RemoteValue};
-  if (auto found = defaults_.find(key); found != defaults_.end()) return {found->second, ValueSource::DefaultValue};
+  if (auto found = active_.find(key); found != active_.end())
+    return {found->second, ValueSource::RemoteValue};
+  if (auto found = defaults_.find(key); found != defaults_.end())
+    return {found->second, ValueSource::DefaultValue};
   return {};
 }
 

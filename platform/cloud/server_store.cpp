@@ -25,15 +25,18 @@ constexpr std::string_view SCHEMA[] = {
     "anonymous INTEGER NOT NULL, created INTEGER NOT NULL)",
     "CREATE UNIQUE INDEX IF NOT EXISTS users_by_subject ON users(provider, provider_subject) "
     "WHERE provider_subject IS NOT NULL",
-    "CREATE TABLE IF NOT EXISTS sessions(token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL, created_ms INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sessions(token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL, created_ms INTEGER "
+    "NOT NULL)",
     "CREATE TABLE IF NOT EXISTS documents(collection TEXT NOT NULL, id TEXT NOT NULL, json TEXT NOT NULL, "
     "updated_ms INTEGER NOT NULL, PRIMARY KEY(collection, id))",
     "CREATE TABLE IF NOT EXISTS remote_config(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS analytics_events(ts_ms INTEGER NOT NULL, install_id TEXT NOT NULL, "
     "name TEXT NOT NULL, params_json TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS user_properties(install_id TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS user_properties(install_id TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT "
+    "NULL, "
     "PRIMARY KEY(install_id, name))",
-    "CREATE TABLE IF NOT EXISTS crash_reports(ts_ms INTEGER NOT NULL, fatal INTEGER NOT NULL, type TEXT NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS crash_reports(ts_ms INTEGER NOT NULL, fatal INTEGER NOT NULL, type TEXT NOT "
+    "NULL, "
     "message TEXT NOT NULL, stack TEXT NOT NULL, install_id TEXT NOT NULL, user_id TEXT NOT NULL, "
     "custom_keys_json TEXT NOT NULL, log TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS installations(install_id TEXT PRIMARY KEY, created_ms INTEGER NOT NULL)",
@@ -51,8 +54,8 @@ ServerStore::UserRow ReadUser(const SqliteStatement& row) {
 }
 
 std::optional<ServerStore::UserRow> QueryUser(SqliteConnection& connection, std::string_view uid) {
-  auto statement =
-      connection.Prepare("SELECT uid, provider, provider_subject, anonymous, created FROM users WHERE uid = ?");
+  auto statement = connection.Prepare(
+      "SELECT uid, provider, provider_subject, anonymous, created FROM users WHERE uid = ?");
   statement.BindText(1, uid);
   if (!statement.Step()) return std::nullopt;
   return ReadUser(statement);
@@ -87,13 +90,17 @@ ServerStore::ServerStore(Options options) : options_(std::move(options)) {}
 
 ServerStore::~ServerStore() = default;
 
-void ServerStore::Open() { Connection(); }
+void ServerStore::Open() {
+  Connection();
+}
 
 SqliteConnection& ServerStore::Connection() {
   if (connection_) return *connection_;
   auto connection = std::make_unique<SqliteConnection>(options_.file, options_.busyTimeout);
   // Write-ahead logging lets one instance read while another writes.
   connection->Execute("PRAGMA journal_mode=WAL");
+  // In WAL mode NORMAL survives any crash of the game; only a power cut may drop the last commits.
+  connection->Execute("PRAGMA synchronous=NORMAL");
   {
     auto version = connection->Prepare("PRAGMA user_version");
     const int64_t schema = version.Step() ? version.ColumnInt(0) : 0;
@@ -154,7 +161,8 @@ const std::vector<uint8_t>& ServerStore::SigningKey() {
   if (!signingKey_.empty()) return signingKey_;
   auto statement = Connection().Prepare("SELECT value FROM server_keys WHERE name = ?");
   statement.BindText(1, SIGNING_KEY_NAME);
-  if (!statement.Step()) throw CloudException(ErrorCode::DataLoss, "the cloud database has lost its signing key");
+  if (!statement.Step())
+    throw CloudException(ErrorCode::DataLoss, "the cloud database has lost its signing key");
   signingKey_ = statement.ColumnBlob(0);
   if (signingKey_.size() != SIGNING_KEY_BYTES) {
     signingKey_.clear();
@@ -197,12 +205,14 @@ ServerStore::UserRow ServerStore::SignInWithSubject(Provider provider, std::stri
   return *user;
 }
 
-ServerStore::UserRow ServerStore::LinkSubject(std::string_view uid, Provider provider, std::string_view subject) {
+ServerStore::UserRow ServerStore::LinkSubject(std::string_view uid, Provider provider,
+                                              std::string_view subject) {
   auto& connection = Connection();
   SqliteTransaction transaction(connection);
   auto user = QueryUser(connection, uid);
   if (!user) throw CloudException(ErrorCode::NotFound, "the signed-in user no longer exists");
-  if (!user->anonymous) throw CloudException(ErrorCode::AlreadyExists, "the account already has a sign-in provider");
+  if (!user->anonymous)
+    throw CloudException(ErrorCode::AlreadyExists, "the account already has a sign-in provider");
   if (auto owner = QueryUserBySubject(connection, provider, subject); owner && owner->uid != uid) {
     throw CloudException(ErrorCode::AlreadyExists, "the credential already belongs to another account");
   }
@@ -218,11 +228,13 @@ ServerStore::UserRow ServerStore::LinkSubject(std::string_view uid, Provider pro
   return *user;
 }
 
-std::optional<ServerStore::UserRow> ServerStore::FindUser(std::string_view uid) { return QueryUser(Connection(), uid); }
+std::optional<ServerStore::UserRow> ServerStore::FindUser(std::string_view uid) {
+  return QueryUser(Connection(), uid);
+}
 
 std::vector<ServerStore::UserRow> ServerStore::ListUsers() {
-  auto statement =
-      Connection().Prepare("SELECT uid, provider, provider_subject, anonymous, created FROM users ORDER BY created, uid");
+  auto statement = Connection().Prepare(
+      "SELECT uid, provider, provider_subject, anonymous, created FROM users ORDER BY created, uid");
   std::vector<UserRow> users;
   while (statement.Step()) users.push_back(ReadUser(statement));
   return users;
@@ -257,10 +269,14 @@ std::optional<std::string> ServerStore::FindSessionUser(std::string_view token) 
 }
 
 void ServerStore::DeleteSession(std::string_view token) {
-  Connection().Prepare("DELETE FROM sessions WHERE token_hash = ?").BindText(1, crypto::Sha256Hex(token)).Run();
+  Connection()
+      .Prepare("DELETE FROM sessions WHERE token_hash = ?")
+      .BindText(1, crypto::Sha256Hex(token))
+      .Run();
 }
 
-std::string ServerStore::IssueProviderToken(Provider provider, std::string_view subject, int64_t expiresUnixSeconds) {
+std::string ServerStore::IssueProviderToken(Provider provider, std::string_view subject,
+                                            int64_t expiresUnixSeconds) {
   const std::string body = TokenBody(provider, subject, expiresUnixSeconds);
   return body + "." + crypto::HmacSha256Hex(SigningKey(), body);
 }
@@ -285,22 +301,28 @@ std::optional<std::string> ServerStore::VerifyProviderToken(Provider provider, s
   return std::string(subject->begin(), subject->end());
 }
 
-std::optional<ServerStore::DocumentRow> ServerStore::GetDocument(std::string_view collection, std::string_view id) {
-  auto statement = Connection().Prepare("SELECT json, updated_ms FROM documents WHERE collection = ? AND id = ?");
+std::optional<ServerStore::DocumentRow> ServerStore::GetDocument(std::string_view collection,
+                                                                 std::string_view id) {
+  auto statement =
+      Connection().Prepare("SELECT json, updated_ms FROM documents WHERE collection = ? AND id = ?");
   statement.BindText(1, collection).BindText(2, id);
   if (!statement.Step()) return std::nullopt;
-  return DocumentRow{std::string(collection), std::string(id), statement.ColumnText(0), statement.ColumnInt(1)};
+  return DocumentRow{std::string(collection), std::string(id), statement.ColumnText(0),
+                     statement.ColumnInt(1)};
 }
 
 std::vector<ServerStore::DocumentRow> ServerStore::ListDocuments(std::optional<std::string_view> collection) {
   auto statement =
-      collection ? Connection().Prepare(
-                       "SELECT collection, id, json, updated_ms FROM documents WHERE collection = ? ORDER BY id")
-                 : Connection().Prepare("SELECT collection, id, json, updated_ms FROM documents ORDER BY collection, id");
+      collection
+          ? Connection().Prepare(
+                "SELECT collection, id, json, updated_ms FROM documents WHERE collection = ? ORDER BY id")
+          : Connection().Prepare(
+                "SELECT collection, id, json, updated_ms FROM documents ORDER BY collection, id");
   if (collection) statement.BindText(1, *collection);
   std::vector<DocumentRow> rows;
   while (statement.Step()) {
-    rows.push_back({statement.ColumnText(0), statement.ColumnText(1), statement.ColumnText(2), statement.ColumnInt(3)});
+    rows.push_back(
+        {statement.ColumnText(0), statement.ColumnText(1), statement.ColumnText(2), statement.ColumnInt(3)});
   }
   return rows;
 }
@@ -320,13 +342,16 @@ void ServerStore::PutDocument(std::string_view collection, std::string_view id, 
 
 bool ServerStore::DeleteDocument(std::string_view collection, std::string_view id) {
   auto& connection = Connection();
-  connection.Prepare("DELETE FROM documents WHERE collection = ? AND id = ?").BindText(1, collection).BindText(2, id).Run();
+  connection.Prepare("DELETE FROM documents WHERE collection = ? AND id = ?")
+      .BindText(1, collection)
+      .BindText(2, id)
+      .Run();
   return connection.Changes() > 0;
 }
 
-void ServerStore::ChangeDocument(std::string_view collection, std::string_view id,
-                                 const std::function<std::optional<std::string>(const std::string* current)>& change,
-                                 int64_t nowUnixMs) {
+void ServerStore::ChangeDocument(
+    std::string_view collection, std::string_view id,
+    const std::function<std::optional<std::string>(const std::string* current)>& change, int64_t nowUnixMs) {
   auto& connection = Connection();
   SqliteTransaction transaction(connection);
   auto current = GetDocument(collection, id);
@@ -336,14 +361,20 @@ void ServerStore::ChangeDocument(std::string_view collection, std::string_view i
   transaction.Commit();
 }
 
-int64_t ServerStore::DataVersion() { return Connection().DataVersion(); }
+int64_t ServerStore::DataVersion() {
+  return Connection().DataVersion();
+}
 
 std::map<std::string, std::string> ServerStore::RemoteValues() {
   return ReadPairs(Connection().Prepare("SELECT key, value FROM remote_config ORDER BY key"));
 }
 
 void ServerStore::SetRemoteValue(std::string_view key, std::string_view value) {
-  Connection().Prepare("INSERT OR REPLACE INTO remote_config(key, value) VALUES(?, ?)").BindText(1, key).BindText(2, value).Run();
+  Connection()
+      .Prepare("INSERT OR REPLACE INTO remote_config(key, value) VALUES(?, ?)")
+      .BindText(1, key)
+      .BindText(2, value)
+      .Run();
 }
 
 void ServerStore::AddAnalyticsEvent(const AnalyticsRow& row) {
@@ -357,11 +388,12 @@ void ServerStore::AddAnalyticsEvent(const AnalyticsRow& row) {
 }
 
 std::vector<ServerStore::AnalyticsRow> ServerStore::AnalyticsEvents() {
-  auto statement =
-      Connection().Prepare("SELECT ts_ms, install_id, name, params_json FROM analytics_events ORDER BY rowid");
+  auto statement = Connection().Prepare(
+      "SELECT ts_ms, install_id, name, params_json FROM analytics_events ORDER BY rowid");
   std::vector<AnalyticsRow> rows;
   while (statement.Step()) {
-    rows.push_back({statement.ColumnInt(0), statement.ColumnText(1), statement.ColumnText(2), statement.ColumnText(3)});
+    rows.push_back(
+        {statement.ColumnInt(0), statement.ColumnText(1), statement.ColumnText(2), statement.ColumnText(3)});
   }
   return rows;
 }
@@ -369,7 +401,11 @@ std::vector<ServerStore::AnalyticsRow> ServerStore::AnalyticsEvents() {
 void ServerStore::SetUserProperty(std::string_view installId, std::string_view name,
                                   const std::optional<std::string>& value) {
   if (!value) {
-    Connection().Prepare("DELETE FROM user_properties WHERE install_id = ? AND name = ?").BindText(1, installId).BindText(2, name).Run();
+    Connection()
+        .Prepare("DELETE FROM user_properties WHERE install_id = ? AND name = ?")
+        .BindText(1, installId)
+        .BindText(2, name)
+        .Run();
     return;
   }
   Connection()
@@ -381,7 +417,8 @@ void ServerStore::SetUserProperty(std::string_view installId, std::string_view n
 }
 
 std::map<std::string, std::string> ServerStore::UserProperties(std::string_view installId) {
-  auto statement = Connection().Prepare("SELECT name, value FROM user_properties WHERE install_id = ? ORDER BY name");
+  auto statement =
+      Connection().Prepare("SELECT name, value FROM user_properties WHERE install_id = ? ORDER BY name");
   statement.BindText(1, installId);
   return ReadPairs(std::move(statement));
 }
@@ -389,7 +426,8 @@ std::map<std::string, std::string> ServerStore::UserProperties(std::string_view 
 void ServerStore::AddCrashReport(const CrashRow& row) {
   Connection()
       .Prepare(
-          "INSERT INTO crash_reports(ts_ms, fatal, type, message, stack, install_id, user_id, custom_keys_json, log) "
+          "INSERT INTO crash_reports(ts_ms, fatal, type, message, stack, install_id, user_id, "
+          "custom_keys_json, log) "
           "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)")
       .BindInt(1, row.timestampUnixMs)
       .BindInt(2, row.fatal ? 1 : 0)
@@ -405,13 +443,14 @@ void ServerStore::AddCrashReport(const CrashRow& row) {
 
 std::vector<ServerStore::CrashRow> ServerStore::CrashReports() {
   auto statement = Connection().Prepare(
-      "SELECT ts_ms, fatal, type, message, stack, install_id, user_id, custom_keys_json, log FROM crash_reports "
+      "SELECT ts_ms, fatal, type, message, stack, install_id, user_id, custom_keys_json, log FROM "
+      "crash_reports "
       "ORDER BY rowid");
   std::vector<CrashRow> rows;
   while (statement.Step()) {
     rows.push_back({statement.ColumnInt(0), statement.ColumnInt(1) != 0, statement.ColumnText(2),
-                    statement.ColumnText(3), statement.ColumnText(4), statement.ColumnText(5), statement.ColumnText(6),
-                    statement.ColumnText(7), statement.ColumnText(8)});
+                    statement.ColumnText(3), statement.ColumnText(4), statement.ColumnText(5),
+                    statement.ColumnText(6), statement.ColumnText(7), statement.ColumnText(8)});
   }
   return rows;
 }

@@ -96,12 +96,14 @@ class ServerStore {
   // The identity provider's tokens, signed with the server's key; Verify gives the subject of a token
   // that is genuine, for this provider and not expired.
   std::string IssueProviderToken(Provider provider, std::string_view subject, int64_t expiresUnixSeconds);
-  std::optional<std::string> VerifyProviderToken(Provider provider, std::string_view token, int64_t nowUnixSeconds);
+  std::optional<std::string> VerifyProviderToken(Provider provider, std::string_view token,
+                                                 int64_t nowUnixSeconds);
 
   std::optional<DocumentRow> GetDocument(std::string_view collection, std::string_view id);
   // One collection, or every collection when none; ordered by collection and id.
   std::vector<DocumentRow> ListDocuments(std::optional<std::string_view> collection);
-  void PutDocument(std::string_view collection, std::string_view id, std::string_view json, int64_t nowUnixMs);
+  void PutDocument(std::string_view collection, std::string_view id, std::string_view json,
+                   int64_t nowUnixMs);
   // False when there was no such document.
   bool DeleteDocument(std::string_view collection, std::string_view id);
   // Reads and rewrites a document in one transaction: `change` gets the stored text (null when there
@@ -118,7 +120,8 @@ class ServerStore {
   void AddAnalyticsEvent(const AnalyticsRow& row);
   std::vector<AnalyticsRow> AnalyticsEvents();
   // None removes the property.
-  void SetUserProperty(std::string_view installId, std::string_view name, const std::optional<std::string>& value);
+  void SetUserProperty(std::string_view installId, std::string_view name,
+                       const std::optional<std::string>& value);
   std::map<std::string, std::string> UserProperties(std::string_view installId);
   void AddCrashReport(const CrashRow& row);
   std::vector<CrashRow> CrashReports();

@@ -1,6 +1,8 @@
 #include "platform/cloud/sqlite_connection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <limits>
 #include <system_error>
@@ -16,7 +18,8 @@ namespace {
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      throw CloudException(ErrorCode::Busy, "the cloud database is locked by another instance (" + detail + ")");
+      throw CloudException(ErrorCode::Busy,
+                           "the cloud database is locked by another instance (" + detail + ")");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
       throw CloudException(ErrorCode::DataLoss, "the cloud database file is damaged (" + detail + ")");
@@ -28,7 +31,8 @@ namespace {
     case SQLITE_AUTH:
       throw CloudException(ErrorCode::Unavailable, "the cloud database cannot be used (" + detail + ")");
     case SQLITE_TOOBIG:
-      throw CloudException(ErrorCode::TooLarge, "a value is too large for the cloud database (" + detail + ")");
+      throw CloudException(ErrorCode::TooLarge,
+                           "a value is too large for the cloud database (" + detail + ")");
     default:
       throw CloudException(ErrorCode::Internal, "cloud database error (" + detail + ")");
   }
@@ -57,7 +61,9 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
   return *this;
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(statement_);
+}
 
 SqliteStatement& SqliteStatement::BindText(int index, std::string_view text) {
   Check(db_, sqlite3_bind_text(statement_, index, text.data(), Length(text.size()), SQLITE_TRANSIENT));
@@ -97,7 +103,9 @@ std::string SqliteStatement::ColumnText(int column) const {
   return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
-int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(statement_, column); }
+int64_t SqliteStatement::ColumnInt(int column) const {
+  return sqlite3_column_int64(statement_, column);
+}
 
 std::vector<uint8_t> SqliteStatement::ColumnBlob(int column) const {
   const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(statement_, column));
@@ -112,6 +120,9 @@ bool SqliteStatement::ColumnIsNull(int column) const {
 SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout) {
   std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be opened
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  // The database holds sign-in hashes and the server's signing key: a new file is its owner's only.
+  // SQLite gives its journal files the same permissions.
+  if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
   const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3* failed = std::exchange(db_, nullptr);
@@ -126,7 +137,9 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::chron
   sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
+SqliteConnection::~SqliteConnection() {
+  sqlite3_close(db_);
+}
 
 SqliteStatement SqliteConnection::Prepare(std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
@@ -134,9 +147,13 @@ SqliteStatement SqliteConnection::Prepare(std::string_view sql) {
   return SqliteStatement(db_, statement);
 }
 
-void SqliteConnection::Execute(std::string_view sql) { Prepare(sql).Run(); }
+void SqliteConnection::Execute(std::string_view sql) {
+  Prepare(sql).Run();
+}
 
-int64_t SqliteConnection::Changes() const { return sqlite3_changes64(db_); }
+int64_t SqliteConnection::Changes() const {
+  return sqlite3_changes64(db_);
+}
 
 int64_t SqliteConnection::DataVersion() {
   auto statement = Prepare("PRAGMA data_version");

@@ -36,7 +36,8 @@ std::vector<uint8_t> RandomBytes(std::size_t count) {
 }
 
 std::string RandomAlphanumeric(std::size_t count) {
-  static constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static constexpr std::string_view ALPHABET =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   // 62 * 4 = 248: bytes from 248 up are redrawn, so every character is equally likely.
   constexpr unsigned LIMIT = 248;
   std::string text;
@@ -92,8 +93,8 @@ std::string Sha256Hex(std::string_view text) {
 std::string HmacSha256Hex(std::span<const uint8_t> key, std::string_view message) {
   uint8_t digest[EVP_MAX_MD_SIZE];
   unsigned length = 0;
-  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const uint8_t*>(message.data()),
-           message.size(), digest, &length) == nullptr) {
+  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+           reinterpret_cast<const uint8_t*>(message.data()), message.size(), digest, &length) == nullptr) {
     throw std::runtime_error("HMAC-SHA-256 failed");
   }
   return ToHex(std::span<const uint8_t>(digest, length));
@@ -112,9 +113,11 @@ std::string Seal(std::span<const uint8_t> key, std::string_view plainText) {
   int written = 0;
   int finalWritten = 0;
   CipherContext context(EVP_CIPHER_CTX_new());
-  if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce.data()) != 1 ||
+  if (!context ||
+      EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce.data()) != 1 ||
       EVP_EncryptUpdate(context.get(), cipherText.data(), &written,
-                        reinterpret_cast<const uint8_t*>(plainText.data()), static_cast<int>(plainText.size())) != 1 ||
+                        reinterpret_cast<const uint8_t*>(plainText.data()),
+                        static_cast<int>(plainText.size())) != 1 ||
       EVP_EncryptFinal_ex(context.get(), cipherText.data() + written, &finalWritten) != 1 ||
       EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, TAG_BYTES, tag) != 1) {
     throw std::runtime_error("AES-GCM sealing failed");
@@ -140,7 +143,8 @@ std::optional<std::string> Open(std::span<const uint8_t> key, std::string_view s
       EVP_DecryptUpdate(context.get(), reinterpret_cast<uint8_t*>(plainText.data()), &written, cipherText,
                         cipherLength) != 1 ||
       EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, TAG_BYTES, tag) != 1 ||
-      EVP_DecryptFinal_ex(context.get(), reinterpret_cast<uint8_t*>(plainText.data()) + written, &finalWritten) != 1) {
+      EVP_DecryptFinal_ex(context.get(), reinterpret_cast<uint8_t*>(plainText.data()) + written,
+                          &finalWritten) != 1) {
     return std::nullopt;
   }
   plainText.resize(static_cast<std::size_t>(written + finalWritten));

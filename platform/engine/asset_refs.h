@@ -1,6 +1,6 @@
 #pragma once
 // Assets that config files name and later modules resolve: {"$prefab": "MergeSlotView"},
-// {"$sprite": "coins_ui"}, {"$mesh": ...}, {"$material": ...}, and {"$address": "audio/default_theme"}
+// {"$sprite": "coins_ui"}, {"$mesh": ...}, {"$material": ...}, {"$texture": ...}, and {"$address": "audio/default_theme"}
 // for an asset loaded asynchronously. An empty name means "none".
 
 #include <string>
@@ -29,6 +29,12 @@ struct MaterialReference {
   std::string name;
   bool empty() const { return name.empty(); }
   bool operator==(const MaterialReference&) const = default;
+};
+
+struct TextureReference {
+  std::string name;
+  bool empty() const { return name.empty(); }
+  bool operator==(const TextureReference&) const = default;
 };
 
 struct AssetReference {

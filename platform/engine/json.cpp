@@ -95,8 +95,8 @@ void FailExpected(const Path& path, std::string_view expected, const Value& got)
 Value ParseText(std::string_view text) {
   try {
     return Value::parse(text.begin(), text.end());
-  } catch (const Value::parse_error& error) {
-    // Drop nlohmann's "[json.exception.parse_error.101] " tag; keep line, column and reason.
+  } catch (const Value::exception& error) {
+    // Parse errors and out-of-range numbers alike ("1e999"). Drop nlohmann's "[json.exception.parse_error.101] " tag; keep line, column and reason.
     std::string_view reason = error.what();
     if (std::size_t tag = reason.find("] "); !reason.empty() && reason.front() == '[' && tag != reason.npos) {
       reason.remove_prefix(tag + 2);
@@ -242,6 +242,16 @@ void Adapter<Vector3>::Write(const Vector3& value, Value& out) {
 void Adapter<Vector3>::Read(const Value& in, Vector3& target, const Path& path) {
   float* targets[] = {&target.x, &target.y, &target.z};
   ReadNumbers(in, targets, path, "[x, y, z]");
+}
+
+void Adapter<Vector4>::Write(const Vector4& value, Value& out) {
+  out = Value::array(
+      {FloatToDouble(value.x), FloatToDouble(value.y), FloatToDouble(value.z), FloatToDouble(value.w)});
+}
+
+void Adapter<Vector4>::Read(const Value& in, Vector4& target, const Path& path) {
+  float* targets[] = {&target.x, &target.y, &target.z, &target.w};
+  ReadNumbers(in, targets, path, "[x, y, z, w]");
 }
 
 }  // namespace detail

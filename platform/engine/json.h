@@ -38,6 +38,7 @@
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector2.h"
 #include "platform/engine/math/vector3.h"
+#include "platform/engine/math/vector4.h"
 #include "platform/engine/poly_registry.h"
 #include "platform/engine/scriptable_object.h"
 
@@ -442,6 +443,7 @@ PLATFORM_JSON_NAME_REFERENCE_(PrefabReference, name, "$prefab")
 PLATFORM_JSON_NAME_REFERENCE_(SpriteReference, name, "$sprite")
 PLATFORM_JSON_NAME_REFERENCE_(MeshReference, name, "$mesh")
 PLATFORM_JSON_NAME_REFERENCE_(MaterialReference, name, "$material")
+PLATFORM_JSON_NAME_REFERENCE_(TextureReference, name, "$texture")
 PLATFORM_JSON_NAME_REFERENCE_(AssetReference, address, "$address")
 #undef PLATFORM_JSON_NAME_REFERENCE_
 
@@ -461,6 +463,12 @@ template <>
 struct Adapter<Vector3> {
   static void Write(const Vector3& value, Value& out);
   static void Read(const Value& in, Vector3& target, const Path& path);
+};
+
+template <>
+struct Adapter<Vector4> {
+  static void Write(const Vector4& value, Value& out);
+  static void Read(const Value& in, Vector4& target, const Path& path);
 };
 
 }  // namespace detail

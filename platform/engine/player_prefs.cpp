@@ -1,7 +1,5 @@
 #include "platform/engine/player_prefs.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -10,9 +8,7 @@
 #include <system_error>
 #include <variant>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "platform/engine/atomic_file.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
 
@@ -35,10 +31,6 @@ struct Store {
 Store& TheStore() {
   static Store store;
   return store;
-}
-
-std::string Errno() {
-  return std::strerror(errno);
 }
 
 // The file's values, or the reason it cannot be used.
@@ -98,42 +90,6 @@ std::string LoadLocked(Store& store) {
          (error ? ", and it could not be moved aside: " + error.message() : ", kept as " + aside.string());
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Empty on success, else what failed. The old file stays whole until the rename.
-std::string WriteAtomically(const fs::path& file, const std::string& text) {
-  fs::path temporary = file;
-  temporary += ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot create " + temporary.string() + ": " + Errno();
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  std::string failure = ok ? "" : "cannot write " + temporary.string() + ": " + Errno();
-  if (::close(fd) != 0 && ok) failure = "cannot close " + temporary.string() + ": " + Errno();
-  if (failure.empty() && ::rename(temporary.c_str(), file.c_str()) != 0) {
-    failure = "cannot replace " + file.string() + ": " + Errno();
-  }
-  if (!failure.empty()) {
-    ::unlink(temporary.c_str());
-    return failure;
-  }
-  // The rename itself is durable once the folder is flushed.
-  int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return "";
-}
-
 template <class T>
 T Get(std::string_view key, T defaultValue) {
   auto& store = TheStore();
@@ -164,7 +120,7 @@ std::string SaveLocked(Store& store) {
   }
   std::error_code error;
   fs::create_directories(store.folder, error);
-  return WriteAtomically(store.folder / FILE_NAME,
+  return WriteFileAtomically(store.folder / FILE_NAME,
                          document.dump(2, ' ', false, json::Value::error_handler_t::replace));
 }
 

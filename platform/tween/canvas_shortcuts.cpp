@@ -24,8 +24,8 @@ Tween AnchorAxis(ui::RectTransform& rect, bool vertical, float end, float durati
 
 Tween DOAnchorPos(ui::RectTransform& rect, Vector2 end, float duration, bool snapping) {
   ui::RectTransform* r = &rect;
-  return Bound(To<Vector2>([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->set_anchoredPosition(v); },
-                           end, duration),
+  return Bound(To<Vector2>([r] { return r->anchoredPosition(); },
+                           [r](Vector2 v) { r->set_anchoredPosition(v); }, end, duration),
                rect, snapping);
 }
 
@@ -48,7 +48,8 @@ Tween DOPunchAnchorPos(ui::RectTransform& rect, Vector2 punch, float duration, i
 
 Tween DOFade(ui::CanvasGroup& group, float end, float duration) {
   ui::CanvasGroup* g = &group;
-  return Bound(To<float>([g] { return g->alpha; }, [g](float alpha) { g->alpha = alpha; }, end, duration), group);
+  return Bound(To<float>([g] { return g->alpha; }, [g](float alpha) { g->alpha = alpha; }, end, duration),
+               group);
 }
 
 Tween DOFade(ui::Graphic& graphic, float end, float duration) {
@@ -63,7 +64,29 @@ Tween DOFade(ui::Graphic& graphic, float end, float duration) {
 
 Tween DOColor(ui::Graphic& graphic, Color end, float duration) {
   ui::Graphic* g = &graphic;
-  return Bound(To<Color>([g] { return g->color(); }, [g](Color c) { g->set_color(c); }, end, duration), graphic);
+  return Bound(To<Color>([g] { return g->color(); }, [g](Color c) { g->set_color(c); }, end, duration),
+               graphic);
+}
+
+Tween DONormalizedPos(ui::ScrollRect& scroll, Vector2 end, float duration, bool snapping) {
+  ui::ScrollRect* s = &scroll;
+  return Bound(To<Vector2>([s] { return s->normalizedPosition(); },
+                           [s](Vector2 v) { s->set_normalizedPosition(v); }, end, duration),
+               scroll, snapping);
+}
+
+Tween DOHorizontalNormalizedPos(ui::ScrollRect& scroll, float end, float duration, bool snapping) {
+  ui::ScrollRect* s = &scroll;
+  return Bound(To<float>([s] { return s->horizontalNormalizedPosition(); },
+                         [s](float v) { s->set_horizontalNormalizedPosition(v); }, end, duration),
+               scroll, snapping);
+}
+
+Tween DOVerticalNormalizedPos(ui::ScrollRect& scroll, float end, float duration, bool snapping) {
+  ui::ScrollRect* s = &scroll;
+  return Bound(To<float>([s] { return s->verticalNormalizedPosition(); },
+                         [s](float v) { s->set_verticalNormalizedPosition(v); }, end, duration),
+               scroll, snapping);
 }
 
 }  // namespace platform::tween

@@ -5,6 +5,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/scroll_rect.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector2.h"
 #include "platform/tween/tween.h"
@@ -22,5 +23,10 @@ Tween DOFade(ui::CanvasGroup& group, float end, float duration);
 // The alpha of the graphic's colour.
 Tween DOFade(ui::Graphic& graphic, float end, float duration);
 Tween DOColor(ui::Graphic& graphic, Color end, float duration);
+
+// Normalised scroll positions (0 at the left or bottom end, 1 at the right or top end).
+Tween DONormalizedPos(ui::ScrollRect& scroll, Vector2 end, float duration, bool snapping = false);
+Tween DOHorizontalNormalizedPos(ui::ScrollRect& scroll, float end, float duration, bool snapping = false);
+Tween DOVerticalNormalizedPos(ui::ScrollRect& scroll, float end, float duration, bool snapping = false);
 
 }  // namespace platform::tween

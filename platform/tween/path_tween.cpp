@@ -73,7 +73,8 @@ class PathCore final : public detail::TweenCore {
     const Vector3 p3 = at(leg + 2);
     const float t2 = t * t;
     const float t3 = t2 * t;
-    return 0.5f * (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (3 * p1 - p0 - 3 * p2 + p3) * t3);
+    return 0.5f *
+           (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (3 * p1 - p0 - 3 * p2 + p3) * t3);
   }
 
   Vector3 At(float progress) const {
@@ -85,8 +86,8 @@ class PathCore final : public detail::TweenCore {
                                   [](const Sample& sample, double length) { return sample.length < length; });
     if (after == samples_.end()) return points_.back();
     const Sample& before = *(after - 1);
-    const double piece = after->length - before.length;
-    const float within = piece > 0 ? static_cast<float>((wanted - before.length) / piece) : 1.0f;
+    const double stretch = after->length - before.length;
+    const float within = stretch > 0 ? static_cast<float>((wanted - before.length) / stretch) : 1.0f;
     const float startT = before.leg == after->leg ? before.t : 0.0f;
     return PointOn(after->leg, startT + (after->t - startT) * within);
   }
@@ -97,8 +98,8 @@ class PathCore final : public detail::TweenCore {
 
 }  // namespace
 
-Tween Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> waypoints,
-           float duration, PathType type, int resolution) {
+Tween Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+           std::vector<Vector3> waypoints, float duration, PathType type, int resolution) {
   if (!getter || !setter) throw std::invalid_argument("A path tween needs a getter and a setter");
   if (waypoints.empty()) throw std::invalid_argument("A path tween needs at least one waypoint");
   if (!std::isfinite(duration)) throw std::invalid_argument("A tween's duration must be finite");

@@ -16,7 +16,8 @@ enum class PathType {
 };
 
 // `resolution`: samples per leg used to measure a curved path (at least 1).
-Tween Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> waypoints,
-           float duration, PathType type = PathType::Linear, int resolution = 10);
+Tween Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+           std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear,
+           int resolution = 10);
 
 }  // namespace platform::tween

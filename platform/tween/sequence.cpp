@@ -54,7 +54,8 @@ class SequenceCore final : public TweenCore {
   double lastAt() const { return lastAt_; }
 
   void CheckLoopType(LoopType type) const override {
-    if (type == LoopType::Incremental) throw std::invalid_argument("A sequence loops by restart or yoyo only");
+    if (type == LoopType::Incremental)
+      throw std::invalid_argument("A sequence loops by restart or yoyo only");
   }
 
  protected:
@@ -95,9 +96,11 @@ class SequenceCore final : public TweenCore {
     if (tween.killed) throw std::invalid_argument("Only a live tween can be added to a sequence");
     if (&tween == this) throw std::invalid_argument("A sequence cannot contain itself");
     if (tween.parent) throw std::logic_error("The tween is already part of a sequence");
-    if (tween.started || tween.position > 0) throw std::logic_error("A tween that has started cannot join a sequence");
+    if (tween.started || tween.position > 0)
+      throw std::logic_error("A tween that has started cannot join a sequence");
     const double span = tween.Span();
-    if (!std::isfinite(span)) throw std::invalid_argument("A tween that loops forever cannot join a sequence");
+    if (!std::isfinite(span))
+      throw std::invalid_argument("A tween that loops forever cannot join a sequence");
     return span;
   }
 

@@ -37,8 +37,9 @@ Tween MoveAxis(Transform& transform, int axis, bool local, float end, float dura
 
 Tween DOMove(Transform& transform, Vector3 end, float duration, bool snapping) {
   Transform* t = &transform;
-  return Bound(To<Vector3>([t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); }, end, duration),
-               transform, snapping);
+  return Bound(
+      To<Vector3>([t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); }, end, duration),
+      transform, snapping);
 }
 
 Tween DOMoveX(Transform& transform, float end, float duration, bool snapping) {
@@ -53,9 +54,9 @@ Tween DOMoveZ(Transform& transform, float end, float duration, bool snapping) {
 
 Tween DOLocalMove(Transform& transform, Vector3 end, float duration, bool snapping) {
   Transform* t = &transform;
-  return Bound(
-      To<Vector3>([t] { return t->localPosition(); }, [t](Vector3 v) { t->set_localPosition(v); }, end, duration),
-      transform, snapping);
+  return Bound(To<Vector3>([t] { return t->localPosition(); }, [t](Vector3 v) { t->set_localPosition(v); },
+                           end, duration),
+               transform, snapping);
 }
 
 Tween DOLocalMoveX(Transform& transform, float end, float duration, bool snapping) {
@@ -74,9 +75,10 @@ Tween DORotate(Transform& transform, Vector3 end, float duration) {
 
 Tween DOLocalRotate(Transform& transform, Vector3 end, float duration) {
   Transform* t = &transform;
-  return Bound(To<Quaternion>([t] { return t->localRotation(); }, [t](Quaternion q) { t->set_localRotation(q); },
-                              Quaternion::Euler(end), duration),
-               transform);
+  return Bound(
+      To<Quaternion>([t] { return t->localRotation(); }, [t](Quaternion q) { t->set_localRotation(q); },
+                     Quaternion::Euler(end), duration),
+      transform);
 }
 
 Tween DORotateQuaternion(Transform& transform, Quaternion end, float duration) {
@@ -96,7 +98,8 @@ Tween DOLookAt(Transform& transform, Vector3 towards, float duration, AxisConstr
       forward.y = 0;
       direction.y = 0;
       if (forward.sqrMagnitude() < 1e-10f || direction.sqrMagnitude() < 1e-10f) return start;
-      return Quaternion::AngleAxis(Vector3::SignedAngle(forward, direction, Vector3::up()), Vector3::up()) * start;
+      return Quaternion::AngleAxis(Vector3::SignedAngle(forward, direction, Vector3::up()), Vector3::up()) *
+             start;
     }
     if (direction.sqrMagnitude() < 1e-10f) return start;
     return Quaternion::LookRotation(direction, up);
@@ -108,8 +111,9 @@ Tween DOLookAt(Transform& transform, Vector3 towards, float duration, AxisConstr
 
 Tween DOScale(Transform& transform, Vector3 end, float duration) {
   Transform* t = &transform;
-  return Bound(To<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->set_localScale(v); }, end, duration),
-               transform);
+  return Bound(
+      To<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->set_localScale(v); }, end, duration),
+      transform);
 }
 
 Tween DOScale(Transform& transform, float end, float duration) {
@@ -126,8 +130,8 @@ Tween DOPunchPosition(Transform& transform, Vector3 punch, float duration, int v
 
 Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
   Transform* t = &transform;
-  return Bound(Punch([t] { return t->localScale(); }, [t](Vector3 v) { t->set_localScale(v); }, punch, duration,
-                     vibrato, elasticity),
+  return Bound(Punch([t] { return t->localScale(); }, [t](Vector3 v) { t->set_localScale(v); }, punch,
+                     duration, vibrato, elasticity),
                transform);
 }
 
@@ -143,10 +147,11 @@ Tween DOPunchRotation(Transform& transform, Vector3 punch, float duration, int v
   return Bound(Punch(read, write, punch, duration, vibrato, elasticity), transform);
 }
 
-Tween DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration, PathType type, int resolution) {
+Tween DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration, PathType type,
+             int resolution) {
   Transform* t = &transform;
-  return Bound(Path([t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); }, std::move(waypoints),
-                    duration, type, resolution),
+  return Bound(Path([t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); },
+                    std::move(waypoints), duration, type, resolution),
                transform);
 }
 

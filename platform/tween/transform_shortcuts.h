@@ -32,20 +32,22 @@ Tween DORotate(Transform& transform, Vector3 end, float duration);
 Tween DOLocalRotate(Transform& transform, Vector3 end, float duration);
 Tween DORotateQuaternion(Transform& transform, Quaternion end, float duration);
 // Turns to face `towards` (a world point, taken when the tween starts).
-Tween DOLookAt(Transform& transform, Vector3 towards, float duration, AxisConstraint constraint = AxisConstraint::None,
-               Vector3 up = Vector3::up());
+Tween DOLookAt(Transform& transform, Vector3 towards, float duration,
+               AxisConstraint constraint = AxisConstraint::None, Vector3 up = Vector3::up());
 
 Tween DOScale(Transform& transform, Vector3 end, float duration);
 Tween DOScale(Transform& transform, float end, float duration);
 
 // See Punch for vibrato and elasticity. The rotation punch is in Euler degrees about the local axes.
-Tween DOPunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1,
-                      bool snapping = false);
-Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween DOPunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+Tween DOPunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                      float elasticity = 1, bool snapping = false);
+Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                   float elasticity = 1);
+Tween DOPunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                      float elasticity = 1);
 
 // The world position along the path from where it is through `waypoints`.
-Tween DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear,
-             int resolution = 10);
+Tween DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
+             PathType type = PathType::Linear, int resolution = 10);
 
 }  // namespace platform::tween

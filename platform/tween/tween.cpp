@@ -26,7 +26,9 @@ struct ValueMath<float> {
   static float Lerp(float a, float b, float t) { return a + (b - a) * t; }
   static float Offset(float start, float offset) { return start + offset; }
   static float Change(float from, float to) { return to - from; }
-  static float Repeat(float start, float change, int times) { return start + change * static_cast<float>(times); }
+  static float Repeat(float start, float change, int times) {
+    return start + change * static_cast<float>(times);
+  }
   static float Snap(float v) { return std::nearbyint(v); }
 };
 
@@ -57,8 +59,12 @@ struct ValueMath<Color> {
   static Color Lerp(Color a, Color b, float t) { return a + (b - a) * t; }
   static Color Offset(Color start, Color offset) { return start + offset; }
   static Color Change(Color from, Color to) { return to - from; }
-  static Color Repeat(Color start, Color change, int times) { return start + change * static_cast<float>(times); }
-  static Color Snap(Color c) { return {std::nearbyint(c.r), std::nearbyint(c.g), std::nearbyint(c.b), std::nearbyint(c.a)}; }
+  static Color Repeat(Color start, Color change, int times) {
+    return start + change * static_cast<float>(times);
+  }
+  static Color Snap(Color c) {
+    return {std::nearbyint(c.r), std::nearbyint(c.g), std::nearbyint(c.b), std::nearbyint(c.a)};
+  }
 };
 
 // Rotations compose instead of adding: a relative end turns further from the start.
@@ -211,14 +217,14 @@ Tween ToComputed(std::function<V()> getter, std::function<void(V)> setter, std::
   return Launch(std::move(core));
 }
 
-template Tween ToComputed<float>(std::function<float()>, std::function<void(float)>, std::function<float(float)>,
-                                 float);
+template Tween ToComputed<float>(std::function<float()>, std::function<void(float)>,
+                                 std::function<float(float)>, float);
 template Tween ToComputed<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>,
                                    std::function<Vector2(Vector2)>, float);
 template Tween ToComputed<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>,
                                    std::function<Vector3(Vector3)>, float);
-template Tween ToComputed<Color>(std::function<Color()>, std::function<void(Color)>, std::function<Color(Color)>,
-                                 float);
+template Tween ToComputed<Color>(std::function<Color()>, std::function<void(Color)>,
+                                 std::function<Color(Color)>, float);
 template Tween ToComputed<Quaternion>(std::function<Quaternion()>, std::function<void(Quaternion)>,
                                       std::function<Quaternion(Quaternion)>, float);
 
@@ -423,7 +429,8 @@ template Tween To<float>(std::function<float()>, std::function<void(float)>, flo
 template Tween To<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
 template Tween To<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
 template Tween To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
-template Tween To<Quaternion>(std::function<Quaternion()>, std::function<void(Quaternion)>, Quaternion, float);
+template Tween To<Quaternion>(std::function<Quaternion()>, std::function<void(Quaternion)>, Quaternion,
+                              float);
 
 Tween VirtualFloat(float from, float to, float duration, std::function<void(float)> onUpdate) {
   if (!onUpdate) throw std::invalid_argument("A virtual tween needs its update function");
@@ -440,8 +447,8 @@ Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeSc
   return detail::Launch(std::move(core));
 }
 
-Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
-            int vibrato, float elasticity) {
+Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+            float duration, int vibrato, float elasticity) {
   if (!getter || !setter) throw std::invalid_argument("A punch needs a getter and a setter");
   detail::CheckDuration(duration);
   auto core = std::make_shared<detail::PunchCore>();
@@ -483,9 +490,9 @@ int Kill(const Object* target, bool complete) {
 }
 
 int Kill(std::string_view id, bool complete) {
-  return KillEach(
-      detail::TweenManager::Get().Collect([id](const TweenCore& core) { return !id.empty() && core.id == id; }),
-      complete);
+  return KillEach(detail::TweenManager::Get().Collect(
+                      [id](const TweenCore& core) { return !id.empty() && core.id == id; }),
+                  complete);
 }
 
 int Complete(const Object* target) {

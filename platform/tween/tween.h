@@ -11,8 +11,9 @@
 // loops, or the end of the current loop of an infinite one) and runs OnComplete. OnKill also runs after an
 // auto-kill. AsTask ends at completion or kill, whichever comes first, after those callbacks.
 //
-// A tween bound to a target (SetTarget; every shortcut binds its component) is killed at its next update
-// once the target is destroyed, without touching it: no setter and no callback runs, only AsTask ends.
+// A tween bound to a target (SetTarget; every shortcut binds its component) is dropped at its next update
+// (or the next call on it) once the target is destroyed, without touching it: no setter and no callback
+// runs, only AsTask ends.
 // Kill(target), Complete(target), Kill(id) and KillAll act on tweens that are not parts of a sequence.
 //
 // Tween is a handle: copies share the tween, and every call on an empty or killed handle does nothing.
@@ -41,7 +42,7 @@ namespace platform::tween {
 namespace detail {
 class TweenCore;
 struct TweenAccess;
-}
+}  // namespace detail
 
 enum class LoopType {
   Restart,      // every loop runs from the start again
@@ -131,8 +132,8 @@ Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeSc
 // smaller than the last, ending exactly on the start. `vibrato`: swings per second of duration (at
 // least two in all); `elasticity` (0..1): how far the back swings reach past the start, relative to the
 // forward ones.
-Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
-            int vibrato = 10, float elasticity = 1);
+Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+            float duration, int vibrato = 10, float elasticity = 1);
 
 // Count of tweens acted on. With complete, each is completed before it is killed.
 int KillAll(bool complete = false);

@@ -14,7 +14,8 @@ namespace {
 
 ui::RectTransform& RectOrThrow(const Component& component) {
   auto* rect = dynamic_cast<ui::RectTransform*>(&component.transform());
-  if (!rect) throw std::logic_error("A tween animation of anchored positions needs a UI object: " + component.name());
+  if (!rect)
+    throw std::logic_error("A tween animation of anchored positions needs a UI object: " + component.name());
   return *rect;
 }
 

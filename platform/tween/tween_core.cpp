@@ -47,7 +47,7 @@ float TweenCore::EaseAt(double seconds) const {
 
 void TweenCore::CheckLoopType(LoopType) const {}
 
-void TweenCore::Call(std::function<void()> TweenCallbacks::* which) {
+void TweenCore::Call(std::function<void()> TweenCallbacks::*which) {
   if (!callbacks_) return;
   const std::function<void()>& function = (*callbacks_).*which;
   if (function) CallGuarded(function);
@@ -149,6 +149,10 @@ void TweenCore::Advance(float deltaSeconds) {
 
 void TweenCore::Play() {
   if (killed || parent || playing || complete) return;
+  if (TargetLost()) {
+    Drop(true);
+    return;
+  }
   playing = true;
   if (started) Call(&TweenCallbacks::onPlay);
 }
@@ -187,6 +191,10 @@ void TweenCore::Goto(double seconds, bool andPlay) {
 
 void TweenCore::CompleteNow(bool withCallbacks) {
   if (killed || complete) return;
+  if (TargetLost()) {
+    Drop(true);
+    return;
+  }
   if (loops >= 0 || duration <= 0) {
     MoveTo(Span(), withCallbacks);
     return;
@@ -228,6 +236,10 @@ void TweenCore::Finished() {
 
 void TweenCore::Kill() {
   if (killed) return;
+  if (TargetLost()) {
+    Drop(true);  // its OnKill could reach for the target
+    return;
+  }
   Busy busy(*this);
   killed = true;
   playing = false;

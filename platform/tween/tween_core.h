@@ -99,7 +99,7 @@ class TweenCore {
   virtual void OnKilled() {}
 
   // Runs a user function so that a kill inside it cannot free it while it runs; exceptions are logged.
-  void Call(std::function<void()> TweenCallbacks::* which);
+  void Call(std::function<void()> TweenCallbacks::*which);
   void CallGuarded(const std::function<void()>& function);
 
   class Busy {

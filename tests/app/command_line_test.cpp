@@ -15,8 +15,8 @@ ParsedCommandLine Parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLine, ReadsEveryFlag) {
-  auto parsed = Parse({"--headless", "--frames", "120", "--step", "0.5", "--data", "/tmp/d", "--content", "/tmp/c",
-                       "--dev"});
+  auto parsed = Parse(
+      {"--headless", "--frames", "120", "--step", "0.5", "--data", "/tmp/d", "--content", "/tmp/c", "--dev"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_TRUE(parsed.options.dev);
@@ -24,6 +24,11 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_DOUBLE_EQ(parsed.options.stepSeconds, 0.5);
   EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
   EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
+
+  auto picture = Parse({"--screenshot", "/tmp/out.png", "--scale", "0.5"});
+  ASSERT_EQ(picture.error, "");
+  EXPECT_EQ(picture.options.screenshot, std::filesystem::path("/tmp/out.png"));
+  EXPECT_FLOAT_EQ(picture.options.scale, 0.5f);
 }
 
 TEST(CommandLine, DefaultsFillWhatIsNotGiven) {
@@ -34,6 +39,15 @@ TEST(CommandLine, DefaultsFillWhatIsNotGiven) {
   EXPECT_DOUBLE_EQ(parsed.options.stepSeconds, 1.0 / 60.0);
   EXPECT_EQ(parsed.options.dataDir.filename(), "hollin");
   EXPECT_EQ(parsed.options.contentDir.filename(), "content");
+  EXPECT_FALSE(parsed.options.screenshot.has_value());
+  EXPECT_FLOAT_EQ(parsed.options.scale, DEFAULT_WINDOW_SCALE);
+}
+
+TEST(CommandLine, TheCloudFileIsSharedByDefaultAndNamedByTheFlag) {
+  EXPECT_EQ(Parse({"--cloud", "/tmp/shared.sqlite"}).options.cloudFile, "/tmp/shared.sqlite");
+  // The cloud database lives in the data folder unless --cloud names a shared one.
+  EXPECT_EQ(Parse({"--data", "/tmp/second-device"}).options.cloudFile, "/tmp/second-device/cloud.sqlite");
+  EXPECT_EQ(Parse({"--cloud"}).error, "--cloud needs a value");
 }
 
 TEST(CommandLine, BadInputIsRefusedWithAReason) {
@@ -46,6 +60,9 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
       {{"--frames", "12x"}, "--frames needs a whole number of frames, not '12x'"},
       {{"--step", "0"}, "--step needs a number of seconds above 0 and at most 10, not '0'"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--scale", "0"}, "--scale needs a number above 0 and at most 4, not '0'"},
+      {{"--scale", "big"}, "--scale needs a number above 0 and at most 4, not 'big'"},
       {{"--fly"}, "unknown flag '--fly'"},
   };
   for (const auto& c : cases) {

@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "frame/configs/config_service.h"
 #include "merge_engine/configs/merge_item_config.h"
 #include "merge_engine/configs/merge_items_registry.h"
 #include "merge_engine/configs/properties/consumable_charged_generator_property.h"
 #include "merge_engine/configs/properties/generator_bonus_property.h"
 #include "merge_engine/configs/properties/reward_custom_property.h"
+#include "merge_engine/configs/properties/sprite_override_custom_property.h"
 #include "merge_engine/configs/properties/transforms_into_item_property.h"
 #include "merge_engine/merge_engine_types.h"
 #include "merge_engine_fixtures.h"
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/content_root.h"
 #include "platform/engine/json.h"
 
 namespace hollin {
@@ -103,6 +107,27 @@ TEST(ItemsRegistryOverrides, ReplacementsAnswerInRegistryOrderUntilReset) {
   registry.ResetOverrides();
   EXPECT_EQ(registry.GetItems()[0].get(), wood.get());
   EXPECT_EQ(registry.GetItem("wood_0").get(), wood.get());
+}
+
+TEST(ItemConfigSprites, AnOverridePropertyTakesTheSpriteRegisteredUnderItsId) {
+  RegisterMergeEngineTypes();
+  platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/tests/merge_engine/data");
+  platform::ConfigsCollection::Reload();
+  auto sprite = [](const std::string& spriteId) {
+    auto config = testing::MakeConfig("wood_0", "wood", 0);
+    config->itemSprite.name = "wood_0";
+    if (!spriteId.empty()) config->AddCustomProperty<SpriteOverrideCustomProperty>().spriteId = spriteId;
+    return config->ItemSprite().name;
+  };
+  // Without the config service the config's own sprite is shown.
+  EXPECT_EQ(sprite("winter"), "wood_0");
+  Services::Register<ConfigService>();
+  EXPECT_EQ(sprite("winter"), "wood_0_snow");
+  EXPECT_EQ(sprite("unset"), "wood_0");
+  EXPECT_EQ(sprite("summer"), "wood_0");
+  EXPECT_EQ(sprite(""), "wood_0");
+  Services::Clear();
+  platform::ContentRoot::SetPath({});
 }
 
 }  // namespace

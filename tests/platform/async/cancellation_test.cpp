@@ -29,16 +29,7 @@ Task<> LongWait(CancellationToken token, std::optional<Moment>* threwAt) {
   }
 }
 
-class CancellationTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetUnobservedExceptionHandler([this](std::exception_ptr) { ++unobserved_; });
-  }
-  void TearDown() override { SetUnobservedExceptionHandler({}); }
-
-  FrameDriver frames_;
-  int unobserved_ = 0;
-};
+class CancellationTest : public test::AsyncTest {};
 
 TEST_F(CancellationTest, AnAlreadyCancelledTokenThrowsAtTheAwaitInsideTheCall) {
   CancellationTokenSource source;

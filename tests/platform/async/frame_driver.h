@@ -5,6 +5,9 @@
 #include <optional>
 #include <utility>
 
+#include <gtest/gtest.h>
+
+#include "platform/async/unobserved.h"
 #include "platform/engine/player_loop.h"
 #include "platform/engine/time.h"
 #include "platform/engine/timing.h"
@@ -71,6 +74,18 @@ class FrameDriver {
 
  private:
   float fixedAccumulator_ = 0;
+};
+
+// A frame driver plus a count of faults that reached the unobserved-exception handler.
+class AsyncTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUnobservedExceptionHandler([this](std::exception_ptr) { ++unobserved_; });
+  }
+  void TearDown() override { SetUnobservedExceptionHandler({}); }
+
+  FrameDriver frames_;
+  int unobserved_ = 0;
 };
 
 }  // namespace platform::async::test

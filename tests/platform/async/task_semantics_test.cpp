@@ -29,16 +29,7 @@ Task<int> Throwing() {
   co_return 0;
 }
 
-class TaskTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetUnobservedExceptionHandler([this](std::exception_ptr) { ++unobserved_; });
-  }
-  void TearDown() override { SetUnobservedExceptionHandler({}); }
-
-  FrameDriver frames_;
-  int unobserved_ = 0;
-};
+class TaskTest : public test::AsyncTest {};
 
 TEST_F(TaskTest, ACoroutineThatDoesNotWaitCompletesInsideTheCall) {
   std::vector<std::string> log;

@@ -27,16 +27,7 @@ Task<> FailAfter(int frames, std::string message) {
   throw std::runtime_error(message);
 }
 
-class WhenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetUnobservedExceptionHandler([this](std::exception_ptr) { ++unobserved_; });
-  }
-  void TearDown() override { SetUnobservedExceptionHandler({}); }
-
-  FrameDriver frames_;
-  int unobserved_ = 0;
-};
+class WhenTest : public test::AsyncTest {};
 
 TEST_F(WhenTest, WhenAnyGivesTheFirstToEndAndLeavesTheOthersRunning) {
   Task<int> slow = ValueAfter(3, 1);

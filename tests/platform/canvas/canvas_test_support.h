@@ -103,7 +103,9 @@ class PointerRecorder : public MonoBehaviour,
   void OnPointerExit(PointerEventData& e) override { Add("exit", e); }
 
  private:
-  void Add(const char* kind, const PointerEventData& e) { entries.push_back({kind, e.pointerId, e.position, e.delta}); }
+  void Add(const char* kind, const PointerEventData& e) {
+    entries.push_back({kind, e.pointerId, e.position, e.delta});
+  }
 };
 
 }  // namespace platform::ui::testing

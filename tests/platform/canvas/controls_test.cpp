@@ -35,8 +35,8 @@ class ControlsTest : public CanvasFixture {
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
       std::string name = "T" + std::to_string(i);
-      Toggle& toggle =
-          MakeBox(name, *canvas, {100.0f + 100.0f * static_cast<float>(i), 400}, {80, 80}).AddComponent<Toggle>();
+      Toggle& toggle = MakeBox(name, *canvas, {100.0f + 100.0f * static_cast<float>(i), 400}, {80, 80})
+                           .AddComponent<Toggle>();
       toggle.onValueChanged += Delegate<void(bool)>::FromLambda(
           [this, name](bool on) { log.push_back(name + (on ? ":on" : ":off")); });
       toggle.set_group(&group);
@@ -119,6 +119,38 @@ TEST_F(ControlsTest, SliderReportsOnlyRealChangesAndFollowsThePointerAlongItsTra
   EXPECT_FLOAT_EQ(RectOf(fill).anchorMax().x, 0.75f);
 }
 
+TEST_F(ControlsTest, CopiesOfALiveTemplateKeepTheirSettingsAndInnerReferences) {
+  auto& group = CreateUiObject("Group", &canvas->transform()).AddComponent<ToggleGroup>();
+  GameObject& templateObject = MakeBox("Template", group, {100, 100}, {80, 80});
+  templateObject.GetComponent<Image>()->set_sprite("tab_bg");
+  Toggle& original = templateObject.AddComponent<Toggle>();
+  original.targetGraphic = templateObject.GetComponent<Image>();
+  GameObject& mark = MakeBox("Mark", *templateObject.GetComponent<Image>(), {40, 40}, {20, 20});
+  original.graphic = mark.GetComponent<Image>();
+  original.set_group(&group);
+  Text& caption = CreateUiObject("Caption", &templateObject.transform()).AddComponent<Text>();
+  caption.set_text("<color=#FF0000>Tab</color>");
+  caption.set_fontSize(24);
+
+  Toggle* copy = Object::Instantiate(original, &group.transform());
+  ASSERT_NE(copy, nullptr);
+  GameObject& copied = copy->gameObject();
+  EXPECT_EQ(copied.GetComponent<Image>()->sprite(), "tab_bg");
+  EXPECT_EQ(copy->targetGraphic.get(), copied.GetComponent<Image>());
+  EXPECT_EQ(copy->graphic.get(), copied.transform().GetChild(0)->gameObject().GetComponent<Image>());
+  EXPECT_EQ(copy->group(), &group);  // outside the copy: shared
+  Text* copiedCaption = copied.transform().GetChild(1)->gameObject().GetComponent<Text>();
+  EXPECT_EQ(copiedCaption->text(), "<color=#FF0000>Tab</color>");
+  EXPECT_FLOAT_EQ(copiedCaption->fontSize(), 24);
+  EXPECT_EQ(RectOf(copied).sizeDelta(), Vector2(80, 80));
+  EXPECT_EQ(RectOf(copied).anchoredPosition(), Vector2(100, 100));
+
+  // The copy joined the group: switching it on switches the template off.
+  original.set_isOn(true);
+  copy->set_isOn(true);
+  EXPECT_FALSE(original.isOn());
+}
+
 class ScrollViewTest : public ControlsTest {
  protected:
   // A 200 × 200 viewport at the screen centre with a 200 × 600 list anchored to its top.
@@ -136,7 +168,8 @@ class ScrollViewTest : public ControlsTest {
     content.set_sizeDelta({0, 600});
     content.set_anchoredPosition({0, 0});
     scroll->content = &content;
-    scroll->onValueChanged += Delegate<void(Vector2)>::FromLambda([this](Vector2 v) { reported.push_back(v.y); });
+    scroll->onValueChanged +=
+        Delegate<void(Vector2)>::FromLambda([this](Vector2 v) { reported.push_back(v.y); });
     button = &MakeBox("Item", content, {100, 550}, {200, 100}).AddComponent<Button>();
     button->onClick += Delegate<void()>::FromLambda([this] { ++clicks; });
   }
@@ -192,10 +225,10 @@ TEST_F(ControlsTest, InputFieldTypesFiltersAndSubmitsWhileFocused) {
   std::vector<std::string> events;
   field.onValueChanged += Delegate<void(std::string_view)>::FromLambda(
       [&](std::string_view t) { events.push_back("change:" + std::string(t)); });
-  field.onSubmit +=
-      Delegate<void(std::string_view)>::FromLambda([&](std::string_view t) { events.push_back("submit:" + std::string(t)); });
-  field.onEndEdit +=
-      Delegate<void(std::string_view)>::FromLambda([&](std::string_view t) { events.push_back("end:" + std::string(t)); });
+  field.onSubmit += Delegate<void(std::string_view)>::FromLambda(
+      [&](std::string_view t) { events.push_back("submit:" + std::string(t)); });
+  field.onEndEdit += Delegate<void(std::string_view)>::FromLambda(
+      [&](std::string_view t) { events.push_back("end:" + std::string(t)); });
 
   input->Text("12");  // not focused yet: ignored
   Step();

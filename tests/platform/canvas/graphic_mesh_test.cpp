@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,10 @@ struct FillCase {
   Vector2 expectedMin, expectedMax;  // bounds of the filled part, in the 100 × 50 rectangle's space
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ImageFillTest : public GraphicMeshTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(ImageFillTest, FilledImagesCoverTheirShareOfTheRectangle) {
@@ -143,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"Empty", FillMethod::Horizontal, 0, true, 0, 0, {}, {}},
         // From the top, clockwise: the right half.
         FillCase{"RadialHalfFromTop", FillMethod::Radial360, 2, true, 0.5f, 0.5f, {0, -25}, {50, 25}},
-        FillCase{"RadialQuarterAnticlockwise", FillMethod::Radial360, 2, false, 0.25f, 0.25f, {-50, 0}, {0, 25}},
+        FillCase{
+            "RadialQuarterAnticlockwise", FillMethod::Radial360, 2, false, 0.25f, 0.25f, {-50, 0}, {0, 25}},
         FillCase{"Radial90Full", FillMethod::Radial90, 0, true, 1, 1, {-50, -25}, {50, 25}},
         FillCase{"Radial180Half", FillMethod::Radial180, 0, true, 0.5f, 0.5f, {-50, -25}, {0, 25}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct CoverCase {
   bool coverBlocksRaycasts;
   int expectedClicks;
 };
+
+void PrintTo(const CoverCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ClickThroughCoverTest : public CanvasFixture, public ::testing::WithParamInterface<CoverCase> {};
 
@@ -42,7 +47,8 @@ TEST_P(ClickThroughCoverTest, ReachesTheButtonOnlyWhenTheCoverLetsRaycastsThroug
 }
 
 INSTANTIATE_TEST_SUITE_P(Covers, ClickThroughCoverTest,
-                         ::testing::Values(CoverCase{"NotBlocking", false, 1}, CoverCase{"Blocking", true, 0}),
+                         ::testing::Values(CoverCase{"NotBlocking", false, 1},
+                                           CoverCase{"Blocking", true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct GestureCase {
@@ -51,6 +57,10 @@ struct GestureCase {
   float moveBy;  // pixels, in three frames
   bool expectDrag;
 };
+
+void PrintTo(const GestureCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ClickOrDragTest : public CanvasFixture, public ::testing::WithParamInterface<GestureCase> {};
 

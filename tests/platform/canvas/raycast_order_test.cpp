@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "canvas_test_support.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_mask_2d.h"
-#include "platform/engine/math/ray.h"
+#include "platform/canvas/text.h"
+#include "platform/render/camera.h"
 
 namespace platform::ui {
 namespace {
@@ -32,6 +34,10 @@ struct SortingCase {
   int secondOrder;
   const char* expectedTop;
 };
+
+void PrintTo(const SortingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OverlappingCanvasesTest : public RaycastOrderTest, public ::testing::WithParamInterface<SortingCase> {};
 
@@ -64,6 +70,10 @@ TEST_F(RaycastOrderTest, HitsComeTopMostFirstAndSkipWhatCannotBeHit) {
   Image& backImage = *back.GetComponent<Image>();
   MakeBox("Child", backImage, {150, 150}, {100, 100});  // drawn after (over) its parent
   MakeBox("Front", canvas, {200, 400}, {100, 100});
+  // An invisible label still takes hits: only raycastTarget decides.
+  GameObject& invisible = CreateUiObject("Invisible", &canvas.transform());
+  RectOf(invisible).set_sizeDelta({20, 20});
+  invisible.AddComponent<Text>().set_color(Color::clear());
   MakeBox("Ghost", canvas, {200, 400}, {100, 100}).GetComponent<Image>()->raycastTarget = false;
   MakeBox("Hidden", canvas, {200, 400}, {100, 100}).SetActive(false);
   MakeBox("Off", canvas, {200, 400}, {100, 100}).GetComponent<Image>()->set_enabled(false);
@@ -73,7 +83,7 @@ TEST_F(RaycastOrderTest, HitsComeTopMostFirstAndSkipWhatCannotBeHit) {
   nested.overrideSorting = true;
   nested.sortingOrder = 1;
 
-  EXPECT_EQ(HitsAt({200, 400}), (std::vector<std::string>{"Front", "Child", "Back"}));
+  EXPECT_EQ(HitsAt({200, 400}), (std::vector<std::string>{"Invisible", "Front", "Child", "Back"}));
   EXPECT_EQ(HitsAt({80, 280}), (std::vector<std::string>{"Popup", "Back"}));
 }
 
@@ -88,15 +98,15 @@ TEST_F(RaycastOrderTest, MasksClipHitsToTheirRectangle) {
 }
 
 TEST_F(RaycastOrderTest, WorldSpaceCanvasesAreHitThroughTheirEventCameraAndUnderTheOverlay) {
-  // A camera looking down +z from (0, 0, -10), one world unit per 100 pixels, centred on the screen.
-  EventCamera camera;
-  camera.screenPointToRay = [](Vector2 screen) {
-    return Ray(Vector3((screen.x - 200) / 100, (screen.y - 400) / 100, -10), Vector3::forward());
-  };
-  camera.worldToScreenPoint = [](Vector3 world) { return Vector3(world.x * 100 + 200, world.y * 100 + 400, world.z + 10); };
+  // Looking down +z from (0, 0, -10); half the 800 pixel height is 4 world units: 100 pixels a unit.
+  GameObject& cameraObject = GameObject::Create("Camera");
+  cameraObject.transform().set_position({0, 0, -10});
+  render::Camera& camera = cameraObject.AddComponent<render::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 4;
   Canvas& world = MakeCanvas("WorldCanvas", 50);
   world.renderMode = RenderMode::WorldSpace;
-  world.worldCamera = camera;
+  world.worldCamera = &camera;
   RectOf(world).set_sizeDelta({4, 4});
   RectOf(world).set_position({1, 1, 0});
   GameObject& pin = CreateUiObject("Pin", &world.transform());
@@ -106,11 +116,14 @@ TEST_F(RaycastOrderTest, WorldSpaceCanvasesAreHitThroughTheirEventCameraAndUnder
   MakeBox("Bar", overlay, {200, 100}, {400, 200});
 
   EXPECT_EQ(HitsAt({300, 500}), std::vector<std::string>{"Pin"});  // world (1, 1)
-  EXPECT_TRUE(HitsAt({240, 440}).empty());  // world (0.4, 0.4): off the pin
-  world.worldCamera = {};
-  EXPECT_TRUE(HitsAt({300, 500}).empty());  // without a camera a world-space canvas is not hit
+  EXPECT_TRUE(HitsAt({240, 440}).empty());                         // world (0.4, 0.4): off the pin
 
-  world.worldCamera = camera;
+  // Without an event camera the main camera is used; without that, nothing is hit.
+  world.worldCamera = nullptr;
+  EXPECT_TRUE(HitsAt({300, 500}).empty());
+  cameraObject.tag = render::MAIN_CAMERA_TAG;
+  EXPECT_EQ(HitsAt({300, 500}), std::vector<std::string>{"Pin"});
+
   RectOf(pin).set_position({0, -2.5f, 0});  // screen (200, 150): under the overlay's bar
   EXPECT_EQ(HitsAt({200, 150}), (std::vector<std::string>{"Bar", "Pin"}));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "canvas_test_support.h"
@@ -20,6 +21,10 @@ struct AnchorCase {
   Rect expectedRect;          // local
   Vector2 expectedLowerLeft;  // in the parent's space
 };
+
+void PrintTo(const AnchorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AnchorMathTest : public CanvasFixture, public ::testing::WithParamInterface<AnchorCase> {};
 
@@ -45,12 +50,31 @@ TEST_P(AnchorMathTest, AnchorsPivotAndSizePlaceTheRectangleInItsParent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnchorMathTest,
     ::testing::Values(
-        AnchorCase{"CentredPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {10, 0}, {-20, -10, 40, 20},
+        AnchorCase{"CentredPoint",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {40, 20},
+                   {10, 0},
+                   {-20, -10, 40, 20},
                    {90, 40}},
-        AnchorCase{"TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {40, 20}, {-5, -5}, {-40, -20, 40, 20}, {155, 75}},
-        AnchorCase{"StretchedWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {-90, -45, 180, 90},
+        AnchorCase{
+            "TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {40, 20}, {-5, -5}, {-40, -20, 40, 20}, {155, 75}},
+        AnchorCase{"StretchedWithMargins",
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {-20, -10},
+                   {0, 0},
+                   {-90, -45, 180, 90},
                    {10, 5}},
-        AnchorCase{"StretchedAcrossTheTop", {0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}, {-100, -30, 200, 30},
+        AnchorCase{"StretchedAcrossTheTop",
+                   {0, 1},
+                   {1, 1},
+                   {0.5f, 1},
+                   {0, 30},
+                   {0, 0},
+                   {-100, -30, 200, 30},
                    {0, 70}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -101,12 +125,52 @@ TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheParentResizes) {
   EXPECT_EQ(Vector2(innerInParent.x, innerInParent.y), Vector2(-195, -145));
 }
 
+TEST_F(RectTransformTest, ReparentingKeepsTheAnchoredPositionOrTheWorldPositionAsAsked) {
+  auto container = [](const char* name, Vector2 size) -> RectTransform& {
+    RectTransform& rect = RectOf(CreateUiObject(name));
+    rect.set_sizeDelta(size);
+    return rect;
+  };
+  RectTransform& small = container("Small", {100, 100});
+  RectTransform& large = container("Large", {300, 300});
+  large.set_position({1000, 0, 0});
+  RectTransform& item = RectOf(CreateUiObject("Item", &small));
+  item.set_anchorMin({0, 0});
+  item.set_anchorMax({0, 0});
+  item.set_anchoredPosition({10, 20});
+
+  item.SetParent(&large, false);  // a copy placed into a container: same anchors, same offset
+  EXPECT_EQ(item.anchoredPosition(), Vector2(10, 20));
+  EXPECT_EQ(item.position(), Vector3(1000 - 150 + 10, -150 + 20, 0));
+
+  item.SetParent(&small, true);  // the world position stays; the anchored position follows it
+  EXPECT_EQ(item.position(), Vector3(860, -130, 0));
+  EXPECT_EQ(item.anchoredPosition(), Vector2(860 + 50, -130 + 50));
+}
+
+TEST_F(RectTransformTest, UiComponentsOnAPlainObjectAreReportedAsErrors) {
+  GameObject& plain = GameObject::Create("Plain");
+  plain.AddComponent<Image>();
+  plain.AddComponent<Canvas>();
+  auto errors = loggedErrors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("Graphic on 'Plain' needs a RectTransform"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("Canvas on 'Plain' needs a RectTransform"), std::string::npos) << errors[1];
+  EXPECT_THROW(RectOf(plain), std::logic_error);
+  Step();  // reported once, not every frame
+  EXPECT_EQ(loggedErrors().size(), 2u);
+}
+
 struct ScalerCase {
   const char* name;
   int screenWidth, screenHeight;
   float match;
   float expectedFactor;
 };
+
+void PrintTo(const ScalerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CanvasScalerTest : public CanvasFixture, public ::testing::WithParamInterface<ScalerCase> {
  protected:

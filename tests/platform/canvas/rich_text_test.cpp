@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct ParseCase {
   std::vector<RunSpec> runs;
   int characters;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RichTextParseTest : public ::testing::TestWithParam<ParseCase> {};
 

@@ -34,6 +34,7 @@ TEST(JsonErrorTest, MalformedTextAndWrongTypesNameTheFieldPath) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"level": 1,)", "malformed JSON: parse error at line 1, column 13"},
       {R"({} trailing)", "malformed JSON"},
+      {R"({"level": 1e999})", "malformed JSON"},
       {R"([1])", "top level: expected object, got array"},
       {R"({"tiers": [{"cost": 1}, {}, {"cost": "ten"}]})",
        "field 'tiers[2].cost': expected integer, got string \"ten\""},

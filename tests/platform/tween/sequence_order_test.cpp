@@ -46,7 +46,8 @@ TEST_F(SequenceOrderTest, PartsRunOneAfterAnotherAndChainFromEachOther) {
   EXPECT_FLOAT_EQ(x, 2);
   Step(2, 0.25);
   EXPECT_EQ(x, 3);
-  EXPECT_EQ(log, (Log{"a start", "a complete", "callback at 1.000000", "b start", "b complete", "sequence complete"}));
+  EXPECT_EQ(log, (Log{"a start", "a complete", "callback at 1.000000", "b start", "b complete",
+                      "sequence complete"}));
   EXPECT_FALSE(sequence.IsActive());
 }
 
@@ -54,7 +55,7 @@ TEST_F(SequenceOrderTest, JoinInsertAndPrependPlacePartsOnTheTimeline) {
   float a = 0, b = 0, c = 0, d = 0;
   Sequence sequence = NewSequence();
   sequence.Append(Move(a, 1, 1))
-      .Join(Move(b, 1, 0.5f))     // with a, from its start
+      .Join(Move(b, 1, 0.5f))  // with a, from its start
       .Insert(1.5f, Move(c, 1, 0.5f))
       .Prepend(Move(d, 1, 0.5f))  // everything else half a second later
       .PrependInterval(0.25f);

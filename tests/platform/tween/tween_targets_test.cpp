@@ -22,11 +22,12 @@ class TweenTargetsTest : public testing::EngineFixture {
  protected:
   // A value tween that logs every touch of its value and every callback under `name`.
   Tween Watched(const std::string& name, Log& log, float duration = 1) {
-    return To<float>([&log, name] {
-                       log.push_back(name + " get");
-                       return 0.0f;
-                     },
-                     [&log, name](float) { log.push_back(name + " set"); }, 1.0f, duration)
+    return To<float>(
+               [&log, name] {
+                 log.push_back(name + " get");
+                 return 0.0f;
+               },
+               [&log, name](float) { log.push_back(name + " set"); }, 1.0f, duration)
         .OnUpdate([&log, name] { log.push_back(name + " update"); })
         .OnComplete([&log, name] { log.push_back(name + " complete"); })
         .OnKill([&log, name] { log.push_back(name + " kill"); });
@@ -45,6 +46,22 @@ TEST_F(TweenTargetsTest, ATweenOnADestroyedTargetStopsWithoutTouchingIt) {
   EXPECT_TRUE(log.empty());
   EXPECT_FALSE(tween.IsActive());
   EXPECT_TRUE(done.IsCompleted());
+}
+
+TEST_F(TweenTargetsTest, KillingOrCompletingAfterTheTargetIsGoneRunsNoCallback) {
+  Log log;
+  GameObject& first = GameObject::Create("first");
+  GameObject& second = GameObject::Create("second");
+  Tween killed = Watched("killed", log).SetTarget(&first);
+  Tween completed = Watched("completed", log).SetTarget(&second);
+  Object::DestroyImmediate(&first);
+  Object::DestroyImmediate(&second);
+  killed.Kill();
+  completed.Complete();
+  EXPECT_EQ(KillAll(), 0);
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(killed.IsActive());
+  EXPECT_FALSE(completed.IsActive());
 }
 
 TEST_F(TweenTargetsTest, AShortcutStopsWhenItsObjectIsDestroyedAtTheEndOfAFrame) {

@@ -87,7 +87,8 @@ TEST_F(TweenTimingTest, DelayedCallsIgnoreTheTimeScaleUnlessAsked) {
   Time::timeScale = 0;
   int unscaledCalls = 0, scaledCalls = 0;
   DelayedCall(0.5f, [&] { ++unscaledCalls; });
-  DelayedCall(0.5f, [&] { ++scaledCalls; }, false);
+  DelayedCall(
+      0.5f, [&] { ++scaledCalls; }, false);
   Step(1, 0.25);
   EXPECT_EQ(unscaledCalls, 0);
   Step(1, 0.25);
@@ -136,10 +137,9 @@ TEST_P(TweenLoopTest, EachLoopFollowsItsType) {
   float value = 0;
   int steps = 0;
   bool completed = false;
-  Linear(value, 10, 1)
-      .SetLoops(c.loops, c.type)
-      .OnStepComplete([&] { ++steps; })
-      .OnComplete([&] { completed = true; });
+  Linear(value, 10, 1).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+    completed = true;
+  });
   Step(5, 0.25);
   EXPECT_FLOAT_EQ(value, c.at125);
   EXPECT_EQ(steps, 1);
@@ -149,12 +149,12 @@ TEST_P(TweenLoopTest, EachLoopFollowsItsType) {
   EXPECT_TRUE(completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LoopTypes, TweenLoopTest,
-    ::testing::Values(LoopCase{"Restart", 3, LoopType::Restart, 2.5f, 10}, LoopCase{"YoyoOdd", 3, LoopType::Yoyo, 7.5f, 10},
-                      LoopCase{"YoyoEven", 2, LoopType::Yoyo, 7.5f, 0},
-                      LoopCase{"Incremental", 3, LoopType::Incremental, 12.5f, 30}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(LoopTypes, TweenLoopTest,
+                         ::testing::Values(LoopCase{"Restart", 3, LoopType::Restart, 2.5f, 10},
+                                           LoopCase{"YoyoOdd", 3, LoopType::Yoyo, 7.5f, 10},
+                                           LoopCase{"YoyoEven", 2, LoopType::Yoyo, 7.5f, 0},
+                                           LoopCase{"Incremental", 3, LoopType::Incremental, 12.5f, 30}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(TweenTimingTest, EndlessLoopsNeverComplete) {
   float value = 0;
@@ -172,7 +172,9 @@ TEST_F(TweenTimingTest, TweensEndingInOneUpdateCompleteInCreationOrder) {
   Log log;
   float a = 0, b = 0, c = 0;
   // a moves to another phase's list and back: it keeps its place.
-  Linear(a, 1, 0.25f).SetUpdate(UpdateType::Late).SetUpdate(UpdateType::Normal).OnComplete([&] { log.push_back("a"); });
+  Linear(a, 1, 0.25f).SetUpdate(UpdateType::Late).SetUpdate(UpdateType::Normal).OnComplete([&] {
+    log.push_back("a");
+  });
   Linear(b, 1, 0.125f).OnComplete([&] { log.push_back("b"); });
   Linear(c, 1, 0.25f).OnComplete([&] { log.push_back("c"); });
   Step(1, 0.25);
@@ -258,9 +260,11 @@ TEST_F(TweenTimingTest, VectorColourAndRotationValuesBlendToTheirEnds) {
   Vector3 position;
   Color color = Color::black();
   Quaternion rotation = Quaternion::identity();
-  To<Vector3>([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(2, 4, 6), 1).SetEase(Ease::Linear);
+  To<Vector3>([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(2, 4, 6), 1)
+      .SetEase(Ease::Linear);
   To<Color>([&] { return color; }, [&](Color c) { color = c; }, Color::white(), 1).SetEase(Ease::Linear);
-  To<Quaternion>([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0, 90, 0), 1)
+  To<Quaternion>([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0, 90, 0),
+                 1)
       .SetEase(Ease::Linear);
   Step(2, 0.25);
   EXPECT_EQ(position, Vector3(1, 2, 3));

@@ -1,0 +1,144 @@
+#pragma once
+// Calls from the frame into subsystems built later. Each is a small interface whose default does
+// nothing; the owning service installs its implementation with Hook<I>::Set when it starts and takes it
+// back with Hook<I>::Reset when it is disposed. Until then the frame behaves as if the service is absent.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/async/task.h"
+
+namespace platform::ui {
+class EventSystem;
+}
+
+namespace hollin {
+
+class ICommand;
+class ISceneController;
+
+// What the UI service needs to load a scene controller it has not seen yet.
+struct SceneRef {
+  std::type_index type;
+  std::string sceneName;
+};
+
+class IGameUIService {
+ public:
+  virtual ~IGameUIService() = default;
+  // Whether the UI service exists; the scene commands do nothing without it.
+  virtual bool Exists() const { return false; }
+  virtual platform::async::Task<> Load(const SceneRef& /*scene*/, bool /*shouldApply*/, bool /*shouldShow*/) {
+    return {};
+  }
+  virtual void Hide(const SceneRef& /*scene*/, bool /*shouldApply*/) {}
+  virtual void Close(const SceneRef& /*scene*/) {}
+  virtual void Register(ISceneController& /*controller*/) {}
+  virtual void InitControllers() {}
+  virtual void LogSceneInitTimes() {}
+  virtual void StartDisposeFlow() {}
+};
+
+class ITutorialHook {
+ public:
+  virtual ~ITutorialHook() = default;
+  virtual bool Exists() const { return false; }
+  virtual bool IsTutorialRunning() const { return false; }
+};
+
+class IGameplayInterruptionHook {
+ public:
+  virtual ~IGameplayInterruptionHook() = default;
+  virtual void ScheduleInterruption(std::shared_ptr<ICommand> /*command*/, int /*priority*/) {}
+};
+
+class IErrorPopupHook {
+ public:
+  virtual ~IErrorPopupHook() = default;
+  // The generic popup with the "error_storage_write" text.
+  virtual void ShowStorageWriteError() {}
+};
+
+class ILocalizationHook {
+ public:
+  virtual ~ILocalizationHook() = default;
+  // The translated text of a key; the key itself while no localization exists.
+  virtual std::string Translate(std::string_view key) const { return std::string(key); }
+};
+
+enum class TrackingModules { Bootstrap, Gameplay };
+
+class ITrackingHook {
+ public:
+  using Parameters = std::vector<std::pair<std::string, std::string>>;
+  virtual ~ITrackingHook() = default;
+  virtual void TrackEvent(std::string_view /*name*/, const Parameters& /*parameters*/) {}
+  virtual void ActivateModules(TrackingModules /*modules*/) {}
+  virtual void DeactivateModules(TrackingModules /*modules*/) {}
+  virtual std::string BuildVersion() const { return {}; }
+  virtual std::string DeviceSavedUserId() const { return {}; }
+};
+
+class IInputHook {
+ public:
+  virtual ~IInputHook() = default;
+  virtual void RegisterEventSystem(platform::ui::EventSystem* /*eventSystem*/) {}
+};
+
+class IInboxHook {
+ public:
+  virtual ~IInboxHook() = default;
+  virtual void ProcessAdminCommands() {}
+  virtual void ConsumeGameplayStateMessages() {}
+};
+
+class IInAppPurchaseHook {
+ public:
+  virtual ~IInAppPurchaseHook() = default;
+  virtual void EnablePendingPurchasesEvents() {}
+};
+
+class IGameUiSceneHook {
+ public:
+  virtual ~IGameUiSceneHook() = default;
+  virtual void OnLoadingComplete() {}
+};
+
+class IWorldHook {
+ public:
+  virtual ~IWorldHook() = default;
+  virtual void ApplyCurvatureShaderParameters() {}
+  virtual void SetDrawGroups(bool /*on*/) {}
+  virtual platform::async::Task<> CameraIntro() { return {}; }
+};
+
+// The two services boot initialises after every service has started, before the game scenes load.
+class IBeforeScenesLoadHook {
+ public:
+  virtual ~IBeforeScenesLoadHook() = default;
+  virtual void InitDynamicItems() {}
+  virtual void InitLiveOpsActivities() {}
+};
+
+// One installed implementation per interface, or the do-nothing default.
+template <class I>
+class Hook {
+ public:
+  static I& Get() { return installed_ != nullptr ? *installed_ : fallback_; }
+  static bool IsSet() { return installed_ != nullptr; }
+  static void Set(I* implementation) { installed_ = implementation; }
+  static void Reset() { installed_ = nullptr; }
+
+ private:
+  static inline I fallback_{};
+  static inline I* installed_ = nullptr;
+};
+
+// Drops every installed hook (a reload disposes their owners).
+void ResetFrameHooks();
+
+}  // namespace hollin

@@ -1,0 +1,28 @@
+#include "merge_engine/modules/trigger_module_collection.h"
+
+#include <stdexcept>
+
+namespace hollin {
+
+bool AbstractTriggerModule::Execute(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
+  if (!IsApplicable(item)) return false;
+  if (!Process(item, result)) return false;
+  if (result == nullptr) result = std::make_shared<TriggerResult>(item);
+  return true;
+}
+
+void TriggerModuleCollection::AddModule(std::unique_ptr<AbstractTriggerModule> module) {
+  if (module == nullptr) throw std::invalid_argument("a trigger chain module is null");
+  modules_.push_back(std::move(module));
+}
+
+std::shared_ptr<TriggerResult> TriggerModuleCollection::Process(const MergeItemPtr& item) {
+  if (item == nullptr) return nullptr;
+  for (const auto& module : modules_) {
+    std::shared_ptr<TriggerResult> result;
+    if (module->Execute(item, result)) return result;
+  }
+  return nullptr;
+}
+
+}  // namespace hollin

@@ -1,0 +1,117 @@
+#include "platform/desktop/canvas_draws.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/game_object.h"
+
+namespace platform::desktop {
+namespace {
+
+Rect ScreenRect(const ui::Graphic& graphic) {
+  std::array<Vector3, 4> corners;
+  graphic.rectTransform().GetWorldCorners(corners);
+  float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+  for (const Vector3& c : corners) {
+    xMin = std::min(xMin, c.x);
+    xMax = std::max(xMax, c.x);
+    yMin = std::min(yMin, c.y);
+    yMax = std::max(yMax, c.y);
+  }
+  return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+// Horizontal fills shrink from their origin; other fills draw whole until the renderer draws meshes.
+Rect FilledRect(const ui::Image& image, Rect rect) {
+  if (image.type() != ui::ImageType::Filled) return rect;
+  float amount = image.fillAmount();
+  if (image.fillMethod() == ui::FillMethod::Horizontal) {
+    float width = rect.width * amount;
+    if (image.fillOrigin() == static_cast<int>(ui::OriginHorizontal::Right)) rect.x += rect.width - width;
+    rect.width = width;
+  } else if (image.fillMethod() == ui::FillMethod::Vertical) {
+    float height = rect.height * amount;
+    if (image.fillOrigin() == static_cast<int>(ui::OriginVertical::Top)) rect.y += rect.height - height;
+    rect.height = height;
+  }
+  return rect;
+}
+
+void AddTextRuns(const ui::Text& text, Rect rect, render::DrawCommand& command) {
+  const ui::TextInfo& info = text.textInfo();
+  int visible = text.maxVisibleCharacters();
+  int column = static_cast<int>(text.alignment()) % 3;  // left, centre, right
+  int row = static_cast<int>(text.alignment()) / 3;     // top, middle, bottom
+  float top = rect.yMax();
+  if (row == 1) top = rect.y + (rect.height + info.height) / 2;
+  if (row == 2) top = rect.y + info.height;
+  Color base = text.drawColor();
+  for (const ui::TextLine& line : info.lines) {
+    float x = rect.x;
+    if (column == 1) x = rect.x + (rect.width - line.width) / 2;
+    if (column == 2) x = rect.xMax() - line.width;
+    for (const ui::TextRun& run : line.runs) {
+      if (run.firstCharacter >= visible) break;
+      render::DrawRun out;
+      out.position = {x, top};
+      out.size = run.size;
+      out.font = run.font.empty() ? text.font() : run.font;
+      out.color = run.color ? *run.color * Color(1, 1, 1, base.a) : base;
+      if (run.kind == ui::TextRunKind::Sprite) {
+        out.sprite = run.spriteName;
+        if (!run.tint) out.color = Color(1, 1, 1, base.a);
+      } else {
+        out.text = run.text;
+        // Cut at the visible count, keeping whole UTF-8 characters.
+        int keep = visible - run.firstCharacter;
+        if (keep < run.characterCount) {
+          std::size_t bytes = 0;
+          for (int n = 0; n < keep && bytes < out.text.size(); ++n) {
+            ++bytes;
+            while (bytes < out.text.size() && (static_cast<unsigned char>(out.text[bytes]) & 0xC0) == 0x80)
+              ++bytes;
+          }
+          out.text.resize(bytes);
+        }
+      }
+      command.runs.push_back(std::move(out));
+      x += run.width;
+    }
+    top -= line.height;
+  }
+}
+
+}  // namespace
+
+void CollectCanvasDraws(std::vector<render::DrawCommand>& out) {
+  for (ui::Canvas* canvas : ui::Canvas::SortedCanvases()) {
+    if (canvas->renderModeInUse() != ui::RenderMode::ScreenSpaceOverlay) continue;
+    for (ui::Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+      render::DrawCommand command;
+      command.rect = ScreenRect(*graphic);
+      command.color = graphic->drawColor();
+      command.clip = graphic->clipRect();
+      command.sortingOrder = canvas->renderSortingOrder();
+      command.name = graphic->gameObject().name();
+      if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
+        command.kind = render::DrawCommand::Kind::Text;
+        AddTextRuns(*text, command.rect, command);
+        if (command.runs.empty()) continue;
+      } else {
+        if (auto* image = dynamic_cast<ui::Image*>(graphic)) {
+          command.sprite = image->sprite();
+          command.rect = FilledRect(*image, command.rect);
+        }
+        if (command.color.a <= 0 || command.rect.width <= 0 || command.rect.height <= 0) continue;
+      }
+      out.push_back(std::move(command));
+    }
+  }
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,14 @@
+#pragma once
+// Turns the enabled overlay canvases into draw commands, in the canvas draw order: images as their
+// sprite (or a plain rectangle), labels as laid-out text runs. World-space canvases wait for the world
+// pass of the renderer.
+
+#include <vector>
+
+#include "platform/render/frame_draw_list.h"
+
+namespace platform::desktop {
+
+void CollectCanvasDraws(std::vector<render::DrawCommand>& out);
+
+}  // namespace platform::desktop

@@ -1,0 +1,76 @@
+#pragma once
+// What one frame draws, in drawing order. Sources (the canvas, later the world) add their commands in
+// the engine's render stage; headless that list is all there is, the window paints it.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/color.h"
+#include "platform/engine/math/rect.h"
+#include "platform/engine/math/vector2.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::render {
+
+// A piece of a text line: characters, or an inline sprite when `sprite` is set.
+struct DrawRun {
+  Vector2 position;  // top-left, screen pixels
+  std::string text;
+  std::string sprite;
+  float size = 0;
+  std::string font;
+  Color color = Color::white();
+};
+
+struct DrawCommand {
+  enum class Kind { Image, Text };
+  Kind kind = Kind::Image;
+  // Screen pixels, origin bottom-left.
+  Rect rect;
+  Color color = Color::white();
+  // Image: the sprite id; empty draws a plain rectangle.
+  std::string sprite;
+  // Text: its runs, already laid out.
+  std::vector<DrawRun> runs;
+  std::optional<Rect> clip;
+  int sortingOrder = 0;
+  // The object drawn, for tests and debugging.
+  std::string name;
+};
+
+class FrameDrawList {
+ public:
+  using Source = std::function<void(std::vector<DrawCommand>&)>;
+
+  // Sources run in the order they were added.
+  static std::size_t AddSource(Source source);
+  static void RemoveSource(std::size_t id);
+
+  // The commands of the last frame that rendered.
+  static const std::vector<DrawCommand>& commands();
+  // Rebuilds the list from the sources now (the render stage does it every frame).
+  static void Rebuild();
+  // Sources and commands dropped.
+  static void Reset();
+};
+
+// Keeps the draw list rebuilt in the engine's render stage while it lives.
+class DrawListRecorder {
+ public:
+  explicit DrawListRecorder(Engine& engine);
+  ~DrawListRecorder();
+  DrawListRecorder(const DrawListRecorder&) = delete;
+  DrawListRecorder& operator=(const DrawListRecorder&) = delete;
+
+ private:
+  Engine& engine_;
+  std::size_t hook_ = 0;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,57 @@
+#pragma once
+// The save's files of one slot: the main file, its ".bak" backup, each with a ".chk" checksum file, and
+// the temporary file a save is written to first.
+//
+// Write order, chosen so that a crash at any moment leaves one file whose checksum matches, holding
+// either the last completed save or the one being written:
+//   1. write and flush the temporary file;
+//   2. give the backup the checksum of the current main file;
+//   3. move the main file to the backup;
+//   4. write the main checksum of the new save;
+//   5. move the temporary file to the main file.
+// Load reads the main file and falls back to the backup. A main file that failed to load is moved aside
+// as ".corrupt" so that the next save cannot rotate it over the good backup.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "save/game_data/path_constants.h"
+#include "save/game_data/read_game_data_result.h"
+
+namespace hollin {
+
+// Upper-case hex MD5 of the checksum salt followed by the JSON text. It only detects edits and damage.
+std::string ComputeGameStateChecksum(std::string_view json);
+
+// The document in the text, checked against its checksum and migrated to the current version.
+ReadGameDataResult ParseGameDataJson(std::string_view json, std::string_view checksum);
+
+enum class GameStateSource { None, Main, Backup };
+
+struct GameStateLoad {
+  ReadGameDataResult result;
+  GameStateSource source = GameStateSource::None;
+  // Neither file exists: a new player.
+  bool isFresh = false;
+};
+
+class GameStateFiles {
+ public:
+  explicit GameStateFiles(GameStatePaths paths);
+
+  const GameStatePaths& Paths() const { return paths_; }
+
+  // Reads main, else the backup. A failed main is moved aside when the backup loads or neither does.
+  GameStateLoad Load();
+  // Empty on success, else what failed; on failure the files that were there stay loadable.
+  std::string Write(std::string_view json);
+
+ private:
+  GameStatePaths paths_;
+};
+
+// The whole file, or none when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace hollin

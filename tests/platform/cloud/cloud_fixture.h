@@ -1,0 +1,79 @@
+#pragma once
+// A headless engine on a fake clock, one backend database in its temporary folder, and as many
+// devices (backends with their own client folders) on that file as a test asks for.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/async/task.h"
+#include "platform/cloud/auth.h"
+#include "platform/cloud/backend.h"
+#include "platform/cloud/cloud_admin.h"
+#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/local_backend.h"
+#include "platform/testing/engine_fixture.h"
+
+namespace platform::cloud::testing {
+
+class CloudFixture : public platform::testing::EngineFixture {
+ protected:
+  void TearDown() override {
+    Backend::Shutdown();
+    devices_.clear();
+    EngineFixture::TearDown();
+  }
+
+  std::filesystem::path DatabaseFile() const { return dataDir() / "server" / "cloud.sqlite"; }
+  std::filesystem::path ClientFolder(const std::string& device) const { return dataDir() / device; }
+
+  LocalBackend& Device(const std::string& name, LocalBackend::Options options = {}) {
+    if (options.databaseFile.empty()) options.databaseFile = DatabaseFile();
+    options.clientFolder = ClientFolder(name);
+    if (options.seedFile.empty()) options.seedFile = dataDir() / "no-seed.json";
+    devices_.push_back(std::make_unique<LocalBackend>(std::move(options)));
+    return *devices_.back();
+  }
+  // Ends a device as the game closing would; its folder stays.
+  void Close(LocalBackend& device) {
+    std::erase_if(devices_, [&](const auto& owned) { return owned.get() == &device; });
+  }
+
+  template <class T>
+  T Await(const async::Task<T>& task, int maxFrames = 600) {
+    EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, maxFrames)) << "the call did not complete";
+    return task.GetResult();
+  }
+  void Await(const async::Task<>& task, int maxFrames = 600) {
+    EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, maxFrames)) << "the call did not complete";
+    task.GetResult();
+  }
+
+  // The code the call failed with; none when it succeeded.
+  template <class T>
+  std::optional<ErrorCode> FailureOf(const async::Task<T>& task, int maxFrames = 600) {
+    EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, maxFrames)) << "the call did not complete";
+    try {
+      task.GetResult();
+    } catch (const CloudException& error) {
+      return error.code();
+    }
+    return std::nullopt;
+  }
+
+  User* SignInAnonymously(LocalBackend& device) { return Await(device.auth().SignInAnonymouslyAsync()); }
+  User* SignInWith(LocalBackend& device, Provider provider) {
+    auto credential = Await(ProviderSignIn::SignIn(device, provider));
+    EXPECT_TRUE(credential.has_value());
+    return Await(device.auth().SignInWithCredentialAsync(*credential));
+  }
+
+ private:
+  std::vector<std::unique_ptr<LocalBackend>> devices_;
+};
+
+}  // namespace platform::cloud::testing

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/cloud/database.h"
+#include "platform/cloud/functions.h"
+#include "platform/cloud/remote_config.h"
+#include "platform/engine/json.h"
+#include "tests/platform/cloud/cloud_fixture.h"
+#include "tools/hollin_cloud/hollin_cloud_tool.h"
+
+namespace platform::cloud {
+namespace {
+
+using json::Value;
+
+class HollinCloudToolTest : public testing::CloudFixture {
+ protected:
+  struct Result {
+    int code;
+    std::string out;
+    std::string err;
+  };
+
+  Result Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--cloud", DatabaseFile().string()});
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = hollin::tools::RunHollinCloud(args, out, err);
+    return {code, out.str(), err.str()};
+  }
+
+  std::vector<Value> Lines(const std::string& text) {
+    std::vector<Value> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(Value::parse(line));
+    return lines;
+  }
+};
+
+TEST_F(HollinCloudToolTest, RemoteValuesItSetsReachTheGamesNextFetch) {
+  auto& phone = Device("phone");
+  const std::string injection = "x'); DROP TABLE remote_config; --";
+  ASSERT_EQ(Run({"set-remote", "initial_extra_inventory_suffix", "spring"}).code, 0);
+  ASSERT_EQ(Run({"set-remote", injection, injection}).code, 0);
+  Await(phone.remoteConfig().FetchAsync(std::chrono::seconds(0)));
+  Await(phone.remoteConfig().ActivateAsync());
+  EXPECT_EQ(phone.remoteConfig().GetValue("initial_extra_inventory_suffix").StringValue, "spring");
+  EXPECT_EQ(phone.remoteConfig().GetValue(injection).StringValue, injection);
+}
+
+TEST_F(HollinCloudToolTest, ItListsUsersAndDocumentsOneEscapedJsonObjectALine) {
+  auto& phone = Device("phone");
+  const std::string uid = SignInWith(phone, Provider::Google)->uid();
+  Await(phone.database().Collection("users").Document(uid).SetAsync(Value{{"save", "{}"}}));
+  Await(phone.database().Collection("debug_snapshots").Document("a\nfake line").SetAsync(Value{{"n", 1}}));
+
+  const auto users = Run({"users"});
+  ASSERT_EQ(users.code, 0) << users.err;
+  const auto userLines = Lines(users.out);
+  ASSERT_EQ(userLines.size(), 1u);
+  EXPECT_EQ(userLines[0]["uid"], uid);
+  EXPECT_EQ(userLines[0]["provider"], "Google");
+  EXPECT_EQ(userLines[0]["anonymous"], false);
+
+  const auto documents = Run({"documents"});
+  ASSERT_EQ(documents.code, 0) << documents.err;
+  const auto documentLines = Lines(documents.out);
+  ASSERT_EQ(documentLines.size(), 2u) << "an id holding a line break stays on its line";
+  EXPECT_EQ(documentLines[0]["id"], "a\nfake line");
+  EXPECT_EQ(documentLines[1]["collection"], "users");
+  EXPECT_EQ(documentLines[1]["bytes"], std::string(R"({"save":"{}"})").size());
+  EXPECT_EQ(Lines(Run({"documents", "users"}).out).size(), 1u);
+}
+
+TEST_F(HollinCloudToolTest, AnAdminCommandItWritesIsReadAndConsumedByThePlayer) {
+  auto& phone = Device("phone");
+  const std::string uid = SignInAnonymously(phone)->uid();
+  std::ofstream(dataDir() / "override.json") << R"({"version":10})";
+  const auto written =
+      Run({"admin-command", uid, "--message", "Sorry!", "--rewards-json", R"([{"id":"coins","amount":50}])",
+           "--save-override", (dataDir() / "override.json").string()});
+  ASSERT_EQ(written.code, 0) << written.err;
+  const std::string uuid = written.out.substr(0, written.out.find('\n'));
+
+  const auto document = Await(phone.database().Collection("adminCommands").Document(uid).GetAsync());
+  ASSERT_TRUE(document.exists());
+  const auto& command = document.data()["commands"][0];
+  EXPECT_EQ(command["uuid"], uuid);
+  EXPECT_EQ(command["message"], "Sorry!");
+  EXPECT_EQ(command["rewardsJson"], R"([{"id":"coins","amount":50}])");
+  EXPECT_EQ(command["saveDataOverride"], R"({"version":10})");
+  EXPECT_NEAR(command["createdAt"].get<double>(),
+              static_cast<double>(SystemClock().UtcNow().ToUnixTimeSeconds()), 60)
+      << "the tool runs on the machine's clock";
+  EXPECT_EQ(document.data()["deleted"], Value::array());
+
+  const auto consumed = Await(phone.functions().Call(std::string(Functions::CONSUME_ADMIN_COMMAND),
+                                                     Value{{"userId", uid}, {"commandUuid", uuid}}));
+  EXPECT_EQ(consumed["consumed"], true);
+}
+
+TEST_F(HollinCloudToolTest, BadCommandLinesAndRefusalsGiveAReasonAndAnExitCode) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{}, 2, "a command is missing"},
+      {{"launch"}, 2, "unknown command 'launch'"},
+      {{"set-remote", "key"}, 2, "the value is missing"},
+      {{"users", "extra"}, 2, "unexpected argument 'extra'"},
+      {{"admin-command", "uid", "--rewards-json", "{not json"}, 2, "--rewards-json needs JSON"},
+      {{"admin-command", "uid", "--save-override", "/no/such/file"}, 2, "cannot read '/no/such/file'"},
+      {{"admin-command", "nobody", "--message", "hi"}, 1, "NotFound: no such user"},
+      {{"set-remote", "", "v"}, 1, "InvalidArgument: the remote key is empty"},
+  };
+  for (const auto& c : cases) {
+    const auto result = Run(c.args);
+    EXPECT_EQ(result.code, c.code) << result.err;
+    EXPECT_NE(result.err.find("hollin-cloud: " + c.error + "\n"), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace
+}  // namespace platform::cloud

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/engine/application.h"
+#include "platform/engine/json.h"
+#include "save/game_data/game_state_files.h"
+#include "save/game_data/path_constants.h"
+#include "tests/support/game_services_fixture.h"
+
+namespace hollin {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A document of the current version with a counter the tests can tell apart.
+std::string Document(int counter, int version = GameData::CURRENT_VERSION) {
+  return "{\"version\":" + std::to_string(version) + ",\"lastRecordedUtcTime\":" + std::to_string(counter) +
+         ",\"playerInfoData\":{}}";
+}
+
+void WritePair(const fs::path& file, const fs::path& checksumFile, const std::string& json) {
+  WriteText(file, json);
+  WriteText(checksumFile, ComputeGameStateChecksum(json));
+}
+
+class GameStateFilesTest : public testing::GameServicesFixture {
+ protected:
+  void SetUp() override {
+    GameServicesFixture::SetUp();
+    folder = platform::Application::persistentDataPath() / "files_test";
+    fs::create_directories(folder);
+  }
+  fs::path folder;
+};
+
+TEST_F(GameStateFilesTest, SlotPathsPutTheSlotBeforeTheChecksumSuffix) {
+  struct Case {
+    int slot;
+    const char* main;
+    const char* mainChecksum;
+    const char* backup;
+    const char* backupChecksum;
+    const char* temporary;
+  };
+  const Case cases[] = {
+      {0, "gameStateData.json", "gameStateData.json.chk", "gameStateData.json.bak",
+       "gameStateData.json.bak.chk", "gameStateData_tmp.json"},
+      {1, "gameStateData.json_slot1", "gameStateData.json_slot1.chk", "gameStateData.json.bak_slot1",
+       "gameStateData.json.bak_slot1.chk", "gameStateData.json_slot1_tmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    const GameStatePaths paths = PathConstants::ForSlot("/data", c.slot);
+    EXPECT_EQ(paths.main, fs::path("/data") / c.main);
+    EXPECT_EQ(paths.MainChecksum(), fs::path("/data") / c.mainChecksum);
+    EXPECT_EQ(paths.backup, fs::path("/data") / c.backup);
+    EXPECT_EQ(paths.BackupChecksum(), fs::path("/data") / c.backupChecksum);
+    EXPECT_EQ(paths.temporary, fs::path("/data") / c.temporary);
+  }
+  EXPECT_EQ(PathConstants::ParseSlot("2"), 2);
+  for (const char* bad : {"", "-1", "1/../x", "abc", "99999999999"})
+    EXPECT_EQ(PathConstants::ParseSlot(bad), 0);
+}
+
+TEST_F(GameStateFilesTest, ParseRejectsBadChecksumsAndTooNewVersions) {
+  const std::string good = Document(1);
+  const std::string old3 = Document(1, 3);
+  const std::string tooNew = Document(1, 11);
+  struct Case {
+    const char* name;
+    std::string json;
+    std::string checksum;
+    ReadGameDataStatus expected;
+  };
+  const Case cases[] = {
+      {"valid", good, ComputeGameStateChecksum(good), ReadGameDataStatus::Success},
+      {"mismatch", good, ComputeGameStateChecksum(good + " "), ReadGameDataStatus::Failure},
+      {"missing checksum", good, "", ReadGameDataStatus::Failure},
+      {"old version without checksum", old3, "", ReadGameDataStatus::Failure},
+      {"old version with checksum", old3, ComputeGameStateChecksum(old3), ReadGameDataStatus::Failure},
+      {"version 11", tooNew, ComputeGameStateChecksum(tooNew), ReadGameDataStatus::VersionToHigh},
+      {"malformed", "{\"version\":", ComputeGameStateChecksum("{\"version\":"), ReadGameDataStatus::Failure},
+      {"not an object", "[10]", ComputeGameStateChecksum("[10]"), ReadGameDataStatus::Failure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ParseGameDataJson(c.json, c.checksum).status, c.expected);
+  }
+  EXPECT_EQ(ComputeGameStateChecksum(good).size(), 32u);
+}
+
+TEST_F(GameStateFilesTest, CorruptMainLoadsTheBackupAndKeepsItThroughTheNextSave) {
+  GameStateFiles files(PathConstants::ForSlot(folder, 0));
+  const GameStatePaths& paths = files.Paths();
+  WriteText(paths.main, "{\"version\":10,\"lastRecordedUtcTime\":2");  // torn
+  WriteText(paths.MainChecksum(), ComputeGameStateChecksum(Document(2)));
+  WritePair(paths.backup, paths.BackupChecksum(), Document(1));
+
+  GameStateLoad load = files.Load();
+  ASSERT_EQ(load.result.status, ReadGameDataStatus::Success);
+  EXPECT_EQ(load.source, GameStateSource::Backup);
+  EXPECT_EQ(load.result.data.lastRecordedUtcTime, 1);
+  EXPECT_TRUE(fs::exists(paths.MainCorrupt()));
+
+  // The damaged main was set aside, so this save must not rotate it over the good backup.
+  ASSERT_EQ(files.Write(Document(3)), "");
+  EXPECT_EQ(ReadWholeFile(paths.backup), Document(1));
+  load = files.Load();
+  EXPECT_EQ(load.source, GameStateSource::Main);
+  EXPECT_EQ(load.result.data.lastRecordedUtcTime, 3);
+  // The next save rotates the good main into the backup, with its own checksum.
+  ASSERT_EQ(files.Write(Document(4)), "");
+  EXPECT_EQ(ParseGameDataJson(*ReadWholeFile(paths.backup), *ReadWholeFile(paths.BackupChecksum()))
+                .data.lastRecordedUtcTime,
+            3);
+}
+
+TEST_F(GameStateFilesTest, TooNewMainIsNotReplacedByTheOlderBackup) {
+  GameStateFiles files(PathConstants::ForSlot(folder, 1));
+  WritePair(files.Paths().main, files.Paths().MainChecksum(), Document(9, 11));
+  WritePair(files.Paths().backup, files.Paths().BackupChecksum(), Document(1));
+  const GameStateLoad load = files.Load();
+  EXPECT_EQ(load.result.status, ReadGameDataStatus::VersionToHigh);
+  EXPECT_EQ(load.source, GameStateSource::Main);
+}
+
+TEST_F(GameStateFilesTest, AFailedWriteKeepsTheOldFiles) {
+  GameStateFiles files(PathConstants::ForSlot(folder, 0));
+  ASSERT_EQ(files.Write(Document(1)), "");
+  // A folder where the temporary file goes makes the write fail before anything is replaced.
+  fs::path blocker = files.Paths().temporary;
+  blocker += ".part";
+  fs::create_directories(blocker);
+  EXPECT_NE(files.Write(Document(2)), "");
+  const GameStateLoad load = files.Load();
+  EXPECT_EQ(load.result.status, ReadGameDataStatus::Success);
+  EXPECT_EQ(load.result.data.lastRecordedUtcTime, 1);
+}
+
+TEST_F(GameStateFilesTest, MigratesAVersion5DocumentToTheCurrentVersion) {
+  const std::string fixture =
+      R"({"version":5,"lastRecordedUtcTime":7,"discordRewardData":{"discordRewardWasReceived":true},)"
+      R"("playerInfoData":{"surveyreward":"True"},"someOldRecord":{"kept":1}})";
+  const ReadGameDataResult result = ParseGameDataJson(fixture, ComputeGameStateChecksum(fixture));
+  ASSERT_EQ(result.status, ReadGameDataStatus::Success);
+  const GameData& data = result.data;
+  EXPECT_EQ(data.version, GameData::CURRENT_VERSION);
+  const platform::json::Value& info = *data.FindRecord("playerInfoData");
+  EXPECT_EQ(info.at("discordreward"), "True");
+  EXPECT_EQ(info.at("clientversion"), "2.15");
+  EXPECT_EQ(info.at("surveyreward"), "True");
+  EXPECT_TRUE(data.FindRecord("liveOpsActivitiesData")->is_object());
+  EXPECT_EQ(data.FindRecord("someOldRecord")->at("kept"), 1);
+}
+
+TEST_F(GameStateFilesTest, UnknownKeysSurviveALoadAndSave) {
+  const std::string fixture =
+      R"({"version":10,"futureFeatureData":{"a":[1,2,{"b":"\u00e9"}]},"playerInfoData":{"k":"v"}})";
+  ReadGameDataResult result = ParseGameDataJson(fixture, ComputeGameStateChecksum(fixture));
+  ASSERT_EQ(result.status, ReadGameDataStatus::Success);
+  const std::string written = result.data.ToJson();
+  EXPECT_NE(written.find(R"("futureFeatureData":{"a":[1,2,{"b":"\u00e9"}]})"), std::string::npos) << written;
+  for (char c : written) EXPECT_LT(static_cast<unsigned char>(c), 0x80u);
+}
+
+}  // namespace
+}  // namespace hollin

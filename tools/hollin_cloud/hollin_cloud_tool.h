@@ -1,0 +1,25 @@
+#pragma once
+// hollin-cloud: what operators do to the cloud backend's database, from the command line. The game's
+// instances see the changes at their next fetch or read.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace hollin::tools {
+
+inline constexpr const char* HOLLIN_CLOUD_USAGE =
+    "usage: hollin-cloud [--cloud FILE] COMMAND\n"
+    "  set-remote KEY VALUE       set a remote configuration value\n"
+    "  users                      list the users, one JSON object a line\n"
+    "  documents [COLLECTION]     list the documents (of every collection or of one), one JSON object a "
+    "line\n"
+    "  admin-command USER_ID [--message TEXT] [--rewards TEXT] [--rewards-json JSON] [--save-override FILE]\n"
+    "                             add an admin command for the user and print its uuid\n"
+    "  --cloud FILE               the database (default cloud.sqlite in the default data folder)\n";
+
+// Runs one command; the exit code is 0 when done, 1 when the database refused or failed, 2 for a
+// command line that is not understood.
+int RunHollinCloud(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace hollin::tools
