@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "merge_engine/modules/module_chain.h"
 #include "merge_engine/results/merge_result.h"
 
 namespace hollin {
@@ -17,23 +18,12 @@ class AbstractMergeModule {
   virtual std::shared_ptr<MergeResult> Process(const MergeItemPtr& dropped, const MergeItemPtr& target) = 0;
 };
 
-class MergeModuleCollection {
+class MergeModuleCollection : public ModuleChain<AbstractMergeModule> {
  public:
-  void AddModule(std::unique_ptr<AbstractMergeModule> module);
-  template <class T, class... Args>
-  T& AddModule(Args&&... args) {
-    auto module = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *module;
-    AddModule(std::move(module));
-    return ref;
-  }
-  int Count() const { return static_cast<int>(modules_.size()); }
+  MergeModuleCollection() : ModuleChain("merge") {}
 
   // The first applicable module's result, or a fresh invalid result.
   std::shared_ptr<MergeResult> Process(const MergeItemPtr& dropped, const MergeItemPtr& target);
-
- private:
-  std::vector<std::unique_ptr<AbstractMergeModule>> modules_;
 };
 
 }  // namespace hollin

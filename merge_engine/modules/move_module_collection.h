@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "merge_engine/modules/module_chain.h"
 #include "merge_engine/results/move_result.h"
 
 namespace hollin {
@@ -17,23 +18,12 @@ class AbstractMoveModule {
                                               const InventorySlotPtr& slotB) = 0;
 };
 
-class MoveModuleCollection {
+class MoveModuleCollection : public ModuleChain<AbstractMoveModule> {
  public:
-  void AddModule(std::unique_ptr<AbstractMoveModule> module);
-  template <class T, class... Args>
-  T& AddModule(Args&&... args) {
-    auto module = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *module;
-    AddModule(std::move(module));
-    return ref;
-  }
-  int Count() const { return static_cast<int>(modules_.size()); }
+  MoveModuleCollection() : ModuleChain("move") {}
 
   // The first applicable module's result, or a fresh invalid result.
   std::shared_ptr<MoveResult> Process(const InventorySlotPtr& slotA, const InventorySlotPtr& slotB);
-
- private:
-  std::vector<std::unique_ptr<AbstractMoveModule>> modules_;
 };
 
 }  // namespace hollin

@@ -1,7 +1,5 @@
 #include "merge_engine/modules/trigger_module_collection.h"
 
-#include <stdexcept>
-
 namespace hollin {
 
 bool AbstractTriggerModule::Execute(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
@@ -11,14 +9,9 @@ bool AbstractTriggerModule::Execute(const MergeItemPtr& item, std::shared_ptr<Tr
   return true;
 }
 
-void TriggerModuleCollection::AddModule(std::unique_ptr<AbstractTriggerModule> module) {
-  if (module == nullptr) throw std::invalid_argument("a trigger chain module is null");
-  modules_.push_back(std::move(module));
-}
-
 std::shared_ptr<TriggerResult> TriggerModuleCollection::Process(const MergeItemPtr& item) {
   if (item == nullptr) return nullptr;
-  for (const auto& module : modules_) {
+  for (const auto& module : modules()) {
     std::shared_ptr<TriggerResult> result;
     if (module->Execute(item, result)) return result;
   }
