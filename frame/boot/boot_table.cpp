@@ -18,6 +18,8 @@
 #include "frame/time/time_provider_static.h"
 #include "frame/time/time_service.h"
 #include "platform/engine/text/format.h"
+#include "save/game_data/game_data_service.h"
+#include "save/player_info/player_info_service.h"
 #include "save/remote_config/remote_activation_service.h"
 #include "save/remote_config/remote_config_service.h"
 #include "save/server_time/server_time_service.h"
@@ -127,8 +129,8 @@ std::vector<BootEntry> BaseEntries(const BootSteps& steps, bool developmentBuild
       Slot("GameSplash"),
       Slot("SignIn"),
       Slot("CloudSaveConflict"),
-      Slot("GameDataService"),
-      Slot("PlayerInfoService"),
+      ServiceEntry<GameDataService>("GameDataService"),
+      ServiceEntry<PlayerInfoService>("PlayerInfoService"),
       Slot("PurchaseHistoryService"),
       Slot("WaitForEngineServices"),
       Slot("InAppPurchaseService"),
