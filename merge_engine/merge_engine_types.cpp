@@ -7,10 +7,12 @@
 #include "merge_engine/configs/properties/auto_start_unlocking_item_property.h"
 #include "merge_engine/configs/properties/consumable_charged_generator_property.h"
 #include "merge_engine/configs/properties/generator_bonus_property.h"
+#include "merge_engine/configs/properties/item_charges_property.h"
 #include "merge_engine/configs/properties/not_disposable_item_property.h"
 #include "merge_engine/configs/properties/reward_custom_property.h"
 #include "merge_engine/configs/properties/sprite_override_custom_property.h"
 #include "merge_engine/configs/properties/transforms_into_item_property.h"
+#include "merge_engine/configs/properties/unmerge_booster_property.h"
 #include "merge_engine/configs/sprite_overrides_config.h"
 #include "merge_engine/items/components/auto_generator_component.h"
 #include "merge_engine/items/components/blocked_component.h"
@@ -57,6 +59,8 @@ void RegisterAll() {
   Add<ICustomItemProperty, TransformsIntoItemProperty>("TransformsIntoItemProperty");
   Add<ICustomItemProperty, SpriteOverrideCustomProperty>("SpriteOverrideCustomProperty");
   Add<ICustomItemProperty, GeneratorBonusProperty>("GeneratorBonusProperty");
+  Add<ICustomItemProperty, UnmergeBoosterProperty>("UnmergeBoosterProperty");
+  Add<ICustomItemProperty, ItemChargesProperty>("ItemChargesProperty");
 
   platform::ConfigsCollection::RegisterType<MergeItemConfig>("MergeItemConfig");
   platform::ConfigsCollection::RegisterType<MergeItemsRegistry>("MergeItemsRegistry");

@@ -11,9 +11,11 @@
 #include "merge_engine/configs/merge_items_registry.h"
 #include "merge_engine/configs/properties/consumable_charged_generator_property.h"
 #include "merge_engine/configs/properties/generator_bonus_property.h"
+#include "merge_engine/configs/properties/item_charges_property.h"
 #include "merge_engine/configs/properties/reward_custom_property.h"
 #include "merge_engine/configs/properties/sprite_override_custom_property.h"
 #include "merge_engine/configs/properties/transforms_into_item_property.h"
+#include "merge_engine/configs/properties/unmerge_booster_property.h"
 #include "merge_engine/merge_engine_types.h"
 #include "merge_engine_fixtures.h"
 #include "platform/engine/configs_collection.h"
@@ -60,6 +62,26 @@ TEST(ItemConfigJson, ReadsTypedPropertiesOverTheDefaults) {
   } catch (const platform::json::JsonError& error) {
     EXPECT_NE(std::string(error.what()).find("customItemProperties[0]"), std::string::npos) << error.what();
   }
+}
+
+TEST(ItemConfigJson, ReadsTheBoosterPropertiesContentNames) {
+  RegisterMergeEngineTypes();
+  MergeItemConfig unmerger;
+  platform::json::FromJsonOverwrite(R"({"id": "unmerger", "customItemProperties": [
+      {"$type": "UnmergeBoosterProperty", "excludedFamilies": ["stone", "gem"]}]})",
+                                    unmerger);
+  const auto* unmerge = unmerger.GetCustomProperty<UnmergeBoosterProperty>();
+  ASSERT_TRUE(unmerge);
+  EXPECT_EQ(unmerge->excludedFamilies, (std::vector<std::string>{"stone", "gem"}));
+
+  MergeItemConfig booster;
+  platform::json::FromJsonOverwrite(R"({"id": "booster", "customItemProperties": [
+      {"$type": "ItemChargesProperty", "maxCharges": 7}]})",
+                                    booster);
+  const auto* charges = booster.GetCustomProperty<ItemChargesProperty>();
+  ASSERT_TRUE(charges);
+  EXPECT_EQ(charges->maxCharges, 7);
+  EXPECT_FALSE(booster.HasCustomProperty<UnmergeBoosterProperty>());
 }
 
 TEST(ItemConfigGenerators, RewardBoxesAreNoGeneratorsAndDrawAmountsReadAsNumbers) {
