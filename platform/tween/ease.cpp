@@ -30,18 +30,21 @@ float OutBounce(float x) {
   return k * x * x + 0.984375f;
 }
 
+// The phase shift of an elastic swing; an amplitude below 1 is raised to 1.
+float ElasticPhase(float& amplitude, float period) {
+  if (amplitude < 1) {
+    amplitude = 1;
+    return period / 4;
+  }
+  return period / TWO_PI * std::asin(1 / amplitude);
+}
+
 // Elastic swing in time units, so that the period is in seconds like the duration.
 float InElastic(float time, float duration, float amplitude, float period) {
   if (time <= 0) return 0;
   float x = time / duration;
   if (x >= 1) return 1;
-  float s;
-  if (amplitude < 1) {
-    amplitude = 1;
-    s = period / 4;
-  } else {
-    s = period / TWO_PI * std::asin(1 / amplitude);
-  }
+  float s = ElasticPhase(amplitude, period);
   float t = time - duration;
   return -(amplitude * std::pow(2.0f, 10 * (x - 1)) * std::sin((t - s) * TWO_PI / period));
 }
@@ -50,13 +53,7 @@ float OutElastic(float time, float duration, float amplitude, float period) {
   if (time <= 0) return 0;
   float x = time / duration;
   if (x >= 1) return 1;
-  float s;
-  if (amplitude < 1) {
-    amplitude = 1;
-    s = period / 4;
-  } else {
-    s = period / TWO_PI * std::asin(1 / amplitude);
-  }
+  float s = ElasticPhase(amplitude, period);
   return amplitude * std::pow(2.0f, -10 * x) * std::sin((time - s) * TWO_PI / period) + 1;
 }
 
@@ -64,13 +61,7 @@ float InOutElastic(float time, float duration, float amplitude, float period) {
   if (time <= 0) return 0;
   float x = time / (duration / 2);
   if (x >= 2) return 1;
-  float s;
-  if (amplitude < 1) {
-    amplitude = 1;
-    s = period / 4;
-  } else {
-    s = period / TWO_PI * std::asin(1 / amplitude);
-  }
+  float s = ElasticPhase(amplitude, period);
   float t = (x - 1) * duration;
   if (x < 1) return -0.5f * (amplitude * std::pow(2.0f, 10 * (x - 1)) * std::sin((t - s) * TWO_PI / period));
   return amplitude * std::pow(2.0f, -10 * (x - 1)) * std::sin((t - s) * TWO_PI / period) * 0.5f + 1;
