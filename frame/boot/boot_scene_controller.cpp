@@ -4,10 +4,12 @@
 #include <memory>
 #include <utility>
 
+#include "frame/boot/back_button_support.h"
 #include "frame/boot/boot_table.h"
 #include "frame/boot/reference_service.h"
 #include "frame/commands/action_command.h"
 #include "frame/hooks/frame_hooks.h"
+#include "frame/utils/asset_factory.h"
 #include "frame/services/application_lifecycle.h"
 #include "frame/services/services.h"
 #include "frame/signals/game_loaded_signal.h"
@@ -103,8 +105,12 @@ void BootSceneController::Awake() {
   // The reference service registered synchronously as the first entry; the lifecycle object carries
   // the frame to the services and goes at the next reload.
   auto& lifecycle = ApplicationLifecycle::Create();
-  if (ReferenceService* references = ReferenceService::TryGet())
+  AddAndroidBackButtonSupportCommand().Execute();
+  if (ReferenceService* references = ReferenceService::TryGet()) {
     references->RegisterPersistent(lifecycle.gameObject());
+    if (auto* backButton = platform::Object::FindFirstObjectOfType<BackButtonSupportBehaviour>(true))
+      references->RegisterPersistent(backButton->gameObject());
+  }
 }
 
 void BootSceneController::RegisterEventSystem() {
@@ -169,6 +175,7 @@ void BootSceneController::Reload() {
   Services::Clear();
   ResetFrameHooks();
   TimeProviderStatic::Reset();
+  AssetFactory::ReleaseGlobal();
   for (platform::GameObject* object : persistent) platform::Object::Destroy(object);
   platform::SceneManager::LoadScene(START_SCENE, platform::LoadSceneMode::Single);
 }

@@ -14,6 +14,7 @@ void ResetFrameHooks() {
   Hook<IInAppPurchaseHook>::Reset();
   Hook<IGameUiSceneHook>::Reset();
   Hook<IWorldHook>::Reset();
+  Hook<IGraphicsParametersHook>::Reset();
   Hook<IBeforeScenesLoadHook>::Reset();
 }
 

@@ -41,6 +41,8 @@ class IGameUIService {
   virtual void InitControllers() {}
   virtual void LogSceneInitTimes() {}
   virtual void StartDisposeFlow() {}
+  // Closes the top screen; fromBackButton lets a screen's own back-button handler decide.
+  virtual void DismissOpenPopup(bool /*fromBackButton*/) {}
 };
 
 class ITutorialHook {
@@ -114,6 +116,13 @@ class IWorldHook {
   virtual void ApplyCurvatureShaderParameters() {}
   virtual void SetDrawGroups(bool /*on*/) {}
   virtual platform::async::Task<> CameraIntro() { return {}; }
+};
+
+// The render pipeline's switches, owned by the graphics helpers of the UI layer.
+class IGraphicsParametersHook {
+ public:
+  virtual ~IGraphicsParametersHook() = default;
+  virtual void SetMainLightCastShadows(bool /*on*/) {}
 };
 
 // The two services boot initialises after every service has started, before the game scenes load.

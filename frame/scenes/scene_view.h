@@ -46,17 +46,18 @@ class SceneViewBase : public platform::MonoBehaviour, public ISceneView {
   int sortingOrder_ = 0;
 };
 
-template <class TView, class TController>
-class ASceneView : public SceneViewBase {
+// TBase is SceneViewBase or a base that animates showing and hiding (AnimatedSceneViewBase).
+template <class TView, class TController, class TBase = SceneViewBase>
+class ASceneView : public TBase {
  public:
   TController* Controller() const { return controller_; }
 
  protected:
   void Awake() override {
-    SetSortOrder(SceneHandler::Register());
+    this->SetSortOrder(SceneHandler::Register());
     controller_ = &SceneHandler::Create<TController>();
-    controller_->BindView(*this, gameObject());
-    if (hideOnAwake) HideView();
+    controller_->BindView(*this, this->gameObject());
+    if (this->hideOnAwake) this->HideView();
   }
 
  private:

@@ -55,4 +55,19 @@ platform::Rect SceneComponentExtensions::Find2dBounds(const platform::Bounds& wo
   return platform::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
+std::optional<platform::Rect> SceneComponentExtensions::Find2dBounds(const platform::GameObject& object,
+                                                                     const platform::render::Camera& camera) {
+  const IWorldBoundsSource* chosen = nullptr;
+  for (const IWorldBoundsSource* source : object.GetComponents<IWorldBoundsSource>()) {
+    if (source->IsTutorialClickable()) {
+      chosen = source;
+      break;
+    }
+    if (chosen == nullptr) chosen = source;
+  }
+  if (chosen != nullptr) return Find2dBounds(chosen->WorldBounds(), camera);
+  if (const auto* rect = dynamic_cast<const platform::ui::RectTransform*>(&object.transform())) return rect->rect();
+  return std::nullopt;
+}
+
 }  // namespace hollin

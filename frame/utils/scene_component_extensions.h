@@ -1,12 +1,15 @@
 #pragma once
 // Small conveniences on scene components and transforms.
 
+#include <optional>
+
 #include "platform/engine/math/bounds.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector3.h"
 
 namespace platform {
 class Component;
+class GameObject;
 class Transform;
 namespace render {
 class Camera;
@@ -14,6 +17,15 @@ class Camera;
 }  // namespace platform
 
 namespace hollin {
+
+// A component that knows the world box it covers on screen: the tutorial's clickables (which take
+// precedence) and renderers implement it.
+class IWorldBoundsSource {
+ public:
+  virtual ~IWorldBoundsSource() = default;
+  virtual platform::Bounds WorldBounds() const = 0;
+  virtual bool IsTutorialClickable() const { return false; }
+};
 
 class SceneComponentExtensions {
  public:
@@ -33,6 +45,10 @@ class SceneComponentExtensions {
   // flipped to run down from the top (screen height − y), spanning their minimum and maximum.
   static platform::Rect Find2dBounds(const platform::Bounds& worldBounds,
                                      const platform::render::Camera& camera);
+  // The object's screen rectangle: a tutorial clickable's bounds, else another bounds source's, projected
+  // as above; with neither, a UI rectangle's own (local) rectangle unchanged; otherwise none.
+  static std::optional<platform::Rect> Find2dBounds(const platform::GameObject& object,
+                                                    const platform::render::Camera& camera);
 };
 
 }  // namespace hollin

@@ -108,7 +108,7 @@ void GameDataService::UnlockSerialisation(const SerializationLockOwner& owner) {
 void GameDataService::SaveToCloud() {
   if (!IsTimeReliable()) return;
   lastCloudSaveRealtime_ = platform::Time::realtimeSinceStartup;
-  if (CloudSink()) CloudSink()->WriteCloudSave(data_);
+  if (CloudSink()) CloudSink()->WriteCloudSave(data_).Forget();
 }
 
 void GameDataService::RegisterBeforeSerialize(std::string name, Packer packer) {

@@ -38,7 +38,10 @@ class RunningTutorial final : public ITutorialHook {
 
 class CountingCloud final : public ICloudSaveSink {
  public:
-  void WriteCloudSave(const GameData&) override { ++writes; }
+  platform::async::Task<bool> WriteCloudSave(GameData) override {
+    ++writes;
+    return platform::async::Task<bool>::FromResult(true);
+  }
   int writes = 0;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+// The frame around a popup's content; its title label is optional.
+
+#include <string>
+
+#include "platform/engine/mono_behaviour.h"
+
+namespace platform::ui {
+class Text;
+}
+
+namespace hollin {
+
+class PopupFrameView final : public platform::MonoBehaviour {
+ public:
+  // Wired by the scene builder; may be absent.
+  platform::ui::Text* label = nullptr;
+
+  // Writes the label when there is one.
+  void SetLabel(std::string text);
+};
+
+}  // namespace hollin
