@@ -9,7 +9,6 @@
 #include "frame/boot/reference_service.h"
 #include "frame/commands/action_command.h"
 #include "frame/hooks/frame_hooks.h"
-#include "frame/utils/asset_factory.h"
 #include "frame/services/application_lifecycle.h"
 #include "frame/services/services.h"
 #include "frame/signals/game_loaded_signal.h"
@@ -175,7 +174,6 @@ void BootSceneController::Reload() {
   Services::Clear();
   ResetFrameHooks();
   TimeProviderStatic::Reset();
-  AssetFactory::ReleaseGlobal();
   for (platform::GameObject* object : persistent) platform::Object::Destroy(object);
   platform::SceneManager::LoadScene(START_SCENE, platform::LoadSceneMode::Single);
 }

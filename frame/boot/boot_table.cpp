@@ -17,6 +17,7 @@
 #include "frame/time/time_provider_factory.h"
 #include "frame/time/time_provider_static.h"
 #include "frame/time/time_service.h"
+#include "frame/utils/asset_service.h"
 #include "platform/engine/text/format.h"
 #include "save/game_data/game_data_service.h"
 #include "save/player_info/player_info_service.h"
@@ -100,7 +101,7 @@ std::vector<BootEntry> BaseEntries(const BootSteps& steps, bool developmentBuild
       ServiceEntry<SignalBusService>("SignalBusService"),
       ServiceEntry<ConfigService>("ConfigService"),
       Slot("GameplayModifiersService"),
-      Slot("AssetService"),
+      ServiceEntry<AssetService>("AssetService"),
       Slot("LocalizationService"),
       Slot("RequestTrackingAuthorizationCommand"),
       Slot("TrackingService"),

@@ -9,6 +9,7 @@
 #include "frame/hooks/frame_hooks.h"
 #include "frame/scenes/popup_frame_view.h"
 #include "frame/utils/asset_factory.h"
+#include "frame/utils/asset_service.h"
 #include "frame/utils/fps_display.h"
 #include "frame/utils/init_graphics_command.h"
 #include "frame/utils/scene_component_extensions.h"
@@ -115,7 +116,7 @@ TEST_F(FrameHelpersTest, AssetsKeptGloballySurviveTheSharedRelease) {
   AssetFactory::ReleaseAll();
   EXPECT_FALSE(AssetFactory::IsLoaded("missing/scoped"));
   EXPECT_TRUE(AssetFactory::IsLoaded("missing/global"));
-  AssetFactory::ReleaseGlobal();
+  AssetService().Dispose();  // the service goes at reload, and every asset with it
   EXPECT_FALSE(AssetFactory::IsLoaded("missing/global"));
   Step();  // there is no such asset: both loads fault, and the faults are seen here
   EXPECT_TRUE(scoped.IsFaulted());
