@@ -9,6 +9,7 @@
 #include "frame/boot/reference_service.h"
 #include "frame/commands/action_command.h"
 #include "frame/hooks/frame_hooks.h"
+#include "frame/scenes/scene_widgets.h"
 #include "frame/services/application_lifecycle.h"
 #include "frame/services/services.h"
 #include "frame/signals/game_loaded_signal.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/canvas/text.h"
 #include "platform/engine/text/format.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tween.h"
@@ -59,11 +61,15 @@ class GuardedBootCommand final : public AAsyncCommand {
   std::shared_ptr<ICommand> command_;
 };
 
+// The loading screen covers the game scenes while they load behind it.
+constexpr int BOOT_SORTING_ORDER = 31000;
+
 void BuildBootScene(platform::Scene& /*scene*/) {
-  auto& root = platform::GameObject::Create("Boot");
+  auto& root = SceneWidgets::CanvasRoot("Boot", BOOT_SORTING_ORDER);
   auto& eventSystemObject = platform::GameObject::Create("EventSystem", &root.transform());
   auto& eventSystem = eventSystemObject.AddComponent<platform::ui::EventSystem>();
-  auto& loader = platform::GameObject::Create("Loader", &root.transform());
+  auto& loader = SceneWidgets::FullScreenPanel(root.transform(), "Loader", {0.16f, 0.36f, 0.3f, 1});
+  SceneWidgets::CentredLabel(loader.transform(), "Title", 72).set_text("Hollin");
   auto& view = root.AddComponent<BootSceneView>();
   view.eventSystem = &eventSystem;
   view.loader = &loader;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/boot/boot_scene_controller.h"
+#include "frame/scenes/scene_widgets.h"
 #include "platform/canvas/text.h"
 #include "platform/cloud/crashlytics.h"
 #include "platform/engine/application.h"
@@ -16,11 +17,15 @@ namespace hollin {
 
 namespace {
 
+// Drawn above every other scene.
+constexpr int ERROR_SORTING_ORDER = 32000;
+
 void BuildErrorScene(platform::Scene& /*scene*/) {
-  auto& root = platform::GameObject::Create("Error");
-  auto& screenObject = platform::GameObject::Create("ErrorScreen", &root.transform());
+  auto& root = SceneWidgets::CanvasRoot("Error", ERROR_SORTING_ORDER);
+  auto& screenObject = SceneWidgets::FullScreenPanel(root.transform(), "ErrorScreen", {0.12f, 0.1f, 0.14f, 0.96f});
   auto& errorScreen = root.AddComponent<ErrorScreen>();
   errorScreen.screen = &screenObject;
+  errorScreen.label = &SceneWidgets::CentredLabel(screenObject.transform(), "Info", 36);
   screenObject.SetActive(false);
 }
 

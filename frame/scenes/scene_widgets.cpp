@@ -1,0 +1,46 @@
+#include "frame/scenes/scene_widgets.h"
+
+#include <utility>
+
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/game_object.h"
+
+namespace hollin {
+
+namespace {
+
+platform::GameObject& Stretched(platform::Transform& parent, std::string name) {
+  auto& object = platform::GameObject::CreateWithTransform<platform::ui::RectTransform>(std::move(name), &parent);
+  auto& rect = static_cast<platform::ui::RectTransform&>(object.transform());
+  rect.set_anchorMin({0, 0});
+  rect.set_anchorMax({1, 1});
+  rect.set_sizeDelta({0, 0});
+  return object;
+}
+
+}  // namespace
+
+platform::GameObject& SceneWidgets::CanvasRoot(std::string name, int sortingOrder) {
+  auto& root = platform::GameObject::CreateWithTransform<platform::ui::RectTransform>(std::move(name));
+  root.AddComponent<platform::ui::Canvas>().sortingOrder = sortingOrder;
+  return root;
+}
+
+platform::GameObject& SceneWidgets::FullScreenPanel(platform::Transform& parent, std::string name,
+                                                    platform::Color color) {
+  platform::GameObject& panel = Stretched(parent, std::move(name));
+  panel.AddComponent<platform::ui::Image>().set_color(color);
+  return panel;
+}
+
+platform::ui::Text& SceneWidgets::CentredLabel(platform::Transform& parent, std::string name, float fontSize) {
+  auto& label = Stretched(parent, std::move(name)).AddComponent<platform::ui::Text>();
+  label.set_fontSize(fontSize);
+  label.set_alignment(platform::ui::TextAlignment::Center);
+  return label;
+}
+
+}  // namespace hollin
