@@ -82,6 +82,7 @@ int64_t EnergyManager::RefreshCoolDown() {
   if (data_.overrideEndTimestamp != 0 && now >= data_.overrideEndTimestamp) {
     added +=
         Credit(data_.overrideEndTimestamp, data_.overrideCoolDownTime, data_.overrideChargesPerCoolDownTime);
+    RescaleClock(data_.overrideEndTimestamp, data_.overrideCoolDownTime, config_->CoolDownTime());
     data_.overrideEndTimestamp = 0;
     data_.overrideCoolDownTime = 0;
     data_.overrideChargesPerCoolDownTime = 0;
@@ -102,8 +103,18 @@ void EnergyManager::AddInfiniteEnergyTime(int64_t seconds) {
   Raise(0);
 }
 
+void EnergyManager::RescaleClock(int64_t at, int fromPeriod, int toPeriod) {
+  if (fromPeriod <= 0 || toPeriod <= 0 || fromPeriod == toPeriod || IsMaximised()) return;
+  // The part of a period already waited keeps its share of the period: 59 s of a 60 s period become
+  // 1 s of a 2 s one, instead of 29 charges at once.
+  const int64_t waited = std::clamp<int64_t>(at - data_.coolDownTimestamp, 0, fromPeriod);
+  data_.coolDownTimestamp = at - waited * toPeriod / fromPeriod;
+}
+
 void EnergyManager::SetCoolDownOverride(int64_t endTimestamp, int coolDownTime, int chargesPerCoolDownTime) {
   RefreshCoolDown();
+  const bool overridden = data_.overrideEndTimestamp != 0;
+  RescaleClock(Now(), overridden ? data_.overrideCoolDownTime : config_->CoolDownTime(), coolDownTime);
   data_.overrideEndTimestamp = endTimestamp;
   data_.overrideCoolDownTime = coolDownTime;
   data_.overrideChargesPerCoolDownTime = chargesPerCoolDownTime;

@@ -40,7 +40,8 @@ class EnergyManager {
   // Extends a running infinite-energy period from its end, or starts one now.
   void AddInfiniteEnergyTime(int64_t seconds);
   // Regeneration at `coolDownTime` seconds per `chargesPerCoolDownTime` until `endTimestamp`. What
-  // regenerated so far at the old rate is credited first.
+  // regenerated so far at the old rate is credited first; the part of a period already waited carries
+  // over in proportion to the new period (and back when the window ends).
   void SetCoolDownOverride(int64_t endTimestamp, int coolDownTime, int chargesPerCoolDownTime);
 
   // While paused, changes are made but OnEnergyStateUpdated is not raised.
@@ -56,6 +57,8 @@ class EnergyManager {
   void Raise(int change);
   // Credits the whole periods in [clock, until) at the given rate; returns the energy added.
   int Credit(int64_t until, int coolDownTime, int chargesPerCoolDownTime);
+  // Moves the regeneration clock so the part of a period waited at `at` is the same share of the new one.
+  void RescaleClock(int64_t at, int fromPeriod, int toPeriod);
 
   const IEnergyConfig* config_;
   EnergyData data_;
