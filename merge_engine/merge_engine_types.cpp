@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "merge_engine/configs/bonus/bonus_configuration.h"
+#include "merge_engine/configs/bonus/bubble_item_config.h"
+#include "merge_engine/configs/bonus/special_bubble_configuration.h"
 #include "merge_engine/configs/merge_item_config.h"
 #include "merge_engine/configs/merge_items_registry.h"
 #include "merge_engine/configs/properties/auto_start_unlocking_item_property.h"
@@ -65,6 +68,10 @@ void RegisterAll() {
   platform::ConfigsCollection::RegisterType<MergeItemConfig>("MergeItemConfig");
   platform::ConfigsCollection::RegisterType<MergeItemsRegistry>("MergeItemsRegistry");
   platform::ConfigsCollection::RegisterType<SpriteOverridesConfig>("SpriteOverridesConfig");
+  platform::ConfigsCollection::RegisterType<BonusConfiguration>("BonusConfiguration");
+  platform::ConfigsCollection::RegisterType<BubbleItemConfig>("BubbleItemConfig");
+  platform::ConfigsCollection::RegisterType<SpecialBubbleConfiguration>("SpecialBubbleConfiguration");
+  platform::ConfigsCollection::RegisterType<BubbleItemLabelConfig>("BubbleItemLabelConfig");
 }
 
 }  // namespace

@@ -63,4 +63,20 @@ bool MergeItemConfig::IsGenerator() const {
   return IsAnyGenerator() && !HasCustomProperty<RewardCustomProperty>();
 }
 
+bool MergeItemConfig::IsBooster() const {
+  return !platform::IsNullOrWhiteSpace(boosterType);
+}
+
+bool MergeItemConfig::IsConsumable() const {
+  return !platform::IsNullOrWhiteSpace(consumableType);
+}
+
+bool MergeItemConfig::IsTransformer() const {
+  return !itemRequirements.empty() || !currencyRequirements.empty();
+}
+
+bool MergeItemConfig::IsAnyIgnoringTimeSkip() const {
+  return generatorIgnoreTimeSkip || autoGeneratorIgnoreTimeSkip || timeLockIgnoreTimeSkip;
+}
+
 }  // namespace hollin

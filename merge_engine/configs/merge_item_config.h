@@ -64,6 +64,9 @@ class MergeItemConfig : public ScriptableItemConfig,
   bool isLockedInventorySlot = true;
   float timeLockDuration = 0;
   bool timeLockIgnoreTimeSkip = false;
+  // Sound names; empty: none. The accent plays when the item spawns.
+  std::string autoSpawnSound;
+  std::string spawnAccentSound;
 
   // IItemConfig
   const std::string& TemplateId() const override { return id; }
@@ -104,6 +107,13 @@ class MergeItemConfig : public ScriptableItemConfig,
   bool IsGenerator() const;
   // A sequence of either kind, reward or not.
   bool IsAnyGenerator() const;
+  bool IsBooster() const;
+  bool IsConsumable() const;
+  // At least one item or currency requirement.
+  bool IsTransformer() const;
+  // Any of the three ignore-time-skip flags.
+  bool IsAnyIgnoringTimeSkip() const;
+  bool SpawnsLockedItems() const { return spawnsLocked; }
 
   PLATFORM_RECORD(MergeItemConfig, customItemProperties, itemSprite, id, tier, family, sequenceDefinition,
                   costEnergy, spawnsLocked, cooldownDefinition, cooldownBeginTime, generatorIgnoreTimeSkip,
@@ -112,7 +122,7 @@ class MergeItemConfig : public ScriptableItemConfig,
                   autoGeneratorIgnoreTimeSkip, autoGeneratorDrawAmount, autoGeneratorSpawnRandomly,
                   crossFamilyMergeId, consumableType, consumableValue, boosterType, boosterValue,
                   showAmountLabelFor, itemRequirements, currencyRequirements, isLockedInventorySlot,
-                  timeLockDuration, timeLockIgnoreTimeSkip)
+                  timeLockDuration, timeLockIgnoreTimeSkip, autoSpawnSound, spawnAccentSound)
 
  private:
   mutable std::optional<platform::SpriteReference> overriddenSprite_;

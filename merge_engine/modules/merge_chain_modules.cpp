@@ -1,6 +1,8 @@
 // The modules of the merge chain.
 #include <limits>
 
+#include "frame/log/log.h"
+#include "merge_engine/configs/merge_item_config.h"
 #include "merge_engine/configs/properties/item_charges_property.h"
 #include "merge_engine/configs/transformer_config.h"
 #include "merge_engine/engine/merge_engine.h"
@@ -8,8 +10,10 @@
 #include "merge_engine/items/components/transformer_component.h"
 #include "merge_engine/items/merge_item_extensions.h"
 #include "merge_engine/modules/merge_charges_module.h"
+#include "merge_engine/modules/merge_two_cross_family_module.h"
 #include "merge_engine/modules/merge_two_module.h"
 #include "merge_engine/modules/transformer_module.h"
+#include "platform/engine/text/strings.h"
 
 namespace hollin {
 namespace {
@@ -17,6 +21,24 @@ namespace {
 bool CanPair(const MergeItemPtr& dropped, const MergeItemPtr& target) {
   return dropped != nullptr && target != nullptr && dropped != target &&
          MergeItemExtensions::IsUsable(dropped) && MergeItemExtensions::IsUsable(target);
+}
+
+bool AreEqual(const MergeItemPtr& dropped, const MergeItemPtr& target) {
+  return CanPair(dropped, target) && dropped->Family() == target->Family() &&
+         dropped->Tier() == target->Tier();
+}
+
+// The cross-family merge id the item's config names, or null (blank, or not an item config).
+const std::string* CrossFamilyMergeId(const MergeItem& item) {
+  const auto* config = dynamic_cast<const MergeItemConfig*>(item.ItemConfig());
+  if (config == nullptr || platform::IsNullOrWhiteSpace(config->crossFamilyMergeId)) return nullptr;
+  return &config->crossFamilyMergeId;
+}
+
+// What a pair of this item makes instead of the next tier; null without a cross id or for an unknown one.
+ItemConfigPtr CrossFamilyResult(MergeEngine& engine, const MergeItem& item) {
+  const std::string* id = CrossFamilyMergeId(item);
+  return id != nullptr ? engine.ItemFactory().FindConfigForTemplate(*id) : nullptr;
 }
 
 bool AllMet(const std::vector<TransformerRequirementData>& requirements) {
@@ -42,8 +64,8 @@ int FedRequirement(const TransformerComponent& component, const ITransformerConf
 }  // namespace
 
 bool MergeTwoModule::IsApplicable(const MergeItemPtr& dropped, const MergeItemPtr& target) {
-  return CanPair(dropped, target) && dropped->Family() == target->Family() &&
-         dropped->Tier() == target->Tier() &&
+  // A known cross-family id replaces the next tier; the cross-family module makes that item.
+  return AreEqual(dropped, target) && CrossFamilyResult(*engine_, *target) == nullptr &&
          engine_->ItemFactory().FindConfigByTypeAndTier(target->Family(), target->Tier() + 1) != nullptr;
 }
 
@@ -56,6 +78,31 @@ std::shared_ptr<MergeResult> MergeTwoModule::Process(const MergeItemPtr& dropped
   return std::make_shared<MergeResult>(MergeResult::MergeState::Merged, dropped, target,
                                        engine_->ItemFactory().Create(next), inventory.GetItemSlot(dropped),
                                        std::move(targetSlot));
+}
+
+bool MergeTwoCrossFamilyModule::IsApplicable(const MergeItemPtr& dropped, const MergeItemPtr& target) {
+  if (!AreEqual(dropped, target)) return false;
+  const std::string* id = CrossFamilyMergeId(*target);
+  if (id == nullptr) return false;
+  if (engine_->ItemFactory().FindConfigForTemplate(*id) != nullptr) return true;
+  // Content or a remote change named an item that does not exist: merge as if no id were set.
+  if (reportedUnknownIds_.insert(*id).second) {
+    Log::Error(
+        "MergeTwoCrossFamilyModule: {0} names the cross-family merge id {1}, which no item has; it is "
+        "ignored",
+        target->TemplateId(), *id);
+  }
+  return false;
+}
+
+std::shared_ptr<MergeResult> MergeTwoCrossFamilyModule::Process(const MergeItemPtr& dropped,
+                                                                const MergeItemPtr& target) {
+  Inventory& inventory = engine_->GetInventory();
+  InventorySlotPtr targetSlot = inventory.GetItemSlot(target);
+  if (targetSlot == nullptr) return nullptr;
+  return std::make_shared<MergeResult>(MergeResult::MergeState::Merged, dropped, target,
+                                       engine_->ItemFactory().Create(CrossFamilyResult(*engine_, *target)),
+                                       inventory.GetItemSlot(dropped), std::move(targetSlot));
 }
 
 bool MergeChargesModule::IsApplicable(const MergeItemPtr& dropped, const MergeItemPtr& target) {

@@ -5,6 +5,7 @@
 #include "frame/time/time_provider_static.h"
 #include "merge_engine/configs/properties/transforms_into_item_property.h"
 #include "merge_engine/engine/merge_engine.h"
+#include "merge_engine/items/components/locked_component.h"
 
 namespace hollin {
 
@@ -18,6 +19,18 @@ void ModuleUtilities::DespawnAndTransformInto(const MergeItemPtr& item, MergeEng
     slot->SetItem(engine.ItemFactory().Create(into->transformsIntoId));
   } else {
     slot->Clear();
+  }
+}
+
+void ModuleUtilities::PlaceOrQueue(MergeEngine& engine, const std::string& templateId, bool locked,
+                                   const InventorySlotPtr& slot) {
+  MergeItemPtr item = engine.ItemFactory().Create(templateId);
+  if (item == nullptr) return;
+  if (locked) item->AddComponent<LockedComponent>();
+  if (slot != nullptr && slot->IsAvailable()) {
+    slot->SetItem(std::move(item));
+  } else {
+    engine.ItemQueue().Add(std::move(item));
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers the rule modules share.
 
+#include <string>
+
 #include "merge_engine/board/inventory.h"
 #include "merge_engine/items/merge_item.h"
 
@@ -13,6 +15,11 @@ class ModuleUtilities {
   // Puts a new item of the config's TransformsIntoItemProperty template into the item's slot, or
   // clears the slot without one. Nothing for a missing item or one on no slot.
   static void DespawnAndTransformInto(const MergeItemPtr& item, MergeEngine& engine);
+
+  // Creates the item into the slot when it is still available, else into the item queue, so an item
+  // whose slot was taken between Process and Apply (or that had none) is never lost.
+  static void PlaceOrQueue(MergeEngine& engine, const std::string& templateId, bool locked,
+                           const InventorySlotPtr& slot);
 
   // Grid distance: squared Euclidean distance between (column, row) positions.
   static int GridDistance(const Inventory& inventory, const InventorySlot& a, const InventorySlot& b);

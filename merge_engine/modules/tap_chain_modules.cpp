@@ -1,22 +1,28 @@
 // The modules of the tap and automatic chains.
+#include <algorithm>
 #include <cstdlib>
 
 #include "merge_engine/configs/merge_item_config.h"
+#include "merge_engine/configs/properties/consumable_charged_generator_property.h"
 #include "merge_engine/cooldowns/action_cooldown.h"
 #include "merge_engine/engine/merge_engine.h"
 #include "merge_engine/items/components/auto_generator_component.h"
 #include "merge_engine/items/components/bubble_component.h"
+#include "merge_engine/items/components/consumable_charged_generator_component.h"
 #include "merge_engine/items/components/consumable_component.h"
 #include "merge_engine/items/components/generator_component.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/items/merge_item_extensions.h"
 #include "merge_engine/modules/auto_generator_module.h"
+#include "merge_engine/modules/bonus_drops.h"
 #include "merge_engine/modules/bubble_timeout_pop_module.h"
 #include "merge_engine/modules/check_time_lock_module.h"
+#include "merge_engine/modules/consumable_charged_generator_module.h"
 #include "merge_engine/modules/consumable_module.h"
 #include "merge_engine/modules/generator_module.h"
 #include "merge_engine/modules/module_utilities.h"
 #include "merge_engine/results/bubble_timeout_pop_trigger_result.h"
+#include "merge_engine/results/consumable_charged_generator_trigger_result.h"
 #include "merge_engine/results/consumable_trigger_result.h"
 #include "merge_engine/results/generator_trigger_result.h"
 #include "merge_engine/results/time_lock_trigger_result.h"
@@ -29,11 +35,47 @@ const MergeItemConfig* ConfigOf(const MergeItemPtr& item) {
   return dynamic_cast<const MergeItemConfig*>(item->ItemConfig());
 }
 
+// Consumable-charged generators draw on their charges; the plain generator modules leave them alone.
+bool IsConsumableCharged(const MergeItemConfig& config) {
+  return config.HasCustomProperty<ConsumableChargedGeneratorProperty>();
+}
+
+// Spending energy does nothing at 0, so a use that costs energy must be refused there.
+bool CanPayEnergy(MergeEngine& engine, const MergeItemConfig& config) {
+  EnergyManager& energy = engine.GetEnergyManager();
+  return !config.costEnergy || energy.HasInfiniteEnergy() || energy.currentEnergy() >= 1;
+}
+
+// A tap's item goes to the available slot nearest to the generator, or a random one when configured.
+InventorySlotPtr TapSlot(Inventory& inventory, const MergeItemConfig& config, const MergeItemPtr& item) {
+  return config.spawnRandomly
+             ? inventory.GetRandomAvailableSlot()
+             : ModuleUtilities::NearestAvailableSlot(inventory, *inventory.GetItemSlot(item));
+}
+
+// A random available slot within the automatic spawn radius, in rings around the generator (diagonals
+// count as 1), or null.
+InventorySlotPtr RandomSlotInReach(MergeEngine& engine, const MergeItemConfig& config,
+                                   const MergeItemPtr& item) {
+  Inventory& inventory = engine.GetInventory();
+  const auto origin = inventory.GetSlotPosition(*inventory.GetItemSlot(item));
+  std::vector<InventorySlotPtr> inReach;
+  for (const auto& slot : inventory.Slots()) {
+    if (!slot->IsAvailable()) continue;
+    auto position = inventory.GetSlotPosition(*slot);
+    if (std::max(std::abs(position.x - origin.x), std::abs(position.y - origin.y)) <=
+        config.autoGeneratorMaxSpawnRadius)
+      inReach.push_back(slot);
+  }
+  if (inReach.empty()) return nullptr;
+  return inReach[engine.Random().Next(0, static_cast<int>(inReach.size()))];
+}
+
 }  // namespace
 
 bool GeneratorModule::IsApplicable(const MergeItemPtr& item) {
   const auto* config = ConfigOf(item);
-  return config != nullptr && !config->SequenceDefinition().empty() &&
+  return config != nullptr && !config->SequenceDefinition().empty() && !IsConsumableCharged(*config) &&
          item->HasComponent<GeneratorComponent>() && MergeItemExtensions::IsUsable(item) &&
          engine_->GetInventory().GetItemSlot(item) != nullptr;
 }
@@ -48,13 +90,9 @@ bool GeneratorModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerR
                                                                               config.CooldownDefinition());
   const int64_t now = ModuleUtilities::NowUnixSeconds();
   if (cooldown.NextActivationIn(component.cooldownData, now).seconds > 0) return true;
-  // Spending energy does nothing at 0, so the tap itself must be refused there.
-  EnergyManager& energy = engine_->GetEnergyManager();
-  if (config.costEnergy && !energy.HasInfiniteEnergy() && energy.currentEnergy() < 1) return true;
+  if (!CanPayEnergy(*engine_, config)) return true;
 
-  InventorySlotPtr slot =
-      config.spawnRandomly ? inventory.GetRandomAvailableSlot()
-                           : ModuleUtilities::NearestAvailableSlot(inventory, *inventory.GetItemSlot(item));
+  InventorySlotPtr slot = TapSlot(inventory, config, item);
   if (slot == nullptr) return true;
   auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(config.SequenceSubModuleId(),
                                                                             config.SequenceDefinition());
@@ -63,24 +101,23 @@ bool GeneratorModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerR
 
   const int nextIndex = component.index + 1;
   const bool usedUp = config.DrawAmount() >= 1 && nextIndex >= config.DrawAmount();
+  auto bonus = BonusDrops::ForGeneratorTap(*engine_, config, component.index, slot);
   result = std::make_shared<GeneratorTriggerResult>(
       *engine_, item, GeneratorTriggerResult::Spawn{id, config.spawnsLocked}, std::move(slot),
-      std::vector<InventorySlotPtr>{}, config.costEnergy, nextIndex,
-      cooldown.Activate(component.cooldownData, now), usedUp);
+      std::move(bonus), config.costEnergy, nextIndex, cooldown.Activate(component.cooldownData, now), usedUp);
   return true;
 }
 
 bool AutoGeneratorModule::IsApplicable(const MergeItemPtr& item) {
   const auto* config = ConfigOf(item);
   return config != nullptr && !config->AutoGeneratorSequenceDefinition().empty() &&
-         item->HasComponent<AutoGeneratorComponent>() && MergeItemExtensions::IsUsable(item) &&
-         engine_->GetInventory().GetItemSlot(item) != nullptr;
+         !IsConsumableCharged(*config) && item->HasComponent<AutoGeneratorComponent>() &&
+         MergeItemExtensions::IsUsable(item) && engine_->GetInventory().GetItemSlot(item) != nullptr;
 }
 
 bool AutoGeneratorModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
   const auto& config = *ConfigOf(item);
   const auto& component = *item->GetComponent<AutoGeneratorComponent>();
-  Inventory& inventory = engine_->GetInventory();
   result = std::make_shared<AutoGeneratorTriggerResult>(item);
 
   auto& cooldown = engine_->SubModules().GetSubModuleInstance<ActionCooldown>(
@@ -88,19 +125,9 @@ bool AutoGeneratorModule::Process(const MergeItemPtr& item, std::shared_ptr<Trig
   const int64_t now = ModuleUtilities::NowUnixSeconds();
   if (cooldown.NextActivationIn(component.cooldownData, now).seconds > 0) return true;
 
-  // In reach = within the spawn radius in rings around the generator (diagonals count as 1).
-  const auto origin = inventory.GetSlotPosition(*inventory.GetItemSlot(item));
-  std::vector<InventorySlotPtr> inReach;
-  for (const auto& slot : inventory.Slots()) {
-    if (!slot->IsAvailable()) continue;
-    auto position = inventory.GetSlotPosition(*slot);
-    if (std::max(std::abs(position.x - origin.x), std::abs(position.y - origin.y)) <=
-        config.autoGeneratorMaxSpawnRadius)
-      inReach.push_back(slot);
-  }
-  if (inReach.empty()) return true;
+  InventorySlotPtr slot = RandomSlotInReach(*engine_, config, item);
+  if (slot == nullptr) return true;
   platform::Rng& random = engine_->Random();
-  InventorySlotPtr slot = inReach[random.Next(0, static_cast<int>(inReach.size()))];
   auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(
       config.AutoGeneratorSequenceSubModuleId(), config.AutoGeneratorSequenceDefinition());
   const std::string& id = sequence.IdAt(random.Next(0, sequence.SequenceSize()));
@@ -108,6 +135,58 @@ bool AutoGeneratorModule::Process(const MergeItemPtr& item, std::shared_ptr<Trig
   result = std::make_shared<AutoGeneratorTriggerResult>(
       *engine_, item, std::vector<std::string>{id}, config.autoGeneratorSpawnsLockedItems,
       std::vector<InventorySlotPtr>{std::move(slot)}, cooldown.Activate(component.cooldownData, now));
+  return true;
+}
+
+bool ConsumableChargedGeneratorModule::IsApplicable(const MergeItemPtr& item) {
+  const auto* config = ConfigOf(item);
+  if (config == nullptr) return false;
+  const auto* property = config->GetCustomProperty<ConsumableChargedGeneratorProperty>();
+  const std::string& sequence =
+      passive_ ? config->AutoGeneratorSequenceDefinition() : config->SequenceDefinition();
+  return property != nullptr && property->isPassiveGenerator == passive_ && !sequence.empty() &&
+         item->HasComponent<ConsumableChargedGeneratorComponent>() && MergeItemExtensions::IsUsable(item) &&
+         engine_->GetInventory().GetItemSlot(item) != nullptr;
+}
+
+bool ConsumableChargedGeneratorModule::Process(const MergeItemPtr& item,
+                                               std::shared_ptr<TriggerResult>& result) {
+  return passive_ ? ProcessPassive(item, result) : ProcessTap(item, result);
+}
+
+bool ConsumableChargedGeneratorModule::ProcessTap(const MergeItemPtr& item,
+                                                  std::shared_ptr<TriggerResult>& result) {
+  const auto& config = *ConfigOf(item);
+  const auto& component = *item->GetComponent<ConsumableChargedGeneratorComponent>();
+  result = std::make_shared<GeneratorTriggerResult>(item);
+  if (!component.HasCharges(*config.GetCustomProperty<ConsumableChargedGeneratorProperty>())) return true;
+  if (!CanPayEnergy(*engine_, config)) return true;
+  InventorySlotPtr slot = TapSlot(engine_->GetInventory(), config, item);
+  if (slot == nullptr) return true;
+  auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(config.SequenceSubModuleId(),
+                                                                            config.SequenceDefinition());
+  const std::string& id = sequence.IdAt(component.drawIndex);
+  if (id.empty()) return true;
+  result = std::make_shared<ConsumableChargedGeneratorTriggerResult>(
+      *engine_, item, GeneratorTriggerResult::Spawn{id, config.spawnsLocked}, std::move(slot),
+      config.costEnergy);
+  return true;
+}
+
+bool ConsumableChargedGeneratorModule::ProcessPassive(const MergeItemPtr& item,
+                                                      std::shared_ptr<TriggerResult>& result) {
+  const auto& config = *ConfigOf(item);
+  const auto& component = *item->GetComponent<ConsumableChargedGeneratorComponent>();
+  result = std::make_shared<AutoGeneratorTriggerResult>(item);
+  if (!component.HasCharges(*config.GetCustomProperty<ConsumableChargedGeneratorProperty>())) return true;
+  InventorySlotPtr slot = RandomSlotInReach(*engine_, config, item);
+  if (slot == nullptr) return true;
+  auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(
+      config.AutoGeneratorSequenceSubModuleId(), config.AutoGeneratorSequenceDefinition());
+  const std::string& id = sequence.IdAt(component.drawIndex);
+  if (id.empty()) return true;
+  result = std::make_shared<PassiveConsumableChargedGeneratorTriggerResult>(
+      *engine_, item, id, config.autoGeneratorSpawnsLockedItems, std::move(slot));
   return true;
 }
 

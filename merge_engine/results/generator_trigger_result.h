@@ -6,6 +6,7 @@
 
 #include "merge_engine/board/inventory_slot.h"
 #include "merge_engine/cooldowns/cooldown_data.h"
+#include "merge_engine/results/item_id_slot_pair.h"
 #include "merge_engine/results/trigger_result.h"
 
 namespace hollin {
@@ -22,15 +23,17 @@ class GeneratorTriggerResult : public TriggerResult {
 
   // A refused tap (cooldown running, no energy, no free slot).
   explicit GeneratorTriggerResult(MergeItemPtr generator) : TriggerResult(std::move(generator)) {}
+  // `bonusItems`: the generator's bonus drops besides its output (a null slot queues the item).
   GeneratorTriggerResult(MergeEngine& engine, MergeItemPtr generator, Spawn spawn, InventorySlotPtr slot,
-                         std::vector<InventorySlotPtr> bonusSlots, bool costsEnergy, int nextIndex,
+                         std::vector<ItemIdSlotPair> bonusItems, bool costsEnergy, int nextIndex,
                          CooldownData nextCooldown, bool usedUp);
 
   bool CanSpawn() const { return canSpawn_; }
   // Where the produced item goes.
   const InventorySlotPtr& Slot() const { return slot_; }
-  // Where further produced items go.
+  // Where further produced items go (queued bonus items have no slot and are not listed).
   const std::vector<InventorySlotPtr>& BonusSlots() const { return bonusSlots_; }
+  const std::vector<ItemIdSlotPair>& BonusItems() const { return bonusItems_; }
   const Spawn& SpawnedItem() const { return spawn_; }
   bool IsUsedUp() const { return usedUp_; }
 
@@ -45,6 +48,7 @@ class GeneratorTriggerResult : public TriggerResult {
   MergeEngine* engine_ = nullptr;
   Spawn spawn_;
   InventorySlotPtr slot_;
+  std::vector<ItemIdSlotPair> bonusItems_;
   std::vector<InventorySlotPtr> bonusSlots_;
   bool costsEnergy_ = false;
   int nextIndex_ = 0;

@@ -10,6 +10,7 @@
 #include "merge_engine/items/components/locked_component.h"
 #include "merge_engine/items/components/transformer_component.h"
 #include "merge_engine/modules/merge_charges_module.h"
+#include "merge_engine/modules/merge_two_cross_family_module.h"
 #include "merge_engine/modules/merge_two_module.h"
 #include "merge_engine/modules/transformer_module.h"
 
@@ -43,6 +44,14 @@ void Boosters(testing::ChainGrid& grid, int dropped, int target) {
   grid.Put(1, "booster");
   Charged(grid, 0, dropped);
   Charged(grid, 1, target);
+}
+
+// Two `id` items whose config names `crossId` as their cross-family merge (a crate exists, "gone" not).
+void CrossPair(testing::ChainGrid& grid, const std::string& id, const std::string& crossId) {
+  grid.Add("crate", "crate", 0);
+  grid.Config(id)->crossFamilyMergeId = crossId;
+  grid.Put(0, id);
+  grid.Put(1, id);
 }
 
 // A transformer that needs two wood_0 and turns into a chest.
@@ -98,6 +107,49 @@ const MergeCase CASES[] = {
      {},
      {},
      "wood_2",
+     "wood_2"},
+    {"CrossFamilyIdOnTheTopTierMakesThatItem",
+     [](testing::ChainGrid& g) { CrossPair(g, "wood_2", "crate"); },
+     false,
+     State::Merged,
+     {},
+     {},
+     "",
+     "crate"},
+    {"CrossFamilyIdReplacesTheNextTier",
+     [](testing::ChainGrid& g) { CrossPair(g, "wood_0", "crate"); },
+     false,
+     State::Merged,
+     {},
+     {},
+     "",
+     "crate"},
+    {"UnknownCrossFamilyIdMergesAsWithout",
+     [](testing::ChainGrid& g) { CrossPair(g, "wood_0", "gone"); },
+     false,
+     State::Merged,
+     {},
+     {},
+     "",
+     "wood_1"},
+    {"UnknownCrossFamilyIdOnTheTopTierDoesNotMerge",
+     [](testing::ChainGrid& g) { CrossPair(g, "wood_2", "gone"); },
+     false,
+     State::Invalid,
+     {},
+     {},
+     "wood_2",
+     "wood_2"},
+    {"CrossFamilyNeedsEqualItems",
+     [](testing::ChainGrid& g) {
+       CrossPair(g, "wood_2", "crate");
+       g.Put(0, "stone_2");
+     },
+     false,
+     State::Invalid,
+     {},
+     {},
+     "stone_2",
      "wood_2"},
     {"LockedTargetDoesNotMerge",
      [](testing::ChainGrid& g) {
@@ -195,6 +247,7 @@ TEST_P(MergeChain, ResolvesTheDropAndAppliesIt) {
   testing::ChainGrid grid;
   auto& chain = grid.engine.MergeProcessorCollection();
   chain.AddModule<MergeTwoModule>(grid.engine);
+  chain.AddModule<MergeTwoCrossFamilyModule>(grid.engine);
   chain.AddModule<MergeChargesModule>(grid.engine);
   chain.AddModule<TransformerModule>(grid.engine);
   c.setup(grid);
@@ -227,6 +280,16 @@ TEST_P(MergeChain, ResolvesTheDropAndAppliesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MergeChain, ::testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MergeChainCrossFamily, AnUnknownIdIsLoggedOnceAndNamed) {
+  testing::LogRecorder log;
+  testing::ChainGrid grid;
+  grid.engine.MergeProcessorCollection().AddModule<MergeTwoCrossFamilyModule>(grid.engine);
+  CrossPair(grid, "wood_2", "gone");
+  for (int i = 0; i < 3; ++i) grid.engine.MergeProcessorCollection().Process(grid.At(0), grid.At(1));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_TRUE(log.Mentions("wood_2") && log.Mentions("gone"));
+}
 
 TEST(MergeChainFeeding, FeedingLowersOnlyTheFedRequirement) {
   testing::ChainGrid grid;
