@@ -1,11 +1,18 @@
 #include "save/game_data/game_data_service.h"
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
 #include <utility>
 
+#include "frame/boot/boot_scene_controller.h"
 #include "frame/hooks/frame_hooks.h"
 #include "frame/log/log.h"
+#include "frame/scenes/spinner_scene_controller.h"
 #include "frame/time/time_provider_static.h"
+#include "platform/async/awaiters.h"
+#include "platform/async/when.h"
+#include "platform/cloud/installations.h"
 #include "platform/engine/application.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/time.h"
@@ -23,7 +30,58 @@ std::shared_ptr<ICloudSaveSink>& CloudSink() {
   return sink;
 }
 
+std::function<void()>& ReloadAction() {
+  static std::function<void()> reload;
+  return reload;
+}
+
+void ShowSpinner() {
+  if (SpinnerSceneController* spinner = SpinnerSceneController::Get()) spinner->ShowSpinner();
+}
+
+void HideSpinner() {
+  if (SpinnerSceneController* spinner = SpinnerSceneController::Get()) spinner->HideSpinner();
+}
+
+platform::async::Task<> WaitAtMost(platform::async::Task<> work, int milliseconds) {
+  co_await platform::async::WhenAny(work,
+                                    platform::async::Delay(std::chrono::milliseconds(milliseconds),
+                                                           platform::async::DelayType::UnscaledDeltaTime));
+}
+
+// True once the backend confirmed the write within the wait.
+platform::async::Task<bool> WriteToCloud(GameData document, int waitMs) {
+  if (!CloudSink()) co_return false;
+  platform::async::Task<bool> write = CloudSink()->WriteCloudSave(std::move(document));
+  co_await WaitAtMost(write, waitMs);
+  if (!write.IsCompleted()) co_return false;
+  try {
+    co_return write.GetResult();
+  } catch (const std::exception& error) {
+    Log::Error("GameDataService: the cloud copy failed: {0}", error.what());
+    co_return false;
+  }
+}
+
+platform::async::Task<> DeleteInstallationId() {
+  try {
+    co_await platform::cloud::Installations::DeleteAsync();
+  } catch (const std::exception& error) {
+    Log::Error("GameDataService: the installation id could not be deleted: {0}", error.what());
+  }
+}
+
 }  // namespace
+
+GameDataService::GameDataService() : alive_(std::make_shared<bool>(true)) {}
+
+GameDataService::~GameDataService() {
+  *alive_ = false;
+}
+
+void GameDataService::SetReloadAction(std::function<void()> reload) {
+  ReloadAction() = std::move(reload);
+}
 
 void GameDataService::SetStorageFolder(std::optional<std::filesystem::path> folder) {
   StorageFolder() = std::move(folder);
@@ -80,7 +138,7 @@ bool GameDataService::IsSerializationAllowed(bool isAutoSave) const {
 
 bool GameDataService::Serialize(bool isAutoSave) {
   if (!IsSerializationAllowed(isAutoSave)) return false;
-  for (auto& [name, packer] : packers_) packer(data_);
+  Pack();
   data_.lastRecordedUtcTime = NowUnixSeconds();
   const std::string failure = files_->Write(data_.ToJson());
   lastSaveRealtime_ = platform::Time::realtimeSinceStartup;
@@ -92,7 +150,7 @@ bool GameDataService::Serialize(bool isAutoSave) {
   if (IsTimeReliable() &&
       (!lastCloudSaveRealtime_ ||
        platform::Time::realtimeSinceStartup - *lastCloudSaveRealtime_ > CLOUD_SAVE_INTERVAL_SECONDS)) {
-    SaveToCloud();
+    CopyToCloud();
   }
   return true;
 }
@@ -107,8 +165,60 @@ void GameDataService::UnlockSerialisation(const SerializationLockOwner& owner) {
 
 void GameDataService::SaveToCloud() {
   if (!IsTimeReliable()) return;
+  Pack();
+  CopyToCloud();
+}
+
+void GameDataService::CopyToCloud() {
   lastCloudSaveRealtime_ = platform::Time::realtimeSinceStartup;
   if (CloudSink()) CloudSink()->WriteCloudSave(data_).Forget();
+}
+
+void GameDataService::Pack() {
+  for (auto& [name, packer] : packers_) packer(data_);
+  records_.WriteTo(data_);
+}
+
+platform::async::Task<bool> GameDataService::ResolveCurrentConflict(bool remoteSelected, GameData document) {
+  if (!remoteSelected) co_return co_await KeepLocalDocument();
+  const std::shared_ptr<bool> alive = alive_;
+  LockSerialisation(CONFLICT_LOCK_OWNER);
+  ShowSpinner();
+  // The device id marks the device that wrote a document; the chosen one is this device's from now on.
+  document.deviceId.clear();
+  platform::async::Task<bool> cloudWrite = WriteToCloud(document, CONFLICT_CLOUD_WAIT_MS);
+  std::string failure;
+  if (!files_ || savingBlocked_) {
+    // The files that failed to load at start are never written over.
+    failure = "saving is off for this run";
+  } else {
+    failure = files_->Write(document.ToJson());
+  }
+  platform::async::Task<> deletion = WaitAtMost(DeleteInstallationId(), CONFLICT_CLOUD_WAIT_MS);
+  const bool cloudWritten = co_await cloudWrite;
+  co_await deletion;
+  if (!*alive) co_return false;
+  HideSpinner();
+  if (!failure.empty()) {
+    // Reloading now would bring the old local save back and the conflict with it.
+    Log::Error("GameDataService: the chosen save could not be written: " + failure);
+    Hook<IErrorPopupHook>::Get().ShowStorageWriteError();
+    UnlockSerialisation(CONFLICT_LOCK_OWNER);
+    co_return false;
+  }
+  if (!cloudWritten) Log::Error("GameDataService: the cloud did not confirm the chosen save");
+  // Reload disposes this service: nothing of it is touched after the call.
+  std::function<void()> reload = ReloadAction() ? ReloadAction() : [] { BootSceneController::Reload(); };
+  reload();
+  co_return true;
+}
+
+platform::async::Task<bool> GameDataService::KeepLocalDocument() {
+  Pack();
+  lastCloudSaveRealtime_ = platform::Time::realtimeSinceStartup;
+  const bool written = co_await WriteToCloud(data_, CONFLICT_CLOUD_WAIT_MS);
+  if (!written) Log::Error("GameDataService: the cloud did not confirm the kept local save");
+  co_return written;
 }
 
 void GameDataService::RegisterBeforeSerialize(std::string name, Packer packer) {
@@ -127,7 +237,9 @@ void GameDataService::ResetLastSavedTimers() {
 }
 
 std::string GameDataService::DebugGetDataJson() const {
-  return data_.ToJson();
+  GameData document = data_;
+  records_.WriteTo(document);
+  return document.ToJson();
 }
 
 int64_t GameDataService::NowUnixSeconds() const {

@@ -7,6 +7,9 @@
 //
 // A save that failed to load is never written over: a too-new save, or a main and backup that both fail,
 // block saving for the whole run.
+//
+// Owners reach their sub-records either typed (RegisterRecord, see game_data_records.h) or as JSON
+// through Data(); a key is used one way or the other, never both.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +24,8 @@
 
 #include "frame/services/abstract_service.h"
 #include "save/game_data/game_data.h"
+#include "save/game_data/game_data_queries.h"
+#include "save/game_data/game_data_records.h"
 #include "save/game_data/game_state_files.h"
 #include "save/game_data/i_cloud_save_sink.h"
 
@@ -43,12 +48,20 @@ class GameDataService : public AbstractService<GameDataService> {
  public:
   static constexpr double AUTOSAVE_INTERVAL_SECONDS = 10;
   static constexpr double CLOUD_SAVE_INTERVAL_SECONDS = 300;
+  // How long a conflict's resolution waits for the cloud write and the installation id's deletion.
+  static constexpr int CONFLICT_CLOUD_WAIT_MS = 10000;
+  static constexpr const char* CONFLICT_LOCK_OWNER = "ResolveCurrentConflict";
 
   using Packer = std::function<void(GameData&)>;
 
   // The folder the files live in; by default the persistent-data folder.
   static void SetStorageFolder(std::optional<std::filesystem::path> folder);
   static void SetCloudSaveSink(std::shared_ptr<ICloudSaveSink> sink);
+  // What restarts the game after a conflict took the other document; by default the boot's Reload.
+  static void SetReloadAction(std::function<void()> reload);
+
+  GameDataService();
+  ~GameDataService() override;
 
   platform::async::Task<> Start() override;
   void Update() override;
@@ -57,6 +70,13 @@ class GameDataService : public AbstractService<GameDataService> {
 
   GameData& Data() { return data_; }
   GameData& data() { return data_; }
+  GameDataQueries Queries() const { return GameDataQueries(data_); }
+
+  // The owner's typed record of `key` for this run; see game_data_records.h. Call from Start.
+  template <class T>
+  T& RegisterRecord(std::string_view key) {
+    return records_.Bind<T>(data_, key);
+  }
 
   // True when the files were written.
   bool Serialize(bool isAutoSave);
@@ -64,6 +84,15 @@ class GameDataService : public AbstractService<GameDataService> {
   void LockSerialisation(const SerializationLockOwner& owner);
   void UnlockSerialisation(const SerializationLockOwner& owner);
   void SaveToCloud();
+
+  // Settles a conflict between this device's save and the cloud's. With the other document selected:
+  // locks saving, shows the spinner, writes `document` (device id cleared) as the local save and to the
+  // cloud, deletes the installation id, waits for the cloud (at most CONFLICT_CLOUD_WAIT_MS), hides the
+  // spinner and reloads. The reload waits for the local write: when it fails, the storage-error popup
+  // shows, saving is unlocked and the game plays on. With the local document selected, the current
+  // document replaces the cloud copy and nothing reloads. Ends true when the choice was stored (local
+  // write, or the cloud write for the local choice).
+  platform::async::Task<bool> ResolveCurrentConflict(bool remoteSelected, GameData document);
 
   // The last recorded time of the document as loaded; 0 for a new player.
   int64_t GameDataUtcMarkOnLoading() const { return utcMarkOnLoading_; }
@@ -78,14 +107,21 @@ class GameDataService : public AbstractService<GameDataService> {
 
   // Development: the save timers as if a save ran just now, after a time shift.
   void ResetLastSavedTimers();
-  // Development: the document as text.
+  // Development: the document as text, with the typed records as they are now.
   std::string DebugGetDataJson() const;
 
  private:
   int64_t NowUnixSeconds() const;
   bool IsTimeReliable() const;
+  // Copies live state into the document: the packers, then the typed records.
+  void Pack();
+  void CopyToCloud();
+  platform::async::Task<bool> KeepLocalDocument();
 
   GameData data_;
+  GameDataRecords records_;
+  // Read by the conflict's coroutine after each wait: false once this service is gone.
+  std::shared_ptr<bool> alive_;
   std::unique_ptr<GameStateFiles> files_;
   std::set<SerializationLockOwner> locks_;
   std::vector<std::pair<std::string, Packer>> packers_;

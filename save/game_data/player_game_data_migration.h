@@ -14,7 +14,12 @@ class PlayerGameDataMigration {
   // its version is too old to migrate.
   static bool Migrate(platform::json::Value& document);
 
+  // Valentine items are recognised by their template id: the seasonal families' ids all start with one
+  // of these prefixes.
+  static constexpr const char* VALENTINE_TEMPLATE_ID_PREFIXES[] = {"valentine_"};
+
   static void MigrateFrom5To6(platform::json::Value& document);
+  // Also takes the valentine items off every saved board and item queue (the legacy stash included).
   static void MigrateFrom6To7(platform::json::Value& document);
 };
 
