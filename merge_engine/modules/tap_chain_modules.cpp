@@ -46,11 +46,15 @@ bool CanPayEnergy(MergeEngine& engine, const MergeItemConfig& config) {
   return !config.costEnergy || energy.HasInfiniteEnergy() || energy.currentEnergy() >= 1;
 }
 
-// A tap's item goes to the available slot nearest to the generator, or a random one when configured.
-InventorySlotPtr TapSlot(Inventory& inventory, const MergeItemConfig& config, const MergeItemPtr& item) {
-  return config.spawnRandomly
-             ? inventory.GetRandomAvailableSlot()
-             : ModuleUtilities::NearestAvailableSlot(inventory, *inventory.GetItemSlot(item));
+// A tap's item goes to the available slot nearest to the generator.
+InventorySlotPtr TapSlot(Inventory& inventory, const MergeItemPtr& item) {
+  return ModuleUtilities::NearestAvailableSlot(inventory, *inventory.GetItemSlot(item));
+}
+
+// The position of the sequence a tap draws: the next one, or any one when the config spawns randomly.
+int64_t TapDrawPosition(MergeEngine& engine, const MergeItemConfig& config, const ItemSequence& sequence,
+                        int64_t next) {
+  return config.spawnRandomly ? engine.Random().Next(0, sequence.SequenceSize()) : next;
 }
 
 // A random available slot within the automatic spawn radius, in rings around the generator (diagonals
@@ -92,11 +96,11 @@ bool GeneratorModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerR
   if (cooldown.NextActivationIn(component.cooldownData, now).seconds > 0) return true;
   if (!CanPayEnergy(*engine_, config)) return true;
 
-  InventorySlotPtr slot = TapSlot(inventory, config, item);
+  InventorySlotPtr slot = TapSlot(inventory, item);
   if (slot == nullptr) return true;
   auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(config.SequenceSubModuleId(),
                                                                             config.SequenceDefinition());
-  const std::string& id = sequence.IdAt(component.index);
+  const std::string& id = sequence.IdAt(TapDrawPosition(*engine_, config, sequence, component.index));
   if (id.empty()) return true;
 
   const int nextIndex = component.index + 1;
@@ -161,11 +165,11 @@ bool ConsumableChargedGeneratorModule::ProcessTap(const MergeItemPtr& item,
   result = std::make_shared<GeneratorTriggerResult>(item);
   if (!component.HasCharges(*config.GetCustomProperty<ConsumableChargedGeneratorProperty>())) return true;
   if (!CanPayEnergy(*engine_, config)) return true;
-  InventorySlotPtr slot = TapSlot(engine_->GetInventory(), config, item);
+  InventorySlotPtr slot = TapSlot(engine_->GetInventory(), item);
   if (slot == nullptr) return true;
   auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(config.SequenceSubModuleId(),
                                                                             config.SequenceDefinition());
-  const std::string& id = sequence.IdAt(component.drawIndex);
+  const std::string& id = sequence.IdAt(TapDrawPosition(*engine_, config, sequence, component.drawIndex));
   if (id.empty()) return true;
   result = std::make_shared<ConsumableChargedGeneratorTriggerResult>(
       *engine_, item, GeneratorTriggerResult::Spawn{id, config.spawnsLocked}, std::move(slot),

@@ -61,12 +61,12 @@ const TapCase CASES[] = {
        g.Config("tree")->costEnergy = false;
      },
      true, "|wood_0|||tree|", 0},
-    {"RandomSlotWhenConfigured",
+    {"RandomDrawsStillGoToTheNearestSlot",
      [](testing::ChainGrid& g) {
        g.Config("tree")->spawnRandomly = true;
-       for (int i : {0, 1, 2, 3}) g.Put(i, "stone_0");
+       g.Put(1, "stone_0");
      },
-     true, "stone_0|stone_0|stone_0|stone_0|tree|wood_0", 99},
+     true, "|stone_0||wood_0|tree|", 99},
     {"NothingOnAFullBoard", [](testing::ChainGrid& g) { g.Fill("stone_0"); }, false,
      "stone_0|stone_0|stone_0|stone_0|tree|stone_0", 100},
 };
@@ -115,6 +115,29 @@ TEST_F(TapGrid, TheStoredCooldownRefusesTheNextTapUntilItEnds) {
   auto second = tap();
   ASSERT_TRUE(second->CanSpawn());
   EXPECT_EQ(second->SpawnedItem().templateId, "stone_0") << "the draw index walks the sequence";
+}
+
+TEST_F(TapGrid, RandomSpawningDrawsAnyPositionOfTheSequenceInsteadOfTheNext) {
+  grid.Config("tree")->sequenceDefinition = "wood_0:1,stone_0:1";
+  grid.Config("tree")->cooldownDefinition = "";
+  MergeItemPtr tree = grid.Put(4, "tree");
+  tree->AddComponent<GeneratorComponent>();
+  auto draws = [&] {
+    std::string drawn;
+    for (int i = 0; i < 16; ++i) {
+      auto result = std::dynamic_pointer_cast<GeneratorTriggerResult>(
+          grid.engine.TriggerProcessorCollection().Process(tree));
+      drawn += result->SpawnedItem().templateId == "wood_0" ? 'w' : 's';
+      tree->GetComponent<GeneratorComponent>()->index += 1;  // as Apply does, without filling the board
+    }
+    return drawn;
+  };
+  EXPECT_EQ(draws(), "wswswswswswswsws");
+  grid.Config("tree")->spawnRandomly = true;
+  const std::string random = draws();
+  EXPECT_NE(random, "wswswswswswswsws");
+  EXPECT_NE(random.find('w'), std::string::npos);
+  EXPECT_NE(random.find('s'), std::string::npos);
 }
 
 TEST_F(TapGrid, AConsumableChargesOnlyTheGeneratorsOfItsType) {
