@@ -1,5 +1,6 @@
 #pragma once
-// Two equal items (same family and tier, both usable) make the next tier's item in the target's slot.
+// Two equal items (same family and tier, both usable) make the next tier's item in the target's slot,
+// unless their config names a known cross-family item (MergeTwoCrossFamilyModule makes that one).
 
 #include "merge_engine/modules/merge_module_collection.h"
 
