@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/demo_scene.h"
+#include "frame/services/services.h"
 #include "platform/cloud/backend.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
@@ -121,6 +122,9 @@ int RunApp(const CommandLine& options, const char* scene) {
     code = 1;
   }
   platform::Engine::Shutdown();
+  // The quit has been handled (the save written); the services go now, in reverse order, while what
+  // they unsubscribe from still exists, and before the backend they hold.
+  hollin::Services::Clear();
   // Before static destruction, while the backend's workers can still be joined.
   platform::cloud::Backend::Shutdown();
   platform::render::FrameDrawList::Reset();

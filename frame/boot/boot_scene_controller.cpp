@@ -25,6 +25,7 @@
 #include "platform/engine/text/format.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tween.h"
+#include "save/version_gates/force_update_scene_controller.h"
 
 namespace hollin {
 
@@ -118,14 +119,20 @@ void BootSceneController::Awake() {
   }
 }
 
+platform::async::Task<> BootSceneController::ShowForceUpdate() {
+  // Loaded here when no UI service loads it, so that the screen (and the wait for it) exists either way.
+  if (ForceUpdateSceneController::Get() == nullptr)
+    co_await SceneHandler::LoadController<ForceUpdateSceneController>();
+  if (ForceUpdateSceneController* screen = ForceUpdateSceneController::Get()) screen->Show();
+}
+
 void BootSceneController::RegisterEventSystem() {
   Hook<IInputHook>::Get().RegisterEventSystem(eventSystem_);
 }
 
 void BootSceneController::OnBeforeScenesLoad() {
-  IBeforeScenesLoadHook& hook = Hook<IBeforeScenesLoadHook>::Get();
-  hook.InitDynamicItems();
-  hook.InitLiveOpsActivities();
+  Hook<IDynamicItemsInitHook>::Get().InitDynamicItems();
+  Hook<ILiveOpsActivitiesInitHook>::Get().InitLiveOpsActivities();
 }
 
 platform::async::Task<> BootSceneController::HideLoader(platform::async::CancellationToken token) {

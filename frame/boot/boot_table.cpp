@@ -18,12 +18,25 @@
 #include "frame/time/time_provider_static.h"
 #include "frame/time/time_service.h"
 #include "frame/utils/asset_service.h"
+#include "merge_board/dynamic/dynamic_item_service.h"
+#include "merge_board/grids/inventory_service.h"
+#include "merge_board/items/merge_item_service.h"
+#include "merge_board/tiers/merge_item_tier_service.h"
 #include "platform/engine/text/format.h"
+#include "save/conflict/handle_game_state_conflict_command.h"
+#include "save/device_clock/clock_rollback_rule_command.h"
+#include "save/device_clock/time_zone_sync_command.h"
+#include "save/firebase/firebase_service.h"
+#include "save/firebase/sign_in_command.h"
+#include "save/firebase/social_sign_in_service.h"
 #include "save/game_data/game_data_service.h"
 #include "save/player_info/player_info_service.h"
 #include "save/remote_config/remote_activation_service.h"
 #include "save/remote_config/remote_config_service.h"
 #include "save/server_time/server_time_service.h"
+#include "save/splash/game_splash_scene_controller.h"
+#include "save/version_gates/client_version_checks_command.h"
+#include "save/version_gates/version_and_device_checks_command.h"
 
 namespace hollin {
 
@@ -105,7 +118,7 @@ std::vector<BootEntry> BaseEntries(const BootSteps& steps, bool developmentBuild
       Slot("LocalizationService"),
       Slot("RequestTrackingAuthorizationCommand"),
       Slot("TrackingService"),
-      Slot("FirebaseService"),
+      ServiceEntry<FirebaseService>("FirebaseService"),
       Slot("HandleResponseToNotificationCommand"),
       ServiceEntry<ServerTimeService>("ServerTimeService"),
       Action(BootTable::TIME_PROVIDER, [] { TimeProviderStatic::Set(TimeProviderFactory::Create()); }),
@@ -125,23 +138,23 @@ std::vector<BootEntry> BaseEntries(const BootSteps& steps, bool developmentBuild
       Action(BootTable::REGISTER_EVENT_SYSTEM, steps.registerEventSystem),
       Slot("DooberingService"),
       Slot("GameUIService"),
-      Slot("SocialSignInService"),
-      Slot("VersionAndDeviceChecks"),
-      Slot("GameSplash"),
-      Slot("SignIn"),
-      Slot("CloudSaveConflict"),
+      ServiceEntry<SocialSignInService>("SocialSignInService"),
+      CommandEntry<VersionAndDeviceChecksCommand>("VersionAndDeviceChecks"),
+      PreloadScene<GameSplashSceneController>(true),
+      CommandEntry<SignInCommand>("SignIn"),
+      CommandEntry<ReadCloudGameStateCommand>("CloudSaveConflict"),
       ServiceEntry<GameDataService>("GameDataService"),
       ServiceEntry<PlayerInfoService>("PlayerInfoService"),
       Slot("PurchaseHistoryService"),
       Slot("WaitForEngineServices"),
       Slot("InAppPurchaseService"),
-      Slot("TimeZoneSync"),
+      CommandEntry<TimeZoneSyncCommand>("TimeZoneSync"),
       Slot("StatisticsService"),
       Slot("AdsService"),
-      Slot("DynamicItemService"),
-      Slot("MergeItemService"),
-      Slot("MergeItemTierService"),
-      Slot("InventoryService"),
+      ServiceEntry<DynamicItemService>("DynamicItemService"),
+      ServiceEntry<MergeItemService>("MergeItemService"),
+      ServiceEntry<MergeItemTierService>("MergeItemTierService"),
+      ServiceEntry<InventoryService>("InventoryService"),
       ServiceEntry<FeatureService>("FeatureService"),
   };
   Append(entries, Slots({"CurrencyService",
@@ -195,9 +208,9 @@ std::vector<BootEntry> BaseLoadingCompleteEntries(const BootSteps& steps) {
              }),
       Slot("InteractiveHintService"),
       Slot("AwaitShopStorePurchaseInitialisation"),
-      Slot("ClockRollbackRule"),
+      CommandEntry<ClockRollbackRuleCommand>("ClockRollbackRule"),
       Slot("MigrateBuildingsCommand"),
-      Slot("ClientVersionChecks"),
+      CommandEntry<ClientVersionChecksCommand>("ClientVersionChecks"),
       BootEntry{std::string(BootTable::HIDE_LOADER), BootEntryKind::Command,
                 [hideLoader] {
                   return std::make_shared<AsyncActionCommand>(
@@ -206,7 +219,8 @@ std::vector<BootEntry> BaseLoadingCompleteEntries(const BootSteps& steps) {
                         return {};
                       });
                 }},
-      Slot("HandleGameStateConflictCommand"),
+      BootEntry{"HandleGameStateConflictCommand", BootEntryKind::Command,
+                [] { return std::make_shared<ActionCommand>(&HandleGameStateConflictCommand::Schedule); }},
       Action(BootTable::GAMEPLAY_ACTIVATION, steps.gameplayActivation),
       Action(BootTable::GAME_LOADED, steps.gameLoaded),
       Slot("MigrateMergeEventsCommand"),

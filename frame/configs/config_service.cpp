@@ -4,6 +4,7 @@
 
 #include "frame/configs/frame_config_types.h"
 #include "frame/configs/i_disposable_config.h"
+#include "merge_board/merge_board_types.h"
 #include "platform/engine/debug.h"
 
 namespace hollin {
@@ -13,6 +14,7 @@ using platform::ScriptableObject;
 
 ConfigService::ConfigService() {
   FrameConfigTypes::Register();
+  RegisterMergeBoardTypes();
 }
 
 platform::async::Task<> ConfigService::Start() {

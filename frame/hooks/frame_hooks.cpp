@@ -15,7 +15,8 @@ void ResetFrameHooks() {
   Hook<IGameUiSceneHook>::Reset();
   Hook<IWorldHook>::Reset();
   Hook<IGraphicsParametersHook>::Reset();
-  Hook<IBeforeScenesLoadHook>::Reset();
+  Hook<IDynamicItemsInitHook>::Reset();
+  Hook<ILiveOpsActivitiesInitHook>::Reset();
 }
 
 }  // namespace hollin

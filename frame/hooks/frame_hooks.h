@@ -94,7 +94,6 @@ class IInputHook {
 class IInboxHook {
  public:
   virtual ~IInboxHook() = default;
-  virtual void ProcessAdminCommands() {}
   virtual void ConsumeGameplayStateMessages() {}
 };
 
@@ -125,11 +124,17 @@ class IGraphicsParametersHook {
   virtual void SetMainLightCastShadows(bool /*on*/) {}
 };
 
-// The two services boot initialises after every service has started, before the game scenes load.
-class IBeforeScenesLoadHook {
+// The two services boot initialises after every service has started, before the game scenes load; one
+// hook each, since they have different owners.
+class IDynamicItemsInitHook {
  public:
-  virtual ~IBeforeScenesLoadHook() = default;
+  virtual ~IDynamicItemsInitHook() = default;
   virtual void InitDynamicItems() {}
+};
+
+class ILiveOpsActivitiesInitHook {
+ public:
+  virtual ~ILiveOpsActivitiesInitHook() = default;
   virtual void InitLiveOpsActivities() {}
 };
 

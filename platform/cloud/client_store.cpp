@@ -188,7 +188,7 @@ void ClientStore::Cache(std::string_view collection, std::string_view id,
         .BindText(1, collection)
         .BindText(2, id)
         .BindInt(3, json ? 1 : 0)
-        .BindText(4, json ? std::string_view(*json) : std::string_view())
+        .BindText(4, json ? std::string_view(*json) : std::string_view(""))
         .Run();
   } catch (const CloudException& error) {
     DisableCache(error);

@@ -179,6 +179,14 @@ TEST_F(DocumentsTest, OfflineReadsComeFromTheCacheOfWhatThisDeviceSawLast) {
   EXPECT_EQ(Await(Doc("notes", "seen").GetAsync()).data()["v"], 4);
   EXPECT_EQ(Await(Doc("notes", "seen").GetAsync(Source::Cache)).data()["v"], 4);
 
+  // A document seen missing is cached as missing, and the cache stays on for the documents after it.
+  EXPECT_FALSE(Await(Doc("notes", "absent").GetAsync()).exists());
+  Await(Doc("notes", "later").SetAsync(Value{{"v", 5}}));
+  device->SetOffline(true);
+  EXPECT_FALSE(Await(Doc("notes", "absent").GetAsync()).exists());
+  EXPECT_EQ(Await(Doc("notes", "later").GetAsync()).data()["v"], 5);
+  device->SetOffline(false);
+
   // Another player on this device does not read the last one's documents from the cache.
   device->auth().SignOut();
   SignInAnonymously(*device);

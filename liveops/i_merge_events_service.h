@@ -1,0 +1,19 @@
+#pragma once
+// What the board asks of the merge events service. Live operations install the implementation with
+// Hook<IMergeEventsService>::Set once they exist; until then no event runs.
+
+#include <string>
+#include <vector>
+
+namespace hollin {
+
+class IMergeEventsService {
+ public:
+  virtual ~IMergeEventsService() = default;
+  virtual bool IsEventActive() const { return false; }
+  // The template ids of the running event's saved `currentRewards` (rewards not handed out yet); empty
+  // without an event.
+  virtual std::vector<std::string> ActiveEventCurrentRewards() const { return {}; }
+};
+
+}  // namespace hollin

@@ -1,0 +1,66 @@
+#include "merge_board/merge_board_types.h"
+
+#include <string>
+
+#include "merge_board/configs/merge_item_animation_configuration.h"
+#include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
+#include "merge_board/configs/slot_view_components_config.h"
+#include "merge_board/configs/vfx_config.h"
+#include "merge_board/items/merge_item_config_list.h"
+#include "merge_board/properties/booster_confirmation_popup_item_property.h"
+#include "merge_board/properties/collectible_item_custom_property.h"
+#include "merge_board/properties/family_info_popup_options_custom_property.h"
+#include "merge_board/properties/haunted_generator_visual_property.h"
+#include "merge_board/properties/item_info_popup_description_property.h"
+#include "merge_board/properties/not_transferable_item_property.h"
+#include "merge_board/properties/transformer_highlight_item_property.h"
+#include "merge_board/tiers/tier_types.h"
+#include "merge_engine/merge_engine_types.h"
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/json.h"
+#include "platform/engine/type_registry.h"
+#include "ui/localization/loca_key_override_custom_property.h"
+
+namespace hollin {
+
+namespace {
+
+constexpr const char* ASSEMBLY = "Hollin.MergeBoard";
+
+template <class T>
+void AddProperty(const std::string& name) {
+  platform::TypeRegistry::Register<T>(std::string(ASSEMBLY) + "." + name, ASSEMBLY);
+  platform::PolyRegistry<ICustomItemProperty>::Get().template Register<T>(name);
+}
+
+void RegisterAll() {
+  RegisterMergeEngineTypes();
+  RegisterTierTypes();
+
+  AddProperty<BoosterConfirmationPopupItemProperty>("BoosterConfirmationPopupItemProperty");
+  AddProperty<CollectibleItemCustomProperty>("CollectibleItemCustomProperty");
+  AddProperty<NotTransferableItemProperty>("NotTransferableItemProperty");
+  AddProperty<ItemInfoPopupDescriptionProperty>("ItemInfoPopupDescriptionProperty");
+  AddProperty<TransformerHighlightItemProperty>("TransformerHighlightItemProperty");
+  AddProperty<HauntedGeneratorVisualProperty>("HauntedGeneratorVisualProperty");
+  AddProperty<FamilyInfoPopupOptionsCustomProperty>("FamilyInfoPopupOptionsCustomProperty");
+  // The text overrides belong to the localization service; the board is the first to read them.
+  AddProperty<LocaKeyOverrideCustomProperty>("LocaKeyOverrideCustomProperty");
+
+  using platform::ConfigsCollection;
+  ConfigsCollection::RegisterType<MergeItemAnimationConfiguration>("MergeItemAnimationConfiguration");
+  ConfigsCollection::RegisterType<VfxConfig>("VfxConfig");
+  ConfigsCollection::RegisterType<SlotViewComponentsConfig>("SlotViewComponentsConfig");
+  ConfigsCollection::RegisterType<MergeItemConfigList>("MergeItemConfigList");
+  ConfigsCollection::RegisterType<SkipGeneratorCooldownCostConfiguration>(
+      "SkipGeneratorCooldownCostConfiguration");
+}
+
+}  // namespace
+
+void RegisterMergeBoardTypes() {
+  static const bool registered = (RegisterAll(), true);
+  (void)registered;
+}
+
+}  // namespace hollin

@@ -1,0 +1,24 @@
+#pragma once
+// What the missions know of one item template: how many the active missions need and have, and which
+// missions can use it.
+
+#include <set>
+#include <string>
+
+#include "merge_engine/configs/item_config.h"
+
+namespace hollin {
+
+struct ItemMissionInfo {
+  ItemConfigPtr ItemConfig;
+  int TotalRequired = 0;
+  int TotalAvailable = 0;
+  std::set<std::string> UsableByMissions;
+  std::set<std::string> UsableByLandmarkMissions;
+  std::set<std::string> UsableByCompletableMissions;
+  std::set<std::string> UsableByCompletableLandmarkMissions;
+  bool UsableByMergeEventObjective = false;
+  bool CompletesMergeEventObjective = false;
+};
+
+}  // namespace hollin

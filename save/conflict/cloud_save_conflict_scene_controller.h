@@ -1,0 +1,66 @@
+#pragma once
+// The save-conflict dialog: this device's save against another one (the cloud copy, or a save an admin
+// command brings), and the player picks the one to keep. While it is open nobody saves: the dialog holds a
+// save lock, so that neither document changes under the player's eyes. The choice goes to
+// GameDataService::ResolveCurrentConflict; taking the other document reloads the game.
+
+#include <optional>
+#include <string_view>
+
+#include "frame/scenes/scene_controller.h"
+#include "frame/scenes/scene_view.h"
+#include "platform/async/task.h"
+#include "platform/async/task_completion_source.h"
+#include "save/game_data/game_data.h"
+
+namespace platform::ui {
+class Button;
+}
+
+namespace hollin {
+
+class CloudSaveConflictSceneView;
+
+class CloudSaveConflictSceneController final
+    : public ASceneController<CloudSaveConflictSceneController, CloudSaveConflictSceneView> {
+ public:
+  // The UI state "Default" (1).
+  static constexpr auto UI_STATE = static_cast<hollin::UIState>(1);
+  // "playerdecision" of the decision event.
+  static constexpr std::string_view DEVICE_DECISION = "device";
+  static constexpr std::string_view SERVER_DECISION = "server";
+
+  hollin::UIState UIState() const override { return UI_STATE; }
+
+  // Locks saving with the dialog as owner and shows it with both documents. A dialog that is open already
+  // shows the new pair instead.
+  void ShowDialog(GameData local, GameData other);
+  bool IsAwaitingChoice() const { return local_.has_value(); }
+  const GameData* Local() const { return local_ ? &*local_ : nullptr; }
+  const GameData* Other() const { return other_ ? &*other_ : nullptr; }
+
+  // The player's choice (the dialog's two buttons). Ends with the resolution's result; false when no
+  // choice was awaited. Taking the other document reloads the game: this controller is gone by then.
+  platform::async::Task<bool> Choose(bool otherSelected);
+  // Ends once the player has chosen and the choice was carried out, or the dialog closed without one.
+  platform::async::Task<> Decision() const { return decision_.task(); }
+
+ protected:
+  void Awake() override;
+  void OnDispose() override;
+
+ private:
+  std::optional<GameData> local_;
+  std::optional<GameData> other_;
+  platform::async::TaskCompletionSource<> decision_;
+};
+
+class CloudSaveConflictSceneView final
+    : public ASceneView<CloudSaveConflictSceneView, CloudSaveConflictSceneController> {
+ public:
+  // Wired by the scene builder.
+  platform::ui::Button* deviceButton = nullptr;
+  platform::ui::Button* serverButton = nullptr;
+};
+
+}  // namespace hollin

@@ -1,0 +1,38 @@
+#pragma once
+// The gameplay interruption that settles a conflict between this device's save and the cloud copy: it takes
+// the cloud copy (the one the boot read, else a new read), and when the copy is worth offering
+// (CloudSaveConflict) shows the save-conflict dialog and lasts until the player has chosen. Scheduled by the
+// boot at loading complete and after a sign-in.
+
+#include <optional>
+#include <string>
+
+#include "frame/commands/a_async_command.h"
+
+namespace hollin {
+
+class HandleGameStateConflictCommand final : public AAsyncCommand {
+ public:
+  // The highest priority; valid in every UI state, None included.
+  static constexpr int PRIORITY = 2147483647;
+  // How long the cloud read may take before the check gives up for this time.
+  static constexpr int CLOUD_READ_WAIT_MS = 10000;
+
+  platform::async::Task<> Execute(platform::async::CancellationToken token) override;
+
+  // The boot's step at loading complete: schedules this command with the interruption service.
+  static void Schedule();
+};
+
+// The boot step before the save is loaded: starts reading the signed-in player's cloud copy, so that it
+// is there by loading complete, and loads the dialog's scene (not shown).
+class ReadCloudGameStateCommand final : public AAsyncCommand {
+ public:
+  platform::async::Task<> Execute(platform::async::CancellationToken token) override;
+
+  // True once after this step started a read in this run: the cloud copy it brings is the one from before
+  // this run, which is compared with the save as loaded.
+  static bool TakeBootRead();
+};
+
+}  // namespace hollin

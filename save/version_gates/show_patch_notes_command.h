@@ -1,0 +1,30 @@
+#pragma once
+// The patch notes popup of one "major.minor" version: the texts "patchnotes_<major>_<minor>_title_1" and
+// "..._desc_1". A gameplay interruption of the World state.
+
+#include <string>
+
+#include "frame/commands/a_async_command.h"
+
+namespace hollin {
+
+class ShowPatchNotesCommand final : public AAsyncCommand {
+ public:
+  static constexpr int PRIORITY = 2147483647;
+
+  // `version` is "major.minor".
+  explicit ShowPatchNotesCommand(std::string version);
+
+  const std::string& TitleKey() const { return titleKey_; }
+  const std::string& DescriptionKey() const { return descriptionKey_; }
+  // Both texts are translated (a missing text reads as its key).
+  bool HasTexts() const;
+
+  platform::async::Task<> Execute(platform::async::CancellationToken token) override;
+
+ private:
+  std::string titleKey_;
+  std::string descriptionKey_;
+};
+
+}  // namespace hollin
