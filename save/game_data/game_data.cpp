@@ -103,7 +103,7 @@ Value GameData::ToValue() const {
   return document;
 }
 
-GameData GameData::FromValue(const Value& document) {
+GameData GameData::FromValue(Value document) {
   if (!document.is_object()) throw platform::json::JsonError("the save document is not an object");
   GameData data;
   auto readInt = [&](const char* key, auto& field) {
@@ -121,9 +121,8 @@ GameData GameData::FromValue(const Value& document) {
     if (!it->is_string()) throw platform::json::JsonError("'deviceId' is not a text");
     data.deviceId = it->get<std::string>();
   }
-  for (const auto& [key, value] : document.items()) {
-    if (!IsHeaderKey(key)) (*data.records_)[key] = value;
-  }
+  for (const char* key : {VERSION_KEY, CREATION_KEY, LAST_RECORDED_KEY, DEVICE_ID_KEY}) document.erase(key);
+  *data.records_ = std::move(document);
   return data;
 }
 

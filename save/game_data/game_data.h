@@ -41,8 +41,9 @@ class GameData {
   std::vector<std::string> RecordKeys() const;
 
   platform::json::Value ToValue() const;
-  // Throws JsonError when the document is not an object or a header field has the wrong type.
-  static GameData FromValue(const platform::json::Value& document);
+  // Throws JsonError when the document is not an object or a header field has the wrong type. Pass an
+  // rvalue where the document is not needed afterwards: its records are then moved, not copied.
+  static GameData FromValue(platform::json::Value document);
   // Compact JSON with every non-ASCII character escaped, so that the checksum's bytes are exact.
   std::string ToJson() const;
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "frame/hooks/frame_hooks.h"
 #include "frame/log/log.h"
@@ -90,7 +91,7 @@ ReadGameDataResult ParseGameDataJson(std::string_view json, std::string_view che
       Log::Error("GameDataService: the save's version {0} is too old to migrate", version->get<int64_t>());
       return result;
     }
-    result.data = GameData::FromValue(document);
+    result.data = GameData::FromValue(std::move(document));
     result.status = ReadGameDataStatus::Success;
   } catch (const std::exception& error) {
     Log::Error("GameDataService: the save cannot be parsed: {0}", error.what());
