@@ -1,14 +1,38 @@
 #pragma once
 // The contracts the UI service holds scene controllers and views by.
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/async/task.h"
 
 namespace hollin {
 
-// The UI service's states are its own; the frame only knows "no state of its own".
-enum class UIState { None = 0 };
+// What a screen on top of the UI stack makes of the HUD. The values are saved in designer configs.
+enum class UIState : int32_t {
+  None = 0,
+  Default = 1,
+  PopupDefault = 2,
+  World = 3,
+  Merge = 4,
+  Shop = 5,
+  CityView = 6,
+  TutorialOpenMerge = 7,
+  TutorialCloseMerge = 8,
+  TutorialMissions = 9,
+  TutorialLevelUp = 10,
+  Reward = 11,
+  ExtraInventory = 12,
+  EnergyTopUI = 13,
+  MergeEvent = 14,
+  EventBottomUI = 15,
+  EventLevelButton = 16,
+  MissionCollectCinematic = 17,
+  WorldNotInteractive = 18,
+  DailyMissionPopup = 19,
+  PrellPointsTopUI = 20,
+  EventPopupUI = 21,
+};
 
 class ISceneView {
  public:

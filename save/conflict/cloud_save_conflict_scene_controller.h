@@ -24,8 +24,7 @@ class CloudSaveConflictSceneView;
 class CloudSaveConflictSceneController final
     : public ASceneController<CloudSaveConflictSceneController, CloudSaveConflictSceneView> {
  public:
-  // The UI state "Default" (1).
-  static constexpr auto UI_STATE = static_cast<hollin::UIState>(1);
+  static constexpr auto UI_STATE = hollin::UIState::Default;
   // "playerdecision" of the decision event.
   static constexpr std::string_view DEVICE_DECISION = "device";
   static constexpr std::string_view SERVER_DECISION = "server";

@@ -20,8 +20,7 @@ class PrivacyConsentSceneView;
 class PrivacyConsentSceneController final
     : public ASceneController<PrivacyConsentSceneController, PrivacyConsentSceneView> {
  public:
-  // The UI state "PopupDefault" (2).
-  static constexpr auto UI_STATE = static_cast<hollin::UIState>(2);
+  static constexpr auto UI_STATE = hollin::UIState::PopupDefault;
   static constexpr std::string_view TERMS_URL_KEY = "terms_url";
   static constexpr std::string_view PRIVACY_URL_KEY = "privacy_url";
 

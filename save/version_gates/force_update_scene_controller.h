@@ -16,8 +16,7 @@ class ForceUpdateSceneView;
 class ForceUpdateSceneController final
     : public ASceneController<ForceUpdateSceneController, ForceUpdateSceneView> {
  public:
-  // The UI state "PopupDefault" (2).
-  static constexpr auto UI_STATE = static_cast<hollin::UIState>(2);
+  static constexpr auto UI_STATE = hollin::UIState::PopupDefault;
 
   hollin::UIState UIState() const override { return UI_STATE; }
   // Closes the screen.
