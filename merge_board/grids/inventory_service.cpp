@@ -14,6 +14,7 @@
 #include "merge_board/grids/merge_grid_signals.h"
 #include "merge_board/grids/merge_grids_data.h"
 #include "merge_board/items/merge_item_service.h"
+#include "merge_board/lookups/inventory_queries.h"
 #include "merge_engine/configs/bonus/bonus_configuration.h"
 #include "merge_engine/energy/energy_config.h"
 #include "merge_engine/energy/energy_manager.h"
@@ -69,6 +70,11 @@ void AppendQueueItems(const MergeGrid& grid, std::vector<MergeItemPtr>& items) {
 }  // namespace
 
 InventoryService::InventoryService() = default;
+const std::set<std::string>& InventoryService::GetLockedItemsIds() {
+  if (!queries_) queries_ = std::make_unique<InventoryQueries>(*this);
+  return queries_->GetLockedItemsIds();
+}
+
 InventoryService::~InventoryService() {
   // The bus and the save service must not keep handlers of a service that is gone.
   if (subscribed_ || mainGrid_) Dispose();

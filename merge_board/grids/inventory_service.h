@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace hollin {
 
 class EnergyManager;
+class InventoryQueries;
 class GameDataService;
 struct MergeGridUpdatedCumulativeSignal;
 struct MissionUpdatedSignal;
@@ -99,6 +101,10 @@ class InventoryService : public AbstractService<InventoryService> {
   // drop their caches here).
   platform::Event<> OnBoardsRefreshing;
 
+  // The template ids of the locked, bubbled and time-locked items on "main" and every additional grid;
+  // cached until the next per-frame refresh.
+  const std::set<std::string>& GetLockedItemsIds();
+
  private:
   void OnGridCumulativeUpdate(const MergeGridUpdatedCumulativeSignal& signal);
   void OnMissionUpdated(const MissionUpdatedSignal& signal);
@@ -117,6 +123,8 @@ class InventoryService : public AbstractService<InventoryService> {
   // Engine frame of the last refresh; -1: none yet.
   int dataChangeHandledLastFrame_ = -1;
   bool subscribed_ = false;
+  // Made on first use; it listens to OnBoardsRefreshing, so it goes before that event does.
+  std::unique_ptr<InventoryQueries> queries_;
 };
 
 }  // namespace hollin

@@ -64,15 +64,18 @@ TEST_F(BoardQueriesAcrossGrids, AmountsAndLockedIdsFollowTheOncePerFrameRefresh)
   EXPECT_EQ(InventoryQueries::GetUsableItemsAmountInMainGrids(inventories, "wood_1"), 3);
   EXPECT_EQ(InventoryQueries::GetUsableItemsAmountInMainGrids(inventories, "wood_2"), 0);
   EXPECT_EQ(queries.GetLockedItemsIds(), (std::set<std::string>{"wood_2"}));
+  EXPECT_EQ(inventories.GetLockedItemsIds(), queries.GetLockedItemsIds()) << "the service's own cache";
 
   main->GetInventory().Slots()[0]->Item()->AddComponent<LockedComponent>();
   stash->GetInventory().Slots()[1]->Item()->AddComponent<LockedComponent>();
   EXPECT_EQ(queries.GetLockedItemsIds(), (std::set<std::string>{"wood_2"})) << "cached until the refresh";
+  EXPECT_EQ(inventories.GetLockedItemsIds(), (std::set<std::string>{"wood_2"}));
 
   Bus().Fire(MergeGridUpdatedSignal{main});
   Step();
   // The stash was not reported changed, so its lookup still shows the coin as usable.
   EXPECT_EQ(queries.GetLockedItemsIds(), (std::set<std::string>{"wood_1", "wood_2"}));
+  EXPECT_EQ(inventories.GetLockedItemsIds(), (std::set<std::string>{"wood_1", "wood_2"}));
   EXPECT_EQ(InventoryQueries::GetUsableItemsAmountInMainGrids(inventories, "wood_1"), 2);
   EXPECT_EQ(InventoryQueries::GetLockedItemsIdsForGrid(*main), (std::set<std::string>{"wood_1", "wood_2"}));
 }
