@@ -4,13 +4,10 @@
 // one (LIFO), making `growth` new ones first when none is parked. Despawning an item that is not lent is
 // ignored, so the same object is never handed out twice.
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "frame/log/log.h"
-#include "frame/pools/pool_messages.h"
+#include "frame/pools/pool_ledger.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
@@ -44,43 +41,36 @@ class GameObjectPool : public ObjectPoolBase {
   platform::Event<T&> OnItemDespawned;
 
   T& SpawnItem(platform::Transform* parent = nullptr) {
-    if (parked_.empty()) {
+    if (!ledger_.HasParked()) {
       for (int i = 0; i < growth_; ++i) CreateItem();
     }
-    T* item = parked_.back();
-    parked_.pop_back();
-    lent_.push_back(item);
-    item->gameObject().SetActive(true);
-    item->transform().SetParent(parent, false);
-    OnItemSpawned.Invoke(*item);
-    return *item;
+    T& item = ledger_.Lend();
+    item.gameObject().SetActive(true);
+    item.transform().SetParent(parent, false);
+    OnItemSpawned.Invoke(item);
+    return item;
   }
 
   void DespawnItem(T& item) {
-    auto found = std::find(lent_.begin(), lent_.end(), &item);
-    if (found == lent_.end()) {
-      Log::Error(NOT_LENT_MESSAGE);
-      return;
-    }
-    lent_.erase(found);
+    if (!ledger_.Return(item)) return;
     Park(item);
     OnItemDespawned.Invoke(item);
   }
 
   void DespawnAll() override {
-    while (!lent_.empty()) DespawnItem(*lent_.back());
+    while (T* item = ledger_.LastLent()) DespawnItem(*item);
   }
 
   void Dispose() override {
     DespawnAll();
-    parked_.clear();
+    ledger_.ClearParked();
     if (parent_ != nullptr) platform::Object::Destroy(parent_);
     parent_ = nullptr;
   }
 
   platform::Transform& Parent() const { return parent_->transform(); }
-  int LentCount() const { return static_cast<int>(lent_.size()); }
-  int ParkedCount() const { return static_cast<int>(parked_.size()); }
+  int LentCount() const { return ledger_.LentCount(); }
+  int ParkedCount() const { return ledger_.ParkedCount(); }
 
  private:
   void CreateItem() {
@@ -91,7 +81,7 @@ class GameObjectPool : public ObjectPoolBase {
   }
 
   void Park(T& item) {
-    parked_.push_back(&item);
+    ledger_.Park(item);
     item.gameObject().SetActive(false);
     item.transform().SetParent(&parent_->transform(), false);
   }
@@ -99,8 +89,7 @@ class GameObjectPool : public ObjectPoolBase {
   int growth_;
   const T* prefab_;
   platform::GameObject* parent_ = nullptr;
-  std::vector<T*> parked_;
-  std::vector<T*> lent_;
+  PoolLedger<T> ledger_;
 };
 
 template <class T>

@@ -2,14 +2,12 @@
 // A pool of plain objects, filled at once with default-constructed items. Spawning returns the most
 // recently returned item (growing when empty); despawning an item that is not lent is ignored.
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
 
-#include "frame/log/log.h"
-#include "frame/pools/pool_messages.h"
+#include "frame/pools/pool_ledger.h"
 #include "platform/engine/event.h"
 
 namespace hollin {
@@ -29,28 +27,20 @@ class ObjectPool {
   platform::Event<T&> OnItemDestroyed;
 
   T& SpawnItem() {
-    if (parked_.empty()) {
+    if (!ledger_.HasParked()) {
       for (int i = 0; i < growth_; ++i) Create();
     }
-    T* item = parked_.back();
-    parked_.pop_back();
-    lent_.push_back(item);
-    return *item;
+    return ledger_.Lend();
   }
 
   void DespawnItem(T& item) {
-    auto found = std::find(lent_.begin(), lent_.end(), &item);
-    if (found == lent_.end()) {
-      Log::Error(NOT_LENT_MESSAGE);
-      return;
-    }
-    lent_.erase(found);
-    parked_.push_back(&item);
+    if (!ledger_.Return(item)) return;
+    ledger_.Park(item);
     OnItemDespawned.Invoke(item);
   }
 
   void DespawnAll() {
-    while (!lent_.empty()) DespawnItem(*lent_.back());
+    while (T* item = ledger_.LastLent()) DespawnItem(*item);
   }
 
   void Dispose() {
@@ -60,22 +50,21 @@ class ObjectPool {
       if constexpr (requires(T & value) { value.Dispose(); }) item->Dispose();
     }
     items_.clear();
-    parked_.clear();
+    ledger_.ClearParked();
   }
 
-  int LentCount() const { return static_cast<int>(lent_.size()); }
-  int ParkedCount() const { return static_cast<int>(parked_.size()); }
+  int LentCount() const { return ledger_.LentCount(); }
+  int ParkedCount() const { return ledger_.ParkedCount(); }
 
  private:
   void Create() {
     items_.push_back(std::make_unique<T>());
-    parked_.push_back(items_.back().get());
+    ledger_.Park(*items_.back());
   }
 
   int growth_;
   std::vector<std::unique_ptr<T>> items_;
-  std::vector<T*> parked_;
-  std::vector<T*> lent_;
+  PoolLedger<T> ledger_;
 };
 
 }  // namespace hollin
