@@ -29,9 +29,8 @@ CloudSaveConflictFacts CloudSaveConflict::Compare(const GameData& local, int64_t
 }
 
 std::optional<GameData> CloudSaveConflict::ReadCloudDocument(const std::string& json) {
-  // The cloud keeps no checksum of its own; the text's own checksum lets the file rules (version, migration)
-  // run unchanged.
-  ReadGameDataResult result = ParseGameDataJson(json, ComputeGameStateChecksum(json));
+  // The cloud keeps no checksum of its own: the version rules and the migration still apply.
+  ReadGameDataResult result = ParseUnsignedGameDataJson(json);
   switch (result.status) {
     case ReadGameDataStatus::Success:
       return std::move(result.data);

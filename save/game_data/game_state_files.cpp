@@ -76,6 +76,11 @@ ReadGameDataResult ParseGameDataJson(std::string_view json, std::string_view che
     Hook<ITrackingHook>::Get().TrackEvent("savechecksumfailed", {});
     return result;
   }
+  return ParseUnsignedGameDataJson(json);
+}
+
+ReadGameDataResult ParseUnsignedGameDataJson(std::string_view json) {
+  ReadGameDataResult result;
   try {
     platform::json::Value document = platform::json::detail::ParseText(json);
     if (!document.is_object()) throw platform::json::JsonError("the top level is not an object");

@@ -26,6 +26,8 @@ std::string ComputeGameStateChecksum(std::string_view json);
 
 // The document in the text, checked against its checksum and migrated to the current version.
 ReadGameDataResult ParseGameDataJson(std::string_view json, std::string_view checksum);
+// The same for a text that carries no checksum of its own (the cloud copy): version check, parse, migration.
+ReadGameDataResult ParseUnsignedGameDataJson(std::string_view json);
 
 enum class GameStateSource { None, Main, Backup };
 
