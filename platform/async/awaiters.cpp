@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/async/time_tolerance.h"
+#include "platform/async/when.h"
 #include "platform/engine/main_thread_dispatcher.h"
 #include "platform/engine/player_loop.h"
 #include "platform/engine/time.h"
@@ -224,6 +225,14 @@ void MainThreadAwaitable::await_suspend(std::coroutine_handle<> handle) const {
 
 MainThreadAwaitable SwitchToMainThread() {
   return {};
+}
+
+Task<bool> WaitAtMost(Task<> work, std::chrono::milliseconds timeout, DelayType type, Timing timing,
+                      CancellationToken token) {
+  CancellationTokenSource timer = CancellationTokenSource::CreateLinked({token});
+  co_await WhenAny(work, Delay(timeout, type, timing, timer.Token()));
+  timer.Cancel();
+  co_return work.IsCompleted();
 }
 
 }  // namespace platform::async

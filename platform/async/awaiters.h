@@ -48,6 +48,12 @@ Task<> WaitUntil(std::function<bool()> predicate, Timing timing = Timing::Update
 Task<> WaitWhile(std::function<bool()> predicate, Timing timing = Timing::Update,
                  CancellationToken token = {});
 
+// Waits for `work` to end (in any way) or for `timeout` to pass, whichever comes first; the timer stops as
+// soon as the work ends. True when the work ended in time. A cancelled `token` ends the wait too (false,
+// unless the work had ended). The work keeps running after a timeout; its fault is not observed here.
+Task<bool> WaitAtMost(Task<> work, std::chrono::milliseconds timeout, DelayType type,
+                      Timing timing = Timing::Update, CancellationToken token = {});
+
 class MainThreadAwaitable {
  public:
   bool await_ready() const noexcept;

@@ -10,7 +10,6 @@
 #include "frame/scenes/scene_commands.h"
 #include "frame/scenes/scene_handler.h"
 #include "platform/async/awaiters.h"
-#include "platform/async/when.h"
 #include "save/conflict/cloud_save_conflict.h"
 #include "save/conflict/cloud_save_conflict_scene_controller.h"
 #include "save/firebase/firebase_service.h"
@@ -25,15 +24,15 @@ bool& BootReadFlag() {
 }
 
 platform::async::Task<> WaitForCloudRead(platform::async::CancellationToken token) {
-  co_await platform::async::WhenAny(
+  co_await platform::async::WaitAtMost(
       platform::async::WaitWhile(
           [] {
             const FirebaseService* firebase = FirebaseService::TryGet();
             return firebase != nullptr && firebase->IsFetching();
           },
           platform::Timing::Update, token),
-      platform::async::Delay(std::chrono::milliseconds(HandleGameStateConflictCommand::CLOUD_READ_WAIT_MS),
-                             platform::async::DelayType::UnscaledDeltaTime, platform::Timing::Update, token));
+      std::chrono::milliseconds(HandleGameStateConflictCommand::CLOUD_READ_WAIT_MS),
+      platform::async::DelayType::UnscaledDeltaTime, platform::Timing::Update, token);
 }
 
 platform::async::Task<bool> EnsureDialogLoaded() {

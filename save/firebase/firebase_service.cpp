@@ -11,7 +11,6 @@
 #include "frame/signals/game_loaded_signal.h"
 #include "frame/signals/signal_bus_service.h"
 #include "platform/async/awaiters.h"
-#include "platform/async/when.h"
 #include "platform/cloud/analytics.h"
 #include "platform/cloud/auth.h"
 #include "platform/cloud/backend.h"
@@ -310,12 +309,9 @@ async::Task<bool> FirebaseService::WriteCloudSave(GameData data) {
                             .Collection(USERS_COLLECTION)
                             .Document(documentId)
                             .SetAsync(CloudSaveDocument::Make(data.ToJson(), user->provider()));
-  async::CancellationTokenSource timer;
-  async::Task<> timeout = async::Delay(std::chrono::milliseconds(CLOUD_WRITE_TIMEOUT_MS),
-                                       async::DelayType::Realtime, platform::Timing::Update, timer.Token());
-  co_await async::WhenAny(write, timeout);
-  timer.Cancel();
-  if (!write.IsCompleted()) {
+  const bool inTime = co_await async::WaitAtMost(write, std::chrono::milliseconds(CLOUD_WRITE_TIMEOUT_MS),
+                                                 async::DelayType::Realtime);
+  if (!inTime) {
     // It may still land; nobody waits for its outcome any more.
     write.Forget([](std::exception_ptr) {});
     Log::Error("FirebaseService: the cloud save did not complete within {0} ms", CLOUD_WRITE_TIMEOUT_MS);

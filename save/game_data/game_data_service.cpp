@@ -11,7 +11,6 @@
 #include "frame/scenes/spinner_scene_controller.h"
 #include "frame/time/time_provider_static.h"
 #include "platform/async/awaiters.h"
-#include "platform/async/when.h"
 #include "platform/cloud/installations.h"
 #include "platform/engine/application.h"
 #include "platform/engine/player_prefs.h"
@@ -43,10 +42,9 @@ void HideSpinner() {
   if (SpinnerSceneController* spinner = SpinnerSceneController::Get()) spinner->HideSpinner();
 }
 
-platform::async::Task<> WaitAtMost(platform::async::Task<> work, int milliseconds) {
-  co_await platform::async::WhenAny(work,
-                                    platform::async::Delay(std::chrono::milliseconds(milliseconds),
-                                                           platform::async::DelayType::UnscaledDeltaTime));
+platform::async::Task<bool> WaitAtMost(platform::async::Task<> work, int milliseconds) {
+  return platform::async::WaitAtMost(std::move(work), std::chrono::milliseconds(milliseconds),
+                                     platform::async::DelayType::UnscaledDeltaTime);
 }
 
 // True once the backend confirmed the write within the wait.

@@ -9,7 +9,6 @@
 #include "frame/log/log.h"
 #include "frame/signals/signal_bus_service.h"
 #include "platform/async/awaiters.h"
-#include "platform/async/when.h"
 #include "platform/engine/application.h"
 #include "platform/engine/json.h"
 #include "platform/engine/text/parse.h"
@@ -45,12 +44,9 @@ RemoteConfigService::RemoteConfigService() : merged_(RemoteConfigDefaults::Value
 async::Task<> RemoteConfigService::Start() {
   local_ = ReadLocalValues();
   if (auto source = Source()) {
-    std::vector<async::Task<>> race;
-    race.push_back(Fetch(std::move(source)));
-    race.push_back(async::Delay(std::chrono::milliseconds(FETCH_TIMEOUT_MS), async::DelayType::Realtime,
-                                platform::Timing::Update, LifetimeToken()));
     const auto token = LifetimeToken();
-    co_await async::WhenAny(std::move(race));
+    co_await async::WaitAtMost(Fetch(std::move(source)), std::chrono::milliseconds(FETCH_TIMEOUT_MS),
+                               async::DelayType::Realtime, platform::Timing::Update, token);
     if (token.IsCancellationRequested()) co_return;
   }
   started_ = true;

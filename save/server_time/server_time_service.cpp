@@ -4,11 +4,9 @@
 #include <exception>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "frame/log/log.h"
 #include "platform/async/awaiters.h"
-#include "platform/async/when.h"
 #include "platform/engine/time.h"
 
 namespace hollin {
@@ -37,12 +35,9 @@ std::shared_ptr<IServerTimeSource> ServerTimeService::Source() {
 async::Task<> ServerTimeService::Start() {
   auto source = Source();
   if (!source) co_return;
-  std::vector<async::Task<>> race;
-  race.push_back(Fetch(std::move(source)));
-  race.push_back(async::Delay(std::chrono::milliseconds(TIMEOUT_MS), async::DelayType::Realtime,
-                              platform::Timing::Update, LifetimeToken()));
   // Either way the boot goes on; the fetch keeps running and may still set the time later.
-  co_await async::WhenAny(std::move(race));
+  co_await async::WaitAtMost(Fetch(std::move(source)), std::chrono::milliseconds(TIMEOUT_MS),
+                             async::DelayType::Realtime, platform::Timing::Update, LifetimeToken());
 }
 
 async::Task<> ServerTimeService::Fetch(std::shared_ptr<IServerTimeSource> source) {

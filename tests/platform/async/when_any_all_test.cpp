@@ -110,5 +110,25 @@ TEST_F(WhenTest, ATimeOutRaceEndsWithTheWorkOrTheTimeOut) {
   EXPECT_EQ(PlayerLoop::PendingCount(Timing::Update), 0u);  // the losers were cancelled, not left behind
 }
 
+TEST_F(WhenTest, WaitAtMostTellsWhetherTheWorkEndedInTimeAndStopsItsTimer) {
+  Task<bool> quick = WaitAtMost(Delay(100ms, DelayType::Realtime), 10s, DelayType::Realtime);
+  frames_.Steps(2, 0.1);
+  ASSERT_TRUE(quick.IsCompleted());
+  EXPECT_TRUE(quick.GetResult());
+  EXPECT_EQ(PlayerLoop::PendingCount(Timing::Update), 0u);  // the 10 s timer is not left behind
+
+  CancellationTokenSource never;
+  CancellationTokenSource caller;
+  Task<bool> slow = WaitAtMost(Delay(10s, DelayType::Realtime, Timing::Update, never.Token()), 500ms,
+                               DelayType::Realtime);
+  Task<bool> cancelled = WaitAtMost(Delay(10s, DelayType::Realtime, Timing::Update, never.Token()), 10s,
+                                    DelayType::Realtime, Timing::Update, caller.Token());
+  caller.Cancel();
+  frames_.Steps(6, 0.1);
+  EXPECT_FALSE(slow.GetResult());
+  EXPECT_FALSE(cancelled.GetResult());
+  never.Cancel();
+}
+
 }  // namespace
 }  // namespace platform::async
