@@ -17,21 +17,25 @@ std::optional<int> ParseFrames(std::string_view text) {
   return value;
 }
 
-std::optional<double> ParseSeconds(std::string_view text) {
+// A plain decimal number above 0 and at most `max`.
+std::optional<double> ParsePositiveAtMost(std::string_view text, double max) {
   std::string copy(text);
   char* end = nullptr;
   double value = std::strtod(copy.c_str(), &end);
-  if (copy.empty() || end != copy.c_str() + copy.size() || !(value > 0) || value > 10) return std::nullopt;
+  if (copy.empty() || end != copy.c_str() + copy.size() || !(value > 0) || value > max) return std::nullopt;
   return value;
 }
 
-// Above 0 and at most 4: a bigger window than four times a phone screen is a typo.
+// A headless frame of more than 10 s of game time is a typo.
+std::optional<double> ParseSeconds(std::string_view text) {
+  return ParsePositiveAtMost(text, 10);
+}
+
+// A bigger window than four times a phone screen is a typo.
 std::optional<float> ParseScale(std::string_view text) {
-  std::string copy(text);
-  char* end = nullptr;
-  double value = std::strtod(copy.c_str(), &end);
-  if (copy.empty() || end != copy.c_str() + copy.size() || !(value > 0) || value > 4) return std::nullopt;
-  return static_cast<float>(value);
+  auto value = ParsePositiveAtMost(text, 4);
+  if (!value) return std::nullopt;
+  return static_cast<float>(*value);
 }
 
 }  // namespace
