@@ -39,8 +39,6 @@ class AnimatedSceneViewBase : public SceneViewBase {
   void ShowView() override;
   void HideView() override;
 
-  bool IsAnimating() const { return fade_.IsActive() || slide_.IsActive(); }
-
  private:
   void StopAnimations();
   void CaptureRest();

@@ -25,7 +25,6 @@ class FpsDisplay final : public platform::MonoBehaviour {
   static FpsDisplay* Instance();
 
   const std::string& Text() const { return text_; }
-  float AverageMilliseconds() const { return averageMs_; }
 
  protected:
   void Update() override;
