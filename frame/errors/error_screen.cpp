@@ -5,7 +5,7 @@
 #include "frame/boot/boot_scene_controller.h"
 #include "frame/scenes/scene_widgets.h"
 #include "platform/canvas/text.h"
-#include "platform/cloud/crashlytics.h"
+#include "platform/cloud/crash_reports.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
@@ -65,7 +65,7 @@ void ErrorScreen::Open(std::string_view message, std::string_view stack) {
   open_ = true;
   elapsed_ = 0;
   Hook<ITrackingHook>::Get().TrackEvent(EXCEPTION_EVENT, ExceptionParameters(message, stack));
-  platform::cloud::Crashlytics::RecordException(EXCEPTION_EVENT, message, stack, true);
+  platform::cloud::CrashReports::RecordException(EXCEPTION_EVENT, message, stack, true);
   if (screen != nullptr) screen->SetActive(true);
   Refresh();
 }

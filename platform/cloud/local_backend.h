@@ -104,7 +104,7 @@ class LocalBackend {
  private:
   friend class Analytics;
   friend class Auth;
-  friend class Crashlytics;
+  friend class CrashReports;
   friend class Database;
   friend class DocumentReference;
   friend class EngineServices;

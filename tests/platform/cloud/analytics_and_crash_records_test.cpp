@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/cloud/analytics.h"
-#include "platform/cloud/crashlytics.h"
+#include "platform/cloud/crash_reports.h"
 #include "platform/cloud/installations.h"
 #include "platform/engine/json.h"
 #include "tests/platform/cloud/cloud_fixture.h"
@@ -61,10 +61,10 @@ TEST_F(RecordsTest, EventsAndUserPropertiesAreFiledUnderTheInstallation) {
 }
 
 TEST_F(RecordsTest, ACrashReportCarriesTheLastLogLinesTheKeysAndTheUser) {
-  for (int i = 0; i < 70; ++i) Crashlytics::Log("line " + std::to_string(i));
-  Crashlytics::SetCustomKey("scene", "Game");
-  Crashlytics::SetUserId("player-1");
-  Crashlytics::RecordException("std::runtime_error", "boom", "at Update", true);
+  for (int i = 0; i < 70; ++i) CrashReports::Log("line " + std::to_string(i));
+  CrashReports::SetCustomKey("scene", "Game");
+  CrashReports::SetUserId("player-1");
+  CrashReports::RecordException("std::runtime_error", "boom", "at Update", true);
 
   const auto reports = device->Admin().ReadCrashReports();
   ASSERT_EQ(reports.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(RecordsTest, TheInstallationIdStaysUntilDeleted) {
 TEST(RecordsWithoutBackendTest, AreDropped) {
   Backend::Shutdown();
   Analytics::LogEvent("nothing");
-  Crashlytics::RecordException("type", "message", "", false);
+  CrashReports::RecordException("type", "message", "", false);
   EXPECT_EQ(Backend::Find(), nullptr);
   EXPECT_THROW(Backend::Default(), std::logic_error);
 }

@@ -1,26 +1,26 @@
-#include "platform/cloud/crashlytics.h"
+#include "platform/cloud/crash_reports.h"
 
 #include "platform/cloud/backend.h"
 #include "platform/cloud/local_backend.h"
 
 namespace platform::cloud {
 
-void Crashlytics::RecordException(std::string_view type, std::string_view message, std::string_view stack,
+void CrashReports::RecordException(std::string_view type, std::string_view message, std::string_view stack,
                                   bool fatal) {
   if (auto* backend = Backend::Find()) {
     backend->RecordCrash({fatal, std::string(type), std::string(message), std::string(stack)});
   }
 }
 
-void Crashlytics::Log(std::string_view message) {
+void CrashReports::Log(std::string_view message) {
   if (auto* backend = Backend::Find()) backend->AddCrashLog(message);
 }
 
-void Crashlytics::SetUserId(std::string_view userId) {
+void CrashReports::SetUserId(std::string_view userId) {
   if (auto* backend = Backend::Find()) backend->SetCrashUserId(userId);
 }
 
-void Crashlytics::SetCustomKey(std::string_view key, std::string_view value) {
+void CrashReports::SetCustomKey(std::string_view key, std::string_view value) {
   if (auto* backend = Backend::Find()) backend->SetCrashKey(key, value);
 }
 

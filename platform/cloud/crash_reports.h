@@ -6,7 +6,7 @@
 
 namespace platform::cloud {
 
-class Crashlytics {
+class CrashReports {
  public:
   static void RecordException(std::string_view type, std::string_view message, std::string_view stack,
                               bool fatal);
