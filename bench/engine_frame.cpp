@@ -8,13 +8,13 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace {
 
 using namespace platform;
 
-class Spinner : public MonoBehaviour {
+class Spinner : public SceneComponent {
  public:
   int ticks = 0;
 

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "frame/commands/a_sync_command.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace hollin {
 
-class BackButtonSupportBehaviour final : public platform::MonoBehaviour {
+class BackButtonSupportBehaviour final : public platform::SceneComponent {
  protected:
   void Start() override;
   void Update() override;

@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace hollin {
 
-class StartScene final : public platform::MonoBehaviour {
+class StartScene final : public platform::SceneComponent {
  public:
   static constexpr int LOW_QUALITY_BELOW_MB = 1537;
   static constexpr std::string_view LOW_QUALITY = "Low";

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "frame/hooks/frame_hooks.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform {
 class GameObject;
@@ -19,7 +19,7 @@ class Text;
 
 namespace hollin {
 
-class ErrorScreen final : public platform::MonoBehaviour {
+class ErrorScreen final : public platform::SceneComponent {
  public:
   static constexpr std::string_view ERROR_SCENE = "Error";
   static constexpr std::string_view EXCEPTION_EVENT = "Exception";

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 class Text;
@@ -11,7 +11,7 @@ class Text;
 
 namespace hollin {
 
-class PopupFrameView final : public platform::MonoBehaviour {
+class PopupFrameView final : public platform::SceneComponent {
  public:
   // Wired by the scene builder; may be absent.
   platform::ui::Text* label = nullptr;

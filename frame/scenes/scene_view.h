@@ -7,7 +7,7 @@
 #include "frame/scenes/scene_controller.h"
 #include "frame/scenes/scene_handler.h"
 #include "platform/engine/event.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 class Canvas;
@@ -15,7 +15,7 @@ class Canvas;
 
 namespace hollin {
 
-class SceneViewBase : public platform::MonoBehaviour, public ISceneView {
+class SceneViewBase : public platform::SceneComponent, public ISceneView {
  public:
   static constexpr int SORTING_ORDER_RANGE = 100;
 

@@ -8,11 +8,11 @@
 // its handlers dropped, the services get OnApplicationQuit, and the time provider is released.
 
 #include "platform/engine/event.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace hollin {
 
-class ApplicationLifecycle final : public platform::MonoBehaviour {
+class ApplicationLifecycle final : public platform::SceneComponent {
  public:
   static inline platform::Event<> OnApplicationPaused;
   static inline platform::Event<> OnApplicationBecomesActive;

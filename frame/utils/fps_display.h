@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 class Text;
@@ -11,7 +11,7 @@ class Text;
 
 namespace hollin {
 
-class FpsDisplay final : public platform::MonoBehaviour {
+class FpsDisplay final : public platform::SceneComponent {
  public:
   static constexpr const char* OBJECT_NAME = "FpsDisplay";
   // Weight of the newest frame in the running average.

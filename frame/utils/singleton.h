@@ -3,14 +3,14 @@
 // looks for the first active one in the loaded scenes.
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ptr.h"
 
 namespace hollin {
 
 template <class T>
-class Singleton : public platform::MonoBehaviour {
+class Singleton : public platform::SceneComponent {
  public:
   // Null when there is none.
   static T* Get() {

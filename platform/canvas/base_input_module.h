@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "platform/canvas/pointer_event_data.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 
 class EventSystem;
 
-class BaseInputModule : public MonoBehaviour {
+class BaseInputModule : public SceneComponent {
  public:
   virtual void Process() = 0;
   virtual void ActivateModule() {}

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
 #include "platform/render/camera.h"
 
@@ -26,7 +26,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
-class Canvas : public MonoBehaviour {
+class Canvas : public SceneComponent {
  public:
   Canvas();
   ~Canvas() override;

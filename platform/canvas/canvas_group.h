@@ -3,7 +3,7 @@
 // selectable below non-interactable; blocksRaycasts false takes the subtree out of hit tests. A group with
 // ignoreParentGroups stops the groups above it from applying. Disabled groups do not count.
 
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform {
 class GameObject;
@@ -11,7 +11,7 @@ class GameObject;
 
 namespace platform::ui {
 
-class CanvasGroup : public MonoBehaviour {
+class CanvasGroup : public SceneComponent {
  public:
   CanvasGroup();
   ~CanvasGroup() override;

@@ -5,13 +5,13 @@
 //                        so match 0 follows the width, 1 the height.
 
 #include "platform/engine/math/vector2.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-class CanvasScaler : public MonoBehaviour {
+class CanvasScaler : public SceneComponent {
  public:
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
   float scaleFactor = 1;

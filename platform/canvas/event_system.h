@@ -9,14 +9,14 @@
 
 #include "platform/canvas/pointer_event_data.h"
 #include "platform/canvas/raycast_result.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
 
 namespace platform::ui {
 
 class BaseInputModule;
 
-class EventSystem : public MonoBehaviour {
+class EventSystem : public SceneComponent {
  public:
   static EventSystem* current();
 

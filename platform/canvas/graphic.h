@@ -10,14 +10,14 @@
 #include "platform/canvas/vertex_helper.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/rect.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 
 class Canvas;
 class RectTransform;
 
-class Graphic : public MonoBehaviour {
+class Graphic : public SceneComponent {
  public:
   Graphic();
   ~Graphic() override;

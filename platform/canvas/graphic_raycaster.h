@@ -11,7 +11,7 @@
 
 #include "platform/canvas/pointer_event_data.h"
 #include "platform/canvas/raycast_result.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 
@@ -21,7 +21,7 @@ namespace detail {
 struct CanvasContents;
 }
 
-class GraphicRaycaster : public MonoBehaviour {
+class GraphicRaycaster : public SceneComponent {
  public:
   GraphicRaycaster();
   ~GraphicRaycaster() override;

@@ -10,7 +10,7 @@
 
 #include "platform/canvas/layout_interfaces.h"
 #include "platform/engine/math/vector2.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 
@@ -37,7 +37,7 @@ enum class TextAnchor {
   LowerRight
 };
 
-class LayoutGroup : public MonoBehaviour, public ILayoutElement, public ILayoutGroup {
+class LayoutGroup : public SceneComponent, public ILayoutElement, public ILayoutGroup {
  public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -157,7 +157,7 @@ class GridLayoutGroup : public LayoutGroup {
 };
 
 // Overrides the layout sizes of its object (values below 0 are unset), or takes it out of layout.
-class LayoutElement : public MonoBehaviour, public ILayoutElement, public ILayoutIgnorer {
+class LayoutElement : public SceneComponent, public ILayoutElement, public ILayoutIgnorer {
  public:
   float minWidth() const override { return minWidth_; }
   void set_minWidth(float value) { Set(minWidth_, value); }
@@ -194,7 +194,7 @@ class LayoutElement : public MonoBehaviour, public ILayoutElement, public ILayou
 };
 
 // Sizes its own rectangle to its min or preferred layout size (scroll contents, labels).
-class ContentSizeFitter : public MonoBehaviour, public ILayoutSelfController {
+class ContentSizeFitter : public SceneComponent, public ILayoutSelfController {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;

@@ -4,7 +4,7 @@
 // marks the graphic for rebuild.
 
 #include "platform/canvas/vertex_helper.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 
@@ -15,7 +15,7 @@ struct IMeshModifier {
   virtual void ModifyMesh(VertexHelper& vh) = 0;
 };
 
-class BaseMeshEffect : public MonoBehaviour, public IMeshModifier {
+class BaseMeshEffect : public SceneComponent, public IMeshModifier {
  public:
   // The graphic on the same object, or null.
   Graphic* graphic() const;

@@ -3,11 +3,11 @@
 // everything below inside it (scroll view viewports).
 
 #include "platform/engine/math/rect.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 
-class RectMask2D : public MonoBehaviour {
+class RectMask2D : public SceneComponent {
  public:
   RectMask2D();
   ~RectMask2D() override;

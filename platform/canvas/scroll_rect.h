@@ -9,14 +9,14 @@
 #include "platform/engine/event.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector2.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
 
 namespace platform::ui {
 
 class RectTransform;
 
-class ScrollRect : public MonoBehaviour,
+class ScrollRect : public SceneComponent,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,

@@ -8,7 +8,7 @@
 
 #include "platform/canvas/event_interfaces.h"
 #include "platform/engine/math/color.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
 
 namespace platform::ui {
@@ -26,7 +26,7 @@ struct ColorBlock {
   float colorMultiplier = 1;
 };
 
-class Selectable : public MonoBehaviour,
+class Selectable : public SceneComponent,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 
 class Toggle;
 
-class ToggleGroup : public MonoBehaviour {
+class ToggleGroup : public SceneComponent {
  public:
   bool allowSwitchOff = false;
 

@@ -14,7 +14,7 @@
 #include "platform/engine/guarded_call.h"
 #include "platform/engine/input.h"
 #include "platform/engine/main_thread_dispatcher.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/object_store.h"
 #include "platform/engine/player_loop.h"
 #include "platform/engine/player_prefs.h"
@@ -239,7 +239,7 @@ void Engine::Run() {
 template <class F>
 void Engine::Broadcast(F&& call) {
   for (auto& entry : ObjectStore::Get().AllBehaviours()) {
-    MonoBehaviour* behaviour = entry.get();
+    SceneComponent* behaviour = entry.get();
     if (behaviour && behaviour->enableCalled_) GuardedCall([&] { call(*behaviour); });
   }
 }
@@ -249,18 +249,18 @@ void Engine::SetPaused(bool paused) {
   if (paused) {
     if (focused_) {
       focused_ = false;
-      Broadcast([](MonoBehaviour& b) { b.OnApplicationFocus(false); });
+      Broadcast([](SceneComponent& b) { b.OnApplicationFocus(false); });
     }
     paused_ = true;
-    Broadcast([](MonoBehaviour& b) { b.OnApplicationPause(true); });
+    Broadcast([](SceneComponent& b) { b.OnApplicationPause(true); });
     PlayerPrefs::Save();
   } else {
     paused_ = false;
     lastRealtime_ = clock_->RealtimeSeconds();  // the time away is not a frame
-    Broadcast([](MonoBehaviour& b) { b.OnApplicationPause(false); });
+    Broadcast([](SceneComponent& b) { b.OnApplicationPause(false); });
     if (!focused_) {
       focused_ = true;
-      Broadcast([](MonoBehaviour& b) { b.OnApplicationFocus(true); });
+      Broadcast([](SceneComponent& b) { b.OnApplicationFocus(true); });
     }
   }
 }
@@ -268,13 +268,13 @@ void Engine::SetPaused(bool paused) {
 void Engine::SetFocus(bool hasFocus) {
   if (quit_ || hasFocus == focused_) return;
   focused_ = hasFocus;
-  Broadcast([hasFocus](MonoBehaviour& b) { b.OnApplicationFocus(hasFocus); });
+  Broadcast([hasFocus](SceneComponent& b) { b.OnApplicationFocus(hasFocus); });
 }
 
 void Engine::Quit() {
   if (quit_) return;
   Application::quitRequested.store(true);
-  Broadcast([](MonoBehaviour& b) { b.OnApplicationQuit(); });
+  Broadcast([](SceneComponent& b) { b.OnApplicationQuit(); });
   PlayerPrefs::Save();
   Application::state().playing = false;
   detail::ResetScenes();

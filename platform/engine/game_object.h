@@ -81,7 +81,7 @@ class GameObject final : public Object {
   friend class ObjectStore;
   friend class Transform;
   friend class Object;
-  friend class MonoBehaviour;
+  friend class SceneComponent;
   friend class SceneRuntime;
 
   static GameObject& CreateWith(std::string name, std::unique_ptr<Transform> transform,

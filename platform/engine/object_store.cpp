@@ -7,7 +7,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
@@ -82,7 +82,7 @@ void ObjectStore::NoteCreated(GameObject& object) {
 }
 
 void ObjectStore::NoteAdded(Component& component) {
-  auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
+  auto* behaviour = dynamic_cast<SceneComponent*>(&component);
   if (!behaviour) return;
   if (!scopes_.empty()) {
     behaviour->pendingAwake_ = true;
@@ -92,9 +92,9 @@ void ObjectStore::NoteAdded(Component& component) {
   behaviour->RefreshLifecycle();
 }
 
-void ObjectStore::Wake(std::vector<Ptr<MonoBehaviour>>& waiting) {
+void ObjectStore::Wake(std::vector<Ptr<SceneComponent>>& waiting) {
   for (auto& entry : waiting) {
-    MonoBehaviour* behaviour = entry.get();
+    SceneComponent* behaviour = entry.get();
     if (!behaviour) continue;
     behaviour->pendingAwake_ = false;
     behaviour->RefreshLifecycle();
@@ -103,7 +103,7 @@ void ObjectStore::Wake(std::vector<Ptr<MonoBehaviour>>& waiting) {
 
 // ---- Start and the per-frame hooks ----
 
-void ObjectStore::QueueStart(MonoBehaviour& behaviour) {
+void ObjectStore::QueueStart(SceneComponent& behaviour) {
   behaviour.queuedForStart_ = true;
   startQueue_.emplace_back(&behaviour);
 }
@@ -111,8 +111,8 @@ void ObjectStore::QueueStart(MonoBehaviour& behaviour) {
 void ObjectStore::RunStarts() {
   // Behaviours enabled by a Start start in the same pass.
   for (std::size_t i = 0; i < startQueue_.size(); ++i) {
-    Ptr<MonoBehaviour> entry = startQueue_[i];
-    MonoBehaviour* behaviour = entry.get();
+    Ptr<SceneComponent> entry = startQueue_[i];
+    SceneComponent* behaviour = entry.get();
     if (!behaviour) continue;
     behaviour->queuedForStart_ = false;
     if (behaviour->started_ || !behaviour->enableCalled_) continue;
@@ -123,7 +123,7 @@ void ObjectStore::RunStarts() {
   startQueue_.clear();
 }
 
-void ObjectStore::AddToTicks(MonoBehaviour& behaviour) {
+void ObjectStore::AddToTicks(SceneComponent& behaviour) {
   for (int phase = 0; phase < TICK_PHASES; ++phase) {
     if ((behaviour.unusedPhases_ & (1u << phase)) || behaviour.tickSlots_[phase] >= 0) continue;
     auto& list = ticks_[phase];
@@ -132,7 +132,7 @@ void ObjectStore::AddToTicks(MonoBehaviour& behaviour) {
   }
 }
 
-void ObjectStore::RemoveFromTicks(MonoBehaviour& behaviour) {
+void ObjectStore::RemoveFromTicks(SceneComponent& behaviour) {
   for (int phase = 0; phase < TICK_PHASES; ++phase) {
     int slot = behaviour.tickSlots_[phase];
     if (slot < 0) continue;
@@ -144,7 +144,7 @@ void ObjectStore::RemoveFromTicks(MonoBehaviour& behaviour) {
 
 void ObjectStore::Compact(TickList& list, int phase) {
   std::size_t kept = 0;
-  for (MonoBehaviour* behaviour : list.items) {
+  for (SceneComponent* behaviour : list.items) {
     if (!behaviour) continue;
     behaviour->tickSlots_[phase] = static_cast<int>(kept);
     list.items[kept++] = behaviour;
@@ -163,7 +163,7 @@ void ObjectStore::Tick(TickPhase tick) {
   constexpr std::size_t PREFETCH_AHEAD = 8;  // behaviours live apart in memory: fetch a few ahead
   for (std::size_t i = 0; i < count; ++i) {
     if (i + PREFETCH_AHEAD < count) __builtin_prefetch(list.items[i + PREFETCH_AHEAD]);
-    MonoBehaviour* behaviour = list.items[i];
+    SceneComponent* behaviour = list.items[i];
     if (!behaviour || !behaviour->enableCalled_) continue;
     try {
       switch (tick) {
@@ -192,11 +192,11 @@ void ObjectStore::Tick(TickPhase tick) {
 
 // ---- delayed calls ----
 
-void ObjectStore::AddInvoke(MonoBehaviour& owner, std::function<void()> callback, double due) {
-  invocations_.push_back(Invocation{Ptr<MonoBehaviour>(&owner), due, nextInvocation_++, std::move(callback)});
+void ObjectStore::AddInvoke(SceneComponent& owner, std::function<void()> callback, double due) {
+  invocations_.push_back(Invocation{Ptr<SceneComponent>(&owner), due, nextInvocation_++, std::move(callback)});
 }
 
-void ObjectStore::CancelInvokes(const MonoBehaviour& owner) {
+void ObjectStore::CancelInvokes(const SceneComponent& owner) {
   std::erase_if(invocations_,
                 [&owner](const Invocation& entry) { return !entry.owner || entry.owner.get() == &owner; });
 }
@@ -262,7 +262,7 @@ void ObjectStore::DestroyComponent(Component& component) {
   }
   GameObject& owner = component.gameObject();
   if (owner.destroying_) return;  // goes with its object
-  if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) {
+  if (auto* behaviour = dynamic_cast<SceneComponent*>(&component)) {
     if (behaviour->destroying_) return;
     behaviour->destroying_ = true;
     if (behaviour->enableCalled_) {
@@ -289,9 +289,9 @@ void ObjectStore::DestroyGameObject(GameObject& root) {
   collect(collect, root);
 
   auto behavioursOf = [](GameObject& object) {
-    std::vector<Ptr<MonoBehaviour>> result;
+    std::vector<Ptr<SceneComponent>> result;
     for (auto& component : object.components_) {
-      if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get())) result.emplace_back(behaviour);
+      if (auto* behaviour = dynamic_cast<SceneComponent*>(component.get())) result.emplace_back(behaviour);
     }
     return result;
   };
@@ -300,14 +300,14 @@ void ObjectStore::DestroyGameObject(GameObject& root) {
   std::size_t done = 0;
   while (done < doomed.size()) {
     const std::size_t end = doomed.size();
-    std::vector<std::vector<Ptr<MonoBehaviour>>> behaviours;
+    std::vector<std::vector<Ptr<SceneComponent>>> behaviours;
     for (std::size_t i = done; i < end; ++i) {
-      behaviours.push_back(doomed[i] ? behavioursOf(*doomed[i].get()) : std::vector<Ptr<MonoBehaviour>>{});
+      behaviours.push_back(doomed[i] ? behavioursOf(*doomed[i].get()) : std::vector<Ptr<SceneComponent>>{});
       for (auto& entry : behaviours.back()) entry->destroying_ = true;
     }
     for (auto& list : behaviours) {
       for (auto& entry : list) {
-        MonoBehaviour* behaviour = entry.get();
+        SceneComponent* behaviour = entry.get();
         if (!behaviour || !behaviour->enableCalled_) continue;
         behaviour->enableCalled_ = false;
         GuardedCall([behaviour] { behaviour->OnDisable(); });
@@ -315,7 +315,7 @@ void ObjectStore::DestroyGameObject(GameObject& root) {
     }
     for (auto& list : behaviours) {
       for (auto& entry : list) {
-        MonoBehaviour* behaviour = entry.get();
+        SceneComponent* behaviour = entry.get();
         if (behaviour && behaviour->awoken_) GuardedCall([behaviour] { behaviour->OnDestroy(); });
       }
     }
@@ -338,7 +338,7 @@ void ObjectStore::DestroyGameObject(GameObject& root) {
     GameObject* object = entry.get();
     if (!object) continue;
     for (auto& component : object->components_) {
-      if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get())) RemoveFromTicks(*behaviour);
+      if (auto* behaviour = dynamic_cast<SceneComponent*>(component.get())) RemoveFromTicks(*behaviour);
     }
     Transform* parent = object->transform_->parent_;
     if (!parent || !parent->gameObject().destroying_) Unlink(*object);
@@ -359,12 +359,12 @@ void ObjectStore::Unlink(GameObject& object) {
   object.scene_ = nullptr;
 }
 
-std::vector<Ptr<MonoBehaviour>> ObjectStore::AllBehaviours() const {
-  std::vector<Ptr<MonoBehaviour>> result;
+std::vector<Ptr<SceneComponent>> ObjectStore::AllBehaviours() const {
+  std::vector<Ptr<SceneComponent>> result;
   for (const auto& [id, object] : objects_) {
     if (object->destroying_) continue;
     for (const auto& component : object->components_) {
-      if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get())) result.emplace_back(behaviour);
+      if (auto* behaviour = dynamic_cast<SceneComponent*>(component.get())) result.emplace_back(behaviour);
     }
   }
   return result;

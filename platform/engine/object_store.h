@@ -15,7 +15,7 @@ namespace platform {
 
 class Component;
 class GameObject;
-class MonoBehaviour;
+class SceneComponent;
 class Scene;
 class Transform;
 class Prefab;
@@ -39,12 +39,12 @@ class ObjectStore {
   void NoteCreated(GameObject& object);
   void NoteAdded(Component& component);
 
-  void QueueStart(MonoBehaviour& behaviour);
+  void QueueStart(SceneComponent& behaviour);
   void RunStarts();
   void Tick(TickPhase phase);
 
-  void AddInvoke(MonoBehaviour& owner, std::function<void()> callback, double due);
-  void CancelInvokes(const MonoBehaviour& owner);
+  void AddInvoke(SceneComponent& owner, std::function<void()> callback, double due);
+  void CancelInvokes(const SceneComponent& owner);
   void RunInvokes(double now);
 
   void DestroyLater(Object& object, double due);
@@ -56,21 +56,21 @@ class ObjectStore {
   GameObject& Clone(const GameObject& original, Transform* parent, bool worldPositionStays);
 
   // Every behaviour on a live object, in creation order (for pause, focus and quit).
-  std::vector<Ptr<MonoBehaviour>> AllBehaviours() const;
+  std::vector<Ptr<SceneComponent>> AllBehaviours() const;
   // Destroys every object (with their OnDisable/OnDestroy) and forgets all queued work.
   void DestroyAll();
 
  private:
   struct Scope {
-    std::vector<Ptr<MonoBehaviour>> waiting;
+    std::vector<Ptr<SceneComponent>> waiting;
     std::vector<Ptr<GameObject>> created;
   };
   struct TickList {
-    std::vector<MonoBehaviour*> items;
+    std::vector<SceneComponent*> items;
     std::size_t holes = 0;
   };
   struct Invocation {
-    Ptr<MonoBehaviour> owner;
+    Ptr<SceneComponent> owner;
     double due;
     std::uint64_t order;
     std::function<void()> callback;
@@ -80,9 +80,9 @@ class ObjectStore {
     double due;
   };
 
-  void Wake(std::vector<Ptr<MonoBehaviour>>& waiting);
-  void AddToTicks(MonoBehaviour& behaviour);
-  void RemoveFromTicks(MonoBehaviour& behaviour);
+  void Wake(std::vector<Ptr<SceneComponent>>& waiting);
+  void AddToTicks(SceneComponent& behaviour);
+  void RemoveFromTicks(SceneComponent& behaviour);
   void Compact(TickList& list, int phase);
   void DestroyGameObject(GameObject& root);
   void DestroyComponent(Component& component);
@@ -92,7 +92,7 @@ class ObjectStore {
 
   std::map<int, std::unique_ptr<GameObject>> objects_;  // by instance id = creation order
   std::vector<Scope> scopes_;
-  std::vector<Ptr<MonoBehaviour>> startQueue_;
+  std::vector<Ptr<SceneComponent>> startQueue_;
   TickList ticks_[3];
   int tickDepth_ = 0;
   std::vector<Invocation> invocations_;

@@ -8,13 +8,13 @@
 #include "platform/engine/math/ray.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector3.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::render {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
-class Camera : public MonoBehaviour {
+class Camera : public SceneComponent {
  public:
   Camera();
   ~Camera() override;

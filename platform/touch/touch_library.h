@@ -21,12 +21,12 @@
 
 #include "platform/engine/event.h"
 #include "platform/engine/math/vector2.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/touch/finger.h"
 
 namespace platform::touch {
 
-class TouchLibrary : public MonoBehaviour {
+class TouchLibrary : public SceneComponent {
  public:
   float TapThreshold = 0.2f;   // seconds
   float SwipeThreshold = 100;  // reference pixels

@@ -10,7 +10,7 @@
 
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector3.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
 
@@ -31,7 +31,7 @@ enum class TweenAnimationType {
   PunchAnchorPos,  // endValue x and y, vibrato, elasticity
 };
 
-class TweenAnimation : public MonoBehaviour {
+class TweenAnimation : public SceneComponent {
  public:
   TweenAnimationType type = TweenAnimationType::Move;
   float duration = 1;

@@ -151,7 +151,7 @@ TEST_F(ReleaseBuildHelpersTest, FpsDisplayIsForDevelopmentBuildsOnly) {
   EXPECT_EQ(FpsDisplay::Instance(), nullptr);
 }
 
-class BoxSource : public platform::MonoBehaviour, public IWorldBoundsSource {
+class BoxSource : public platform::SceneComponent, public IWorldBoundsSource {
  public:
   platform::Bounds box;
   bool tutorial = false;

@@ -15,7 +15,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/transform.h"
@@ -30,7 +30,7 @@ using platform::GameObject;
 using platform::Ptr;
 using platform::Vector3;
 
-class Marker final : public platform::MonoBehaviour {};
+class Marker final : public platform::SceneComponent {};
 
 using ObjectHelpersTest = platform::testing::EngineFixture;
 

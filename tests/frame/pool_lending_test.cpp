@@ -6,14 +6,14 @@
 #include "frame/pools/game_object_pool.h"
 #include "frame/pools/object_pool.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace hollin {
 namespace {
 
-class Token final : public platform::MonoBehaviour {};
+class Token final : public platform::SceneComponent {};
 
 using GameObjectPoolTest = platform::testing::EngineFixture;
 

@@ -12,7 +12,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/standalone_input_module.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/testing/engine_fixture.h"
 #include "platform/testing/input_sim.h"
 
@@ -64,7 +64,7 @@ class CanvasFixture : public platform::testing::EngineFixture {
 
 // Records the pointer events its object receives: "down", "up", "click", "begin", "drag", "end",
 // "enter", "exit", with the event data of each.
-class PointerRecorder : public MonoBehaviour,
+class PointerRecorder : public SceneComponent,
                         public IPointerDownHandler,
                         public IPointerUpHandler,
                         public IPointerClickHandler,

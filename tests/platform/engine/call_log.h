@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform {
 
@@ -19,7 +19,7 @@ inline std::vector<std::string> CallsSince(std::size_t from) {
   return {Calls().begin() + static_cast<std::ptrdiff_t>(from), Calls().end()};
 }
 
-class Recorder : public MonoBehaviour {
+class Recorder : public SceneComponent {
  protected:
   void Note(const char* hook) { Calls().push_back(gameObject().name() + "." + hook); }
   void Awake() override { Note("Awake"); }
@@ -32,7 +32,7 @@ class Recorder : public MonoBehaviour {
 };
 
 // Hooks of the object's life only, not of every frame.
-class LifeRecorder : public MonoBehaviour {
+class LifeRecorder : public SceneComponent {
  protected:
   void Note(const char* hook) { Calls().push_back(gameObject().name() + "." + hook); }
   void Awake() override { Note("Awake"); }

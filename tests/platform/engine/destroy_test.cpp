@@ -30,7 +30,7 @@ TEST_F(DestroyTest, TakesEffectAtEndOfFrameAndEmptiesHandlesOfTheWholeHierarchy)
   Ptr<LifeRecorder> behaviourHandle(behaviour);
 
   // Asked for in Update: the objects still answer for the rest of the frame.
-  struct Destroyer : MonoBehaviour {
+  struct Destroyer : SceneComponent {
     void Update() override {
       if (!target) return;
       Object::Destroy(target.get());

@@ -33,7 +33,7 @@ class FrameTest : public testing::EngineFixture {
   }
 };
 
-class PhaseRecorder : public MonoBehaviour {
+class PhaseRecorder : public SceneComponent {
  protected:
   void Start() override { Calls().push_back("Start"); }
   void FixedUpdate() override { Calls().push_back("FixedUpdate"); }
@@ -131,7 +131,7 @@ TEST_F(FrameTest, InvokeWaitsForGameTimeAndCanBeCancelled) {
 }
 
 TEST_F(FrameTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
-  struct Thrower : MonoBehaviour {
+  struct Thrower : SceneComponent {
     void Update() override { throw std::runtime_error("update failed"); }
   };
   GameObject::Create("t").AddComponent<Thrower>();

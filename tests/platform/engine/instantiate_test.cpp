@@ -16,7 +16,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Copies its count to clones; records what Awake saw.
-class CardView : public MonoBehaviour {
+class CardView : public SceneComponent {
  public:
   int count = 0;
   int countAtAwake = -1;
@@ -32,7 +32,7 @@ class CardView : public MonoBehaviour {
 };
 
 // Keeps the builder's value in clones.
-class Extra : public MonoBehaviour {
+class Extra : public SceneComponent {
  public:
   int value = 0;
 };

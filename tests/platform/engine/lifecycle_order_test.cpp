@@ -6,7 +6,7 @@
 
 #include "call_log.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
 #include "platform/testing/engine_fixture.h"
 
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         LifecycleCase{
             "EnabledDuringUpdateStartsNextFrame",
             [](auto& step) {
-              struct Spawner : MonoBehaviour {
+              struct Spawner : SceneComponent {
                 void Update() override {
                   if (done) return;
                   done = true;

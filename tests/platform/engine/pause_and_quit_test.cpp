@@ -20,7 +20,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class AppRecorder : public MonoBehaviour {
+class AppRecorder : public SceneComponent {
  public:
   int updates = 0;
 
@@ -105,7 +105,7 @@ TEST_F(PauseAndQuitTest, QuitTellsEveryBehaviourThenDestroysEverything) {
 }
 
 TEST_F(PauseAndQuitTest, HeadlessRunStepsUntilQuitIsAsked) {
-  struct QuitAfter : MonoBehaviour {
+  struct QuitAfter : SceneComponent {
     void Update() override {
       if (Time::frameCount == 3) Application::Quit();
     }

@@ -6,7 +6,7 @@
 
 #include "math_expect.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/scene.h"
 #include "platform/testing/engine_fixture.h"
 
@@ -98,7 +98,7 @@ TEST_F(TransformHierarchyTest, SiblingOrderAndPathLookup) {
   EXPECT_EQ(&r.Find("b/deep")->root(), &r);
 }
 
-class Tag : public MonoBehaviour {};
+class Tag : public SceneComponent {};
 
 TEST_F(TransformHierarchyTest, ComponentsInChildrenAreDepthFirstPreOrder) {
   // root ─ a ─ a1
@@ -123,7 +123,7 @@ TEST_F(TransformHierarchyTest, ComponentsInChildrenAreDepthFirstPreOrder) {
   EXPECT_EQ(a2.GetComponentInChildren<Tag>(), nullptr);
   EXPECT_EQ(a2.GetComponentInChildren<Tag>(true)->name(), "a2");
   EXPECT_EQ(a1.GetComponentInParent<Tag>()->name(), "a1");
-  EXPECT_EQ(a1.GetComponentInParent<MonoBehaviour>()->name(), "a1");
+  EXPECT_EQ(a1.GetComponentInParent<SceneComponent>()->name(), "a1");
   EXPECT_EQ(names(Object::FindObjectsOfType<Tag>()), "root b a a1 ");  // creation order
   EXPECT_EQ(names(Object::FindObjectsOfType<Tag>(true)), "root b a a1 a2 ");
 }

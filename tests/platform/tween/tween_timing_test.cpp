@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/time.h"
 #include "platform/testing/engine_fixture.h"
 #include "platform/tween/tween.h"
@@ -25,7 +25,7 @@ class TweenTimingTest : public testing::EngineFixture {
 };
 
 // What a tweened value reads in each frame phase.
-class PhaseProbe : public MonoBehaviour {
+class PhaseProbe : public SceneComponent {
  public:
   const float* value = nullptr;
   std::vector<float> inUpdate, inLateUpdate;

@@ -17,7 +17,7 @@
 
 namespace platform {
 
-class MonoBehaviour : public Behaviour {
+class SceneComponent : public Behaviour {
  public:
   // Calls `callback` once `delaySeconds` of game time have passed, after that frame's Update; dropped
   // when this behaviour is destroyed.

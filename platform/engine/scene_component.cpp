@@ -1,4 +1,4 @@
-#include "platform/engine/mono_behaviour.h"
+#include "platform/engine/scene_component.h"
 
 #include <utility>
 
@@ -19,31 +19,31 @@ bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject().activeInHierarchy();
 }
 
-void MonoBehaviour::Invoke(std::function<void()> callback, float delaySeconds) {
+void SceneComponent::Invoke(std::function<void()> callback, float delaySeconds) {
   if (!callback) return;
   ObjectStore::Get().AddInvoke(*this, std::move(callback), static_cast<double>(Time::time) + delaySeconds);
 }
 
-void MonoBehaviour::CancelInvoke() {
+void SceneComponent::CancelInvoke() {
   ObjectStore::Get().CancelInvokes(*this);
 }
 
 // Reached only when a class does not override the hook: the behaviour leaves that phase's list.
-void MonoBehaviour::Update() {
+void SceneComponent::Update() {
   unusedPhases_ |= 1u << static_cast<int>(TickPhase::Update);
 }
-void MonoBehaviour::LateUpdate() {
+void SceneComponent::LateUpdate() {
   unusedPhases_ |= 1u << static_cast<int>(TickPhase::LateUpdate);
 }
-void MonoBehaviour::FixedUpdate() {
+void SceneComponent::FixedUpdate() {
   unusedPhases_ |= 1u << static_cast<int>(TickPhase::FixedUpdate);
 }
 
-void MonoBehaviour::RefreshLifecycle() {
+void SceneComponent::RefreshLifecycle() {
   if (pendingAwake_ || destroying_) return;
   GameObject& object = gameObject();
   if (object.destroying_) return;
-  Ptr<MonoBehaviour> self(this);
+  Ptr<SceneComponent> self(this);
   if (!awoken_ && object.activeInHierarchy()) {
     awoken_ = true;
     GuardedCall([this] { Awake(); });
