@@ -69,7 +69,6 @@ class GameDataService : public AbstractService<GameDataService> {
   void OnApplicationQuit() override;
 
   GameData& Data() { return data_; }
-  GameData& data() { return data_; }
   GameDataQueries Queries() const { return GameDataQueries(data_); }
 
   // The owner's typed record of `key` for this run; see game_data_records.h. Call from Start.
