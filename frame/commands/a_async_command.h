@@ -1,4 +1,7 @@
 #pragma once
+// Base of the commands that wait: the queue awaits the task Execute returns before it runs the next one.
+// Execute gets the queue's token, which the queue's Cancel cancels. An exception or a cancellation out of
+// the task ends the queue's batch (the exception goes to the engine log); the command is disposed either way.
 
 #include "frame/commands/i_command.h"
 

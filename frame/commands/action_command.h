@@ -1,4 +1,6 @@
 #pragma once
+// A synchronous command around a function, for small steps that must keep their place in a queue. The
+// function is called once, when its turn comes; an empty one does nothing.
 
 #include <functional>
 

@@ -1,4 +1,6 @@
 #pragma once
+// An asynchronous command around a function that returns a task, so that a coroutine can take its place
+// in a queue without a command class of its own. An empty function completes at once.
 
 #include <functional>
 

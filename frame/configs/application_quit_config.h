@@ -1,4 +1,6 @@
 #pragma once
+// Designer list of device models whose back button is to offer no quit popup; a config asset, read-only
+// at run time. An entry matches every model name it contains, whatever the letter case.
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,7 @@
 #pragma once
+// One shader property as the designers set it: its type says which value field applies (a keyword is
+// switched by keywordState). A record only; the components deriving from it apply it in SetValue. The
+// type is written as its number and read as a number or a member name.
 
 #include <cstdint>
 #include <string>

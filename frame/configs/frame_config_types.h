@@ -1,4 +1,7 @@
 #pragma once
+// The frame's own config classes (the value assets, InterfaceConfig, GameInitialValuesSetup,
+// ApplicationQuitConfig), made known to the configs collection so that its entries can name them. The
+// config service registers them when it is made.
 
 namespace hollin {
 

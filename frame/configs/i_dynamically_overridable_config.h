@@ -1,4 +1,7 @@
 #pragma once
+// The mark that lets a config type change at run time: the config service hands its one shared object out
+// writable, and remote values may overwrite it once per start. A remote key naming an unmarked type is
+// logged as an error and ignored.
 
 namespace hollin {
 

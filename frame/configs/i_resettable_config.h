@@ -1,4 +1,6 @@
 #pragma once
+// A config that gameplay extends at run time beyond what it loaded (MergeItemsRegistry takes replacement
+// item configs). ResetOverrides drops those changes; the config then answers with what it loaded.
 
 namespace hollin {
 

@@ -1,4 +1,6 @@
 #pragma once
+// A pair of strings as a JSON record ({"key": ..., "value": ...}), for tables keyed by text such as the
+// language tables.
 
 #include <string>
 

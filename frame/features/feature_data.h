@@ -1,4 +1,6 @@
 #pragma once
+// The feature service's saved record: the names of the features switched on, in the order they were
+// switched on. It belongs to the save document; FeatureService changes it in place once handed it.
 
 #include <string>
 #include <vector>

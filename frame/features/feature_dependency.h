@@ -1,4 +1,6 @@
 #pragma once
+// A tag naming the feature a scene object belongs to, by the name FeatureService knows it under. It does
+// nothing by itself: views that show groups of objects read it and hide those whose feature is off.
 
 #include <string>
 

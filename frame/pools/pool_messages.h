@@ -1,4 +1,6 @@
 #pragma once
+// The log text both pools share for a refused return: despawning an item the pool did not lend is logged
+// as an error with it and otherwise ignored.
 
 #include <string_view>
 

@@ -1,4 +1,6 @@
 #pragma once
+// The end of loading: the boot fires it as the last step of its loading-complete batch, once per boot (a
+// reload boots again and fires it again). Services whose work needs the loaded game start on it.
 
 namespace hollin {
 

@@ -1,4 +1,7 @@
 #pragma once
+// When a signal subscriber is called, chosen at Subscribe: inside Fire, or later with a copy of the signal
+// in the bus's late-update phase or at the next fixed step. One handler subscribed under two times is two
+// subscriptions.
 
 namespace hollin {
 

@@ -1,4 +1,6 @@
 #pragma once
+// The signal bus's key for a type: the address of a static that exists once per type, so the same type
+// gives the same key in every translation unit. For the bus's own use.
 
 namespace hollin::signal_detail {
 

@@ -1,4 +1,7 @@
 #pragma once
+// How a countdown turns its remaining time into text. A countdown config may name its own formatter, else
+// TimeFormatterLetters::Current() is used; it is asked only while a second or more is left, after that
+// the countdown shows its completed text.
 
 #include <string>
 

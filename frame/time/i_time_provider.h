@@ -1,4 +1,7 @@
 #pragma once
+// The game's clock as the rest of the game sees it. One provider serves the process, set at boot
+// (TimeProviderStatic): TimeProvider, or its cheatable variant in development builds. The time is not
+// reliable until the server time is known, and may jump when it becomes known.
 
 #include "platform/engine/date_time.h"
 

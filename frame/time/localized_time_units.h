@@ -1,4 +1,6 @@
 #pragma once
+// The unit words of the short duration text (TimespanExtensions::ToFormattedShortString). A plain value
+// holding the English letters by default; whoever knows the player's language fills one in.
 
 #include <string>
 

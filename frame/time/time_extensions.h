@@ -1,4 +1,6 @@
 #pragma once
+// Truncation of times and spans to a precision (whole minutes, whole days), for comparing or showing them
+// at that grain. Plain functions over the platform's DateTime and TimeSpan.
 
 #include "platform/engine/date_time.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// Makes the process's time provider; the boot's time-provider step hands it to TimeProviderStatic.
+// Development builds get the cheatable one, so that testers can shift the time.
 
 #include <memory>
 

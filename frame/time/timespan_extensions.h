@@ -1,4 +1,7 @@
 #pragma once
+// The short duration text outside countdown labels ("1d 5m 3s"), such as the booster durations of item
+// descriptions. Units is process-wide and starts with the English letters; whoever knows the player's
+// language replaces it, and every later text uses the new words.
 
 #include <string>
 

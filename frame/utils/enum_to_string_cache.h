@@ -1,4 +1,6 @@
 #pragma once
+// The member names of a reflected enumeration (PLATFORM_ENUM), copied into a map once when the cache is
+// made, for code that names enum values often. A value that is no member throws std::out_of_range.
 
 #include <string>
 #include <unordered_map>

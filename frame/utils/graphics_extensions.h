@@ -1,4 +1,5 @@
 #pragma once
+// Helpers on UI graphics: fading one without touching its tint.
 
 namespace platform::ui {
 class Graphic;

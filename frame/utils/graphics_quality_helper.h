@@ -1,4 +1,7 @@
 #pragma once
+// The player's graphics settings, kept in the player preferences: the high frame rate (60, else 30 fps)
+// and the main light's shadows, both on by default. The frame rate takes effect at UpdateTargetFps; the
+// shadows go through the render pipeline's hook and do nothing while its owner has not installed it.
 
 namespace hollin {
 

@@ -1,4 +1,6 @@
 #pragma once
+// Short texts for large numbers: a suffix per factor of 1000 ("1.23k", "1.5M", ... "zz"), two decimals at
+// most, a minus sign for negative values; invariant, so the same text on every device.
 
 #include <array>
 #include <string>

@@ -1,4 +1,6 @@
 #pragma once
+// The comparison of a condition: a source value (a counter, a balance) against the target its data holds,
+// by the condition's NumberComparisonType.
 
 #include <cstdint>
 

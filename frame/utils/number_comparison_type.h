@@ -1,4 +1,6 @@
 #pragma once
+// How a condition compares a value with its target (NumberComparer). Condition data stores the numbers,
+// so members keep their values; Ignore makes the condition never hold.
 
 #include <cstdint>
 

@@ -1,4 +1,6 @@
 #pragma once
+// Draws from a caller's own Rng in the game's two shapes: an int range and a float in [0, 1].
+// Deterministic for the generator's seed; Range throws std::invalid_argument when min > max.
 
 #include "platform/engine/random.h"
 

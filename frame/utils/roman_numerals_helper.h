@@ -1,4 +1,6 @@
 #pragma once
+// Roman numerals for labels that count in them: 0 is "N", thousands repeat "M", and a negative number
+// throws std::invalid_argument with NEGATIVE_ROMAN_NUMERAL_MESSAGE.
 
 #include <string>
 

@@ -1,4 +1,6 @@
 #pragma once
+// Helpers on tweens. SafeKill stops a tween that may already be over without the caller checking first:
+// its OnKill runs, its OnComplete does not.
 
 namespace platform::tween {
 class Tween;

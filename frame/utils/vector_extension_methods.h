@@ -1,4 +1,6 @@
 #pragma once
+// Geometry helpers on Vector3: finiteness checks, and the point of a triangle nearest to a point with its
+// barycentric weights. Pure functions.
 
 #include "platform/engine/math/vector3.h"
 
