@@ -1,4 +1,6 @@
 #pragma once
+// Fired by the player info service on every stored value, even one equal to the old; removing a key fires
+// nothing. Only while the signal bus exists.
 
 #include <string>
 

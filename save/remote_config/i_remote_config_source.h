@@ -1,4 +1,8 @@
 #pragma once
+// The backend behind RemoteConfigService, installed with RemoteConfigService::SetSource (the cloud
+// backend's source, once it is up); with none the game runs on the defaults and the local file. A fetch
+// that throws is logged by the service, which keeps the values it had. The token is cancelled when the
+// service is disposed.
 
 #include <functional>
 #include <map>

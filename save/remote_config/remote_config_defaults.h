@@ -1,4 +1,6 @@
 #pragma once
+// The remote values the game ships with, the bottom of RemoteConfigService's merge: the backend's values
+// and the developer's local file replace them key by key. Built once, never changed.
 
 #include "save/remote_config/i_remote_config_source.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// Fired by RemoteConfigService at the end of its Start and after every later fetch that brings values,
+// once the merged values are in place, so that readers re-read what they keep (RemoteActivationService).
 
 namespace hollin {
 

@@ -1,4 +1,7 @@
 #pragma once
+// The backend behind ServerTimeService, installed with ServerTimeService::SetSource (the cloud backend's
+// source, once it is up); with none the game runs on the device clock. A throw is logged by the service,
+// and an answer of 0 or less, or past what a DateTime holds, is refused as broken.
 
 #include <cstdint>
 
