@@ -6,6 +6,7 @@
 
 #include "app/app_runner.h"
 #include "app/command_line.h"
+#include "app/game_boot.h"
 #include "platform/engine/application.h"
 
 namespace {
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
+  hollin::app::InstallGame();
   return hollin::app::RunApp(parsed.options);
 }

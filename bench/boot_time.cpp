@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/game_boot.h"
 #include "frame/boot/boot_scene_controller.h"
 #include "frame/boot/boot_table.h"
 #include "frame/hooks/frame_hooks.h"
@@ -20,6 +21,7 @@ namespace {
 
 void BM_BootToGameLoaded(benchmark::State& state) {
   platform::Debug::SetConsoleEnabled(false);
+  hollin::app::InstallGame();
   const auto dataDir = std::filesystem::temp_directory_path() / "hollin-bench-boot-time";
   int frames = 0;
   for (auto _ : state) {

@@ -1,8 +1,5 @@
 # Helpers shared by every CMakeLists of the project.
 
-set(HOLLIN_GAME_FOLDERS frame merge_engine save ui merge_board economy conditions missions city shop
-    liveops tutorial messaging debug)
-
 # hollin_platform_module(<name> [DEPS <targets>...])
 # Builds platform/<name>/*.cpp into the static library platform_<name>.
 function(hollin_platform_module name)
@@ -13,16 +10,45 @@ function(hollin_platform_module name)
   target_link_libraries(platform_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# The game's folders form one library; folders that hold no source yet are skipped.
-function(hollin_game_library)
+# The game's layers, lowest first. Each is one static library and links only the layers under it, so
+# an include that reaches upward fails to link.
+set(HOLLIN_FRAME_FOLDERS frame)
+set(HOLLIN_MERGE_ENGINE_FOLDERS merge_engine)
+set(HOLLIN_SAVE_FOLDERS save)
+# These subsystems call each other in every direction, so they share one library.
+set(HOLLIN_GAME_ONLY_FOLDERS ui merge_board economy conditions missions city shop liveops tutorial messaging
+    debug)
+
+# hollin_layer_library(<target> FOLDERS <folders>... DEPS <targets>...)
+# Builds every .cpp of the folders into one static library; folders that hold no source yet are skipped.
+function(hollin_layer_library target)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
   set(sources "")
-  foreach(folder IN LISTS HOLLIN_GAME_FOLDERS)
+  foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     list(APPEND sources ${folder_sources})
   endforeach()
-  add_library(hollin_game STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  target_include_directories(hollin_game PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(hollin_game PUBLIC ${HOLLIN_PLATFORM_LIBRARIES})
+  add_library(${target} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# Whole-archive linking, only where it is needed: scenes and prefabs register their builders from
+# static initialisers that nothing else references, and such registrations live in frame/ (Start, boot,
+# error and spinner scenes), save/ (splash, privacy consent, save conflict and force update) and the
+# game folders (their screens). So these three are always linked whole, by every consumer alike (one
+# library may not be linked both ways); merge_engine/ registers its types from a function the app calls
+# and links normally. Executables and tests link the HOLLIN_*_LINK item of the highest layer they use.
+set(HOLLIN_FRAME_LINK "$<LINK_LIBRARY:WHOLE_ARCHIVE,hollin_frame>")
+set(HOLLIN_SAVE_LINK "$<LINK_LIBRARY:WHOLE_ARCHIVE,hollin_save>")
+set(HOLLIN_GAME_LINK "$<LINK_LIBRARY:WHOLE_ARCHIVE,hollin_game>")
+
+function(hollin_game_libraries)
+  hollin_layer_library(hollin_frame FOLDERS ${HOLLIN_FRAME_FOLDERS} DEPS ${HOLLIN_PLATFORM_LIBRARIES})
+  hollin_layer_library(hollin_merge_engine FOLDERS ${HOLLIN_MERGE_ENGINE_FOLDERS} DEPS ${HOLLIN_FRAME_LINK})
+  hollin_layer_library(hollin_save FOLDERS ${HOLLIN_SAVE_FOLDERS} DEPS ${HOLLIN_FRAME_LINK})
+  hollin_layer_library(hollin_game FOLDERS ${HOLLIN_GAME_ONLY_FOLDERS} DEPS hollin_merge_engine
+                       ${HOLLIN_SAVE_LINK})
 endfunction()
 
 # hollin_test_folder(<folder> [LIBS <targets>...])

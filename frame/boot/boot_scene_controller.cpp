@@ -17,15 +17,14 @@
 #include "frame/time/time_provider_static.h"
 #include "platform/async/awaiters.h"
 #include "platform/canvas/event_system.h"
+#include "platform/canvas/text.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/canvas/text.h"
 #include "platform/engine/text/format.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tween.h"
-#include "save/version_gates/force_update_scene_controller.h"
 
 namespace hollin {
 
@@ -117,13 +116,6 @@ void BootSceneController::Awake() {
     if (auto* backButton = platform::Object::FindFirstObjectOfType<BackButtonSupportBehaviour>(true))
       references->RegisterPersistent(backButton->gameObject());
   }
-}
-
-platform::async::Task<> BootSceneController::ShowForceUpdate() {
-  // Loaded here when no UI service loads it, so that the screen (and the wait for it) exists either way.
-  if (ForceUpdateSceneController::Get() == nullptr)
-    co_await SceneHandler::LoadController<ForceUpdateSceneController>();
-  if (ForceUpdateSceneController* screen = ForceUpdateSceneController::Get()) screen->Show();
 }
 
 void BootSceneController::RegisterEventSystem() {

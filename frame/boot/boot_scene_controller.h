@@ -32,9 +32,6 @@ class BootSceneController final : public ASceneController<BootSceneController, B
   // destroys the persistent objects and loads "Start" alone.
   static void Reload();
 
-  // Shows the force-update screen; completes once it is shown.
-  static platform::async::Task<> ShowForceUpdate();
-
   // Marks the load of "Start": the boot's time is measured from here.
   static void MarkBootStart();
   // Frames and wall milliseconds from "Start" to the last GameLoadedSignal (-1 before one).

@@ -4,9 +4,9 @@
 
 #include "frame/configs/config_service.h"
 #include "frame/configs/i_dynamically_overridable_config.h"
+#include "frame/hooks/frame_hooks.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
-#include "save/remote_config/remote_config_service.h"
 
 namespace hollin {
 
@@ -49,8 +49,7 @@ void ConfigOverridesService::OverrideValues(std::string_view configKey, Scriptab
 }
 
 std::string ConfigOverridesService::OverrideText(std::string_view configKey) const {
-  const RemoteConfigService* remote = RemoteConfigService::TryGet();
-  return remote != nullptr ? remote->GetStringValue(configKey) : std::string();
+  return Hook<IRemoteValuesHook>::Get().GetStringValue(configKey);
 }
 
 void ConfigOverridesService::LogInvalid(std::string_view configKey, std::string_view typeName,

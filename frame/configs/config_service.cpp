@@ -2,9 +2,7 @@
 
 #include <exception>
 
-#include "frame/configs/frame_config_types.h"
 #include "frame/configs/i_disposable_config.h"
-#include "merge_board/merge_board_types.h"
 #include "platform/engine/debug.h"
 
 namespace hollin {
@@ -12,10 +10,7 @@ namespace hollin {
 using platform::ConfigsCollection;
 using platform::ScriptableObject;
 
-ConfigService::ConfigService() {
-  FrameConfigTypes::Register();
-  RegisterMergeBoardTypes();
-}
+ConfigService::ConfigService() = default;
 
 platform::async::Task<> ConfigService::Start() {
   ConfigsCollection::Get();

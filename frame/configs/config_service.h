@@ -9,6 +9,7 @@
 // Two assets of one name stop the collection from loading:
 //   "Multiple configurations with the same name - " + name
 // The cache is emptied (disposable configs disposed first) when the service is disposed and at quit.
+// The config types are registered by the app (or the test) before the collection first loads.
 
 #include <memory>
 #include <stdexcept>

@@ -17,6 +17,8 @@ void ResetFrameHooks() {
   Hook<IGraphicsParametersHook>::Reset();
   Hook<IDynamicItemsInitHook>::Reset();
   Hook<ILiveOpsActivitiesInitHook>::Reset();
+  Hook<IRemoteValuesHook>::Reset();
+  Hook<IServerTimeHook>::Reset();
 }
 
 }  // namespace hollin

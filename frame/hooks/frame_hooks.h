@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/async/task.h"
+#include "platform/engine/date_time.h"
 
 namespace platform::ui {
 class EventSystem;
@@ -138,6 +139,23 @@ class ILiveOpsActivitiesInitHook {
   virtual void InitLiveOpsActivities() {}
 };
 
+// Remote configuration values for the frame's config overrides; installed by the remote config service.
+class IRemoteValuesHook {
+ public:
+  virtual ~IRemoteValuesHook() = default;
+  // The active value of `key`, or "" (no remote configuration: nothing is overridden).
+  virtual std::string GetStringValue(std::string_view /*key*/) const { return {}; }
+};
+
+// The server's clock for the time provider; installed by the server time service.
+class IServerTimeHook {
+ public:
+  virtual ~IServerTimeHook() = default;
+  virtual bool HasServerTime() const { return false; }
+  // Only meaningful while HasServerTime.
+  virtual platform::DateTime ServerUtcNow() const { return {}; }
+};
+
 // One installed implementation per interface, or the do-nothing default.
 template <class I>
 class Hook {
@@ -146,6 +164,10 @@ class Hook {
   static bool IsSet() { return installed_ != nullptr; }
   static void Set(I* implementation) { installed_ = implementation; }
   static void Reset() { installed_ = nullptr; }
+  // Takes the hook back only if `implementation` is the one installed (an owner going away).
+  static void ResetIf(const I* implementation) {
+    if (installed_ == implementation) installed_ = nullptr;
+  }
 
  private:
   static inline I fallback_{};

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "frame/hooks/frame_hooks.h"
 #include "frame/log/log.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/time.h"
-#include "save/server_time/server_time_service.h"
 
 namespace hollin {
 
@@ -46,8 +46,8 @@ DateTimeOffset TimeProvider::GetTime() const {
   const int frame = platform::Time::frameCount;
   if (cachedFrame_ == frame) return cached_;
 
-  const ServerTimeService* server = ServerTimeService::TryGet();
-  DateTime utc = server != nullptr && server->HasServerTime() ? server->ServerUtcNow() : DeviceUtcNow();
+  const IServerTimeHook& server = Hook<IServerTimeHook>::Get();
+  DateTime utc = server.HasServerTime() ? server.ServerUtcNow() : DeviceUtcNow();
   utc = utc + Shift();
   cached_ = DateTimeOffset(DateTime{utc.ticks + localOffset_.ticks, DateTimeKind::Unspecified}, localOffset_);
   cachedFrame_ = frame;
@@ -55,8 +55,7 @@ DateTimeOffset TimeProvider::GetTime() const {
 }
 
 bool TimeProvider::IsTimeReliable() const {
-  const ServerTimeService* server = ServerTimeService::TryGet();
-  return server != nullptr && server->HasServerTime();
+  return Hook<IServerTimeHook>::Get().HasServerTime();
 }
 
 void TimeProvider::SetLocalTimezoneOffset(int seconds) {

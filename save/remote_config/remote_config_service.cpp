@@ -39,6 +39,11 @@ std::shared_ptr<IRemoteConfigSource> RemoteConfigService::Source() {
 
 RemoteConfigService::RemoteConfigService() : merged_(RemoteConfigDefaults::Values()) {
   isHighEndDevice_ = GetIntValue(HIGH_END_DEVICE_KEY, 0) == 1;
+  Hook<IRemoteValuesHook>::Set(this);
+}
+
+RemoteConfigService::~RemoteConfigService() {
+  Hook<IRemoteValuesHook>::ResetIf(this);
 }
 
 async::Task<> RemoteConfigService::Start() {

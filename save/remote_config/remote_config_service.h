@@ -14,12 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/hooks/frame_hooks.h"
 #include "frame/services/abstract_service.h"
 #include "save/remote_config/i_remote_config_source.h"
 
 namespace hollin {
 
-class RemoteConfigService : public AbstractService<RemoteConfigService> {
+// While it exists it answers the frame's remote values (IRemoteValuesHook).
+class RemoteConfigService : public AbstractService<RemoteConfigService>, public IRemoteValuesHook {
  public:
   using Values = IRemoteConfigSource::Values;
 
@@ -32,11 +34,12 @@ class RemoteConfigService : public AbstractService<RemoteConfigService> {
   static std::shared_ptr<IRemoteConfigSource> Source();
 
   RemoteConfigService();
+  ~RemoteConfigService() override;
 
   platform::async::Task<> Start() override;
 
   // The active value, else the built-in default, else "".
-  std::string GetStringValue(std::string_view key) const;
+  std::string GetStringValue(std::string_view key) const override;
   std::string GetValue(std::string_view key) const { return GetStringValue(key); }
   // The value read as a number (invariant culture), else the default.
   int32_t GetIntValue(std::string_view key, int32_t defaultValue) const;

@@ -32,6 +32,14 @@ std::shared_ptr<IServerTimeSource> ServerTimeService::Source() {
   return SourceSlot();
 }
 
+ServerTimeService::ServerTimeService() {
+  Hook<IServerTimeHook>::Set(this);
+}
+
+ServerTimeService::~ServerTimeService() {
+  Hook<IServerTimeHook>::ResetIf(this);
+}
+
 async::Task<> ServerTimeService::Start() {
   auto source = Source();
   if (!source) co_return;

@@ -10,13 +10,15 @@
 #include <memory>
 #include <optional>
 
+#include "frame/hooks/frame_hooks.h"
 #include "frame/services/abstract_service.h"
 #include "platform/engine/date_time.h"
 #include "save/server_time/i_server_time_source.h"
 
 namespace hollin {
 
-class ServerTimeService : public AbstractService<ServerTimeService> {
+// While it exists it is the frame's server clock (IServerTimeHook).
+class ServerTimeService : public AbstractService<ServerTimeService>, public IServerTimeHook {
  public:
   static constexpr int TIMEOUT_MS = 500;
 
@@ -24,11 +26,14 @@ class ServerTimeService : public AbstractService<ServerTimeService> {
   static void SetSource(std::shared_ptr<IServerTimeSource> source);
   static std::shared_ptr<IServerTimeSource> Source();
 
+  ServerTimeService();
+  ~ServerTimeService() override;
+
   platform::async::Task<> Start() override;
 
-  bool HasServerTime() const { return answer_.has_value(); }
+  bool HasServerTime() const override { return answer_.has_value(); }
   // The server's time now; only meaningful while HasServerTime.
-  platform::DateTime ServerUtcNow() const;
+  platform::DateTime ServerUtcNow() const override;
 
  private:
   struct Answer {

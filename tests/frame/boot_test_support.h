@@ -15,8 +15,6 @@
 #include "frame/time/time_provider_static.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/testing/engine_fixture.h"
-#include "save/remote_config/remote_config_service.h"
-#include "save/server_time/server_time_service.h"
 
 namespace hollin::testing {
 
@@ -75,8 +73,6 @@ class BootFixture : public platform::testing::EngineFixture {
     BootTable::ClearExtensions();
     ResetFrameHooks();
     TimeProviderStatic::Reset();
-    RemoteConfigService::SetSource(nullptr);
-    ServerTimeService::SetSource(nullptr);
     EngineFixture::TearDown();
   }
 

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "frame/configs/config_service.h"
+#include "frame/configs/frame_config_types.h"
 #include "frame/signals/signal_bus_service.h"
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/items/merge_item_service.h"
+#include "merge_board/merge_board_types.h"
 #include "merge_engine/configs/bonus/bonus_configuration.h"
 #include "merge_engine/configs/bonus/bubble_item_config.h"
 #include "merge_engine/configs/bonus/special_bubble_configuration.h"
@@ -37,6 +39,8 @@ class FirstContent : public testing::GameServicesFixture {
  protected:
   void SetUp() override {
     GameServicesFixture::SetUp();
+    FrameConfigTypes::Register();
+    RegisterMergeBoardTypes();
     platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
     configs_ = &StartService<ConfigService>();
     platform::ConfigsCollection::Reload();

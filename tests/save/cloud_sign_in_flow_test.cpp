@@ -9,6 +9,7 @@
 #include "frame/commands/command_queue.h"
 #include "platform/async/task_completion_source.h"
 #include "save/firebase/social_sign_in_service.h"
+#include "save/save_boot.h"
 #include "tests/save/firebase_fixture.h"
 
 namespace hollin {
@@ -20,7 +21,10 @@ class CloudSignInFlowTest : public testing::FirebaseFixture {
  protected:
   // The boot's "SignIn" step, run as the boot runs it.
   platform::async::Task<> RunBootSignInStep() {
-    const auto entries = BootTable::Entries({}, false);
+    BootTable table;
+    AddFrameBootEntries(table);
+    AddSaveBootEntries(table);
+    const auto entries = table.Order(BootTable::List::Boot, {}, false);
     auto step =
         std::find_if(entries.begin(), entries.end(), [](const BootEntry& e) { return e.name == "SignIn"; });
     EXPECT_NE(step, entries.end());

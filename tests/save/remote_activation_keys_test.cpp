@@ -6,15 +6,15 @@
 #include "save/remote_config/remote_config_service.h"
 #include "save/remote_config/remote_config_values_activated_signal.h"
 #include "tests/save/remote_config_test_source.h"
-#include "tests/support/game_services_fixture.h"
+#include "tests/save/save_services_fixture.h"
 
 namespace hollin {
 namespace {
 
-class RemoteActivationTest : public testing::GameServicesFixture {
+class RemoteActivationTest : public testing::SaveServicesFixture {
  protected:
   void SetUp() override {
-    GameServicesFixture::SetUp();
+    SaveServicesFixture::SetUp();
     StartService<SignalBusService>();
     RemoteConfigService::SetSource(backend);
   }

@@ -9,20 +9,20 @@
 #include "save/remote_config/remote_config_service.h"
 #include "save/remote_config/remote_config_values_activated_signal.h"
 #include "tests/save/remote_config_test_source.h"
-#include "tests/support/game_services_fixture.h"
+#include "tests/save/save_services_fixture.h"
 
 namespace hollin {
 namespace {
 
 using platform::async::Task;
 
-class RemoteConfigTest : public testing::GameServicesFixture {
+class RemoteConfigTest : public testing::SaveServicesFixture {
  public:
   void OnActivated(const RemoteConfigValuesActivatedSignal&) { ++activations; }
 
  protected:
   void SetUp() override {
-    GameServicesFixture::SetUp();
+    SaveServicesFixture::SetUp();
     StartService<SignalBusService>();
     Bus().Subscribe(this, &RemoteConfigTest::OnActivated, InvokeTime::Immediate);
   }

@@ -7,7 +7,7 @@
 #include "frame/time/time_provider.h"
 #include "platform/async/task_completion_source.h"
 #include "save/server_time/server_time_service.h"
-#include "tests/support/game_services_fixture.h"
+#include "tests/save/save_services_fixture.h"
 
 namespace hollin {
 namespace {
@@ -31,10 +31,10 @@ class ScriptedServerTime final : public IServerTimeSource {
   int calls = 0;
 };
 
-class ServerTimeTest : public testing::GameServicesFixture {
+class ServerTimeTest : public testing::SaveServicesFixture {
  protected:
   void SetUp() override {
-    GameServicesFixture::SetUp();
+    SaveServicesFixture::SetUp();
     ServerTimeService::SetSource(source);
   }
 

@@ -9,8 +9,6 @@
 #include "frame/time/time_provider_static.h"
 #include "platform/async/task.h"
 #include "platform/testing/engine_fixture.h"
-#include "save/remote_config/remote_config_service.h"
-#include "save/server_time/server_time_service.h"
 
 namespace hollin::testing {
 
@@ -19,8 +17,6 @@ class GameServicesFixture : public platform::testing::EngineFixture {
   void TearDown() override {
     Services::Clear();
     TimeProviderStatic::Reset();
-    RemoteConfigService::SetSource(nullptr);
-    ServerTimeService::SetSource(nullptr);
     EngineFixture::TearDown();
   }
 

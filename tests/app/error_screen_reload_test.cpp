@@ -8,7 +8,7 @@
 #include "frame/services/abstract_service.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
-#include "tests/frame/boot_test_support.h"
+#include "tests/app/game_boot_fixture.h"
 
 namespace hollin {
 namespace {
@@ -20,10 +20,10 @@ class FailingStartService final : public AbstractService<FailingStartService> {
   platform::async::Task<> Start() override { throw std::runtime_error("start failed on purpose"); }
 };
 
-class ErrorScreenTest : public testing::BootFixture {
+class ErrorScreenTest : public testing::GameBootFixture {
  protected:
   void SetUp() override {
-    BootFixture::SetUp();
+    GameBootFixture::SetUp();
     FailingStartService::created = 0;
     BootTable::InsertAfter("TimeService", ServiceEntry<FailingStartService>("FailingStartService"));
   }

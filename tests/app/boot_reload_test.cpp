@@ -13,7 +13,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/ptr.h"
-#include "tests/frame/boot_test_support.h"
+#include "tests/app/game_boot_fixture.h"
 
 namespace hollin {
 namespace {
@@ -57,10 +57,10 @@ using SecondProbe = ProbeSceneController<2>;
 PLATFORM_SCENE(FirstProbe::Ref().sceneName.c_str(), &BuildProbeScene<1>);
 PLATFORM_SCENE(SecondProbe::Ref().sceneName.c_str(), &BuildProbeScene<2>);
 
-class BootReloadTest : public testing::BootFixture {
+class BootReloadTest : public testing::GameBootFixture {
  protected:
   void SetUp() override {
-    BootFixture::SetUp();
+    GameBootFixture::SetUp();
     Events().clear();
     ReloadProbeService::created = 0;
     BootTable::InsertAfter("FeatureService", ServiceEntry<ReloadProbeService>("ReloadProbeService"));

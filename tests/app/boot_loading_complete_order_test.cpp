@@ -9,12 +9,12 @@
 #include "frame/signals/signal_bus_service.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
-#include "tests/frame/boot_test_support.h"
+#include "tests/app/game_boot_fixture.h"
 
 namespace hollin {
 namespace {
 
-using BootLoadingCompleteTest = testing::BootFixture;
+using BootLoadingCompleteTest = testing::GameBootFixture;
 
 TEST_F(BootLoadingCompleteTest, TheBatchRunsInOrderAndEndsWithGameLoadedSignal) {
   recorder.calls = &calls;

@@ -1,0 +1,13 @@
+#include "debug/debug_boot.h"
+
+#include "frame/boot/boot_table.h"
+
+namespace hollin {
+
+// Each row names the rows it must come after: what it uses, and where the designed boot order puts it
+// among the rows of the other folders.
+void AddDebugBootEntries(BootTable& table) {
+  table.AddSlot("Debug").After("Game", "GameUi").DevelopmentOnly();
+}
+
+}  // namespace hollin

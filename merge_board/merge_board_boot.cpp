@@ -1,0 +1,25 @@
+#include "merge_board/merge_board_boot.h"
+
+#include "frame/boot/boot_table.h"
+#include "merge_board/dynamic/dynamic_item_service.h"
+#include "merge_board/grids/inventory_service.h"
+#include "merge_board/items/merge_item_service.h"
+#include "merge_board/tiers/merge_item_tier_service.h"
+
+namespace hollin {
+
+// Each row names the rows it must come after: what it uses, and where the designed boot order puts it
+// among the rows of the other folders.
+void AddMergeBoardBootEntries(BootTable& table) {
+  table.AddService<DynamicItemService>("DynamicItemService").After("TimeZoneSync", "AdsService");
+  table.AddService<MergeItemService>("MergeItemService").After("DynamicItemService");
+  table.AddService<MergeItemTierService>("MergeItemTierService").After("MergeItemService");
+  table.AddService<InventoryService>("InventoryService").After("MergeItemTierService");
+  table.AddSlot("UndoService").After("GameplayInterruptionService");
+  table.AddSlot("MergeItemAutoTriggerService").After("VendorService");
+  table.AddSlot("MergeBoard").After("OnBeforeScenesLoad", "Popups");
+  table.AddSlot("ItemInfo").After("OnBeforeScenesLoad", "CloudSignOut");
+  table.AddSlot("ReconcileTransformerItems").InLoadingComplete();
+}
+
+}  // namespace hollin

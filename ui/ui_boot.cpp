@@ -1,0 +1,24 @@
+#include "ui/ui_boot.h"
+
+#include "frame/boot/boot_table.h"
+
+namespace hollin {
+
+// Each row names the rows it must come after: what it uses, and where the designed boot order puts it
+// among the rows of the other folders.
+void AddUiBootEntries(BootTable& table) {
+  table.AddSlot("LocalizationService").After("AssetService");
+  table.AddSlot("AudioService").After("LiveOpsActivityService");
+  table.AddSlot("InputService").RightAfter("AudioService");
+  table.AddSlot("GameUIService").After("DooberingService");
+  table.AddSlot("PlayerXpService").After("PiggyBankService");
+  table.AddSlot("NotificationFlagService").After("HollinService");
+  table.AddSlot("GameplayInterruptionService")
+      .After("MissionService", "GameUIService", "SignalBusService", "SurveyService");
+  table.AddSlot("GameObjectService").After("MergeItemAutoTriggerService");
+  table.AddSlot("Popups").After("OnBeforeScenesLoad", "Shop");
+  table.AddSlot("CloudSignOut").After("OnBeforeScenesLoad", "MergeBoard");
+  table.AddSlot("GameUi").After("OnBeforeScenesLoad", "CityPopup");
+}
+
+}  // namespace hollin
