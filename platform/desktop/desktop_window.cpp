@@ -4,13 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/engine/application.h"
-#include "platform/engine/clock.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
@@ -22,7 +20,6 @@ namespace platform::desktop {
 namespace {
 
 constexpr int MOUSE_FINGER = 0;
-constexpr double MAX_FRAME_SECONDS = 0.25;  // after a stall the game skips time instead of racing
 constexpr Color CLEAR_COLOR{0.12f, 0.13f, 0.16f, 1};
 
 std::uint8_t Byte(float value) {
@@ -385,48 +382,6 @@ RgbaImage DesktopWindow::Capture() const {
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width_ * 4);
   }
   return image;
-}
-
-int RunWindowed(Engine& engine, FakeClock& clock, WindowOptions options, std::optional<int> frames) {
-  options.offscreen = false;
-  DesktopWindow window(options);
-  SystemClock wall;
-  double last = wall.RealtimeSeconds();
-  int ran = 0;
-  while (!engine.IsQuitRequested() && !engine.hasQuit() && (!frames || ran < *frames)) {
-    double frameStart = wall.RealtimeSeconds();
-    window.PumpEvents(engine);
-    double elapsed = std::min(frameStart - last, MAX_FRAME_SECONDS);
-    last = frameStart;
-    clock.AdvanceSeconds(elapsed);
-    engine.Step();
-    ++ran;
-    window.Draw(render::FrameDrawList::commands());
-    window.Present();
-    int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
-    double wait = frameStart + 1.0 / rate - wall.RealtimeSeconds();
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-  }
-  engine.Quit();
-  return 0;
-}
-
-bool WriteScreenshot(Engine& engine, float scale, int frames, double stepSeconds,
-                     const std::filesystem::path& file) {
-  try {
-    DesktopWindow window({.scale = scale, .offscreen = true});
-    engine.RunFrames(frames, stepSeconds);
-    window.Draw(render::FrameDrawList::commands());
-    window.Present();
-    if (!WritePng(file, window.Capture())) {
-      Debug::LogError("Cannot write the screenshot " + file.string());
-      return false;
-    }
-    return true;
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("Cannot take a screenshot: ") + e.what());
-    return false;
-  }
 }
 
 }  // namespace platform::desktop

@@ -1,12 +1,11 @@
 #pragma once
 // The SDL2 window: shows the frame's draw list at the device profile's size × scale and feeds SDL's
 // events into the engine's raw input. Offscreen it draws with SDL's software renderer into a surface,
-// which needs no display, for screenshots.
+// which needs no display, for screenshots. Its user runs the frames: pump the events, step the engine,
+// draw the draw list and present, as often as it likes.
 
 #include <cstddef>
-#include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +22,6 @@ struct _TTF_Font;
 
 namespace platform {
 class Engine;
-class FakeClock;
 }  // namespace platform
 
 namespace platform::desktop {
@@ -84,14 +82,5 @@ class DesktopWindow {
   // Finger ids handed to the engine for SDL's touch finger ids; the mouse is finger 0.
   std::map<long long, int> fingers_;
 };
-
-// The window's loop: frames paced to Application::targetFrameRate (60 when unset), the fake clock moved
-// by the real time that passed, until the application quits or `frames` frames ran. Returns the exit code.
-int RunWindowed(Engine& engine, FakeClock& clock, WindowOptions options, std::optional<int> frames);
-
-// Runs `frames` frames of `stepSeconds` offscreen, draws the last one and writes it as a PNG. False, with
-// the reason logged, when the picture cannot be made or written.
-bool WriteScreenshot(Engine& engine, float scale, int frames, double stepSeconds,
-                     const std::filesystem::path& file);
 
 }  // namespace platform::desktop
