@@ -1,22 +1,18 @@
 #pragma once
-// A member of a tap or automatic chain.
+// A member of a tap or automatic chain, or one of the modules a grid runs on its own after a merge.
 
 #include <memory>
 
+#include "merge_engine/modules/module_chain.h"
 #include "merge_engine/results/trigger_result.h"
 
 namespace hollin {
 
-class AbstractTriggerModule {
+// Asked with the tapped (or checked) item. Its Process always answers once applicable: a result with
+// nothing to do is an empty base TriggerResult.
+class AbstractTriggerModule : public ChainModule<TriggerResult, const MergeItemPtr&> {
  public:
-  virtual ~AbstractTriggerModule() = default;
-
-  virtual bool IsApplicable(const MergeItemPtr& item) = 0;
-  // Called only for an applicable item; never changes the board.
-  virtual bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) = 0;
-
-  // True when the module applied; the result is then set (an empty base result when there was
-  // nothing to do).
+  // For a module run on its own: true when it applied, and the result is then set.
   bool Execute(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result);
 };
 

@@ -18,7 +18,7 @@ bool BonusTriggerModule::IsApplicable(const MergeItemPtr& item) {
   return false;
 }
 
-bool BonusTriggerModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
+std::shared_ptr<TriggerResult> BonusTriggerModule::Process(const MergeItemPtr& item) {
   BonusDrops drops(*engine_);
   for (const auto& group : configuration_->bonusGroupConfigs) {
     if (!group.AppliesTo(engine_->GridName(), *item->ItemConfig()) || !drops.Roll(group.chanceToSpawn))
@@ -28,8 +28,7 @@ bool BonusTriggerModule::Process(const MergeItemPtr& item, std::shared_ptr<Trigg
     const auto& entry = group.bonusGroupEntries[static_cast<std::size_t>(drops.PickIndex(weights))];
     drops.Add(entry.bonusItemId, entry.quantity, group.sendToQueueIfFull);
   }
-  result = std::make_shared<RegularBonusTriggerResult>(*engine_, item, drops.TakeItems());
-  return true;
+  return std::make_shared<RegularBonusTriggerResult>(*engine_, item, drops.TakeItems());
 }
 
 bool SpawnBubbleItemModule::IsApplicable(const MergeItemPtr& item) {
@@ -37,15 +36,14 @@ bool SpawnBubbleItemModule::IsApplicable(const MergeItemPtr& item) {
          BonusDrops::DrawBelow(engine_->Random(), bubbleConfig_->GetChance(*item->ItemConfig()));
 }
 
-bool SpawnBubbleItemModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
-  result = std::make_shared<TriggerResult>(item);
+std::shared_ptr<TriggerResult> SpawnBubbleItemModule::Process(const MergeItemPtr& item) {
+  auto nothing = std::make_shared<TriggerResult>(item);
   InventorySlotPtr slot = BonusDrops(*engine_).TakeSlot();
-  if (slot == nullptr) return true;
-  result = std::make_shared<BubbleBonusTriggerResult>(
+  if (slot == nullptr) return nothing;
+  return std::make_shared<BubbleBonusTriggerResult>(
       *engine_, item, std::move(slot),
       BubbleBonusTriggerResult::Bubble{
           item->TemplateId(), ModuleUtilities::NowUnixSeconds() + bubbleConfig_->bubbleDurationSeconds});
-  return true;
 }
 
 bool SpawnSpecialBubbleItemModule::IsApplicable(const MergeItemPtr& item) {
@@ -54,18 +52,17 @@ bool SpawnSpecialBubbleItemModule::IsApplicable(const MergeItemPtr& item) {
          BonusDrops::DrawBelow(engine_->Random(), bubbleConfig_->GetChance(*item->ItemConfig()));
 }
 
-bool SpawnSpecialBubbleItemModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
-  result = std::make_shared<TriggerResult>(item);
+std::shared_ptr<TriggerResult> SpawnSpecialBubbleItemModule::Process(const MergeItemPtr& item) {
+  auto nothing = std::make_shared<TriggerResult>(item);
   InventorySlotPtr slot = BonusDrops(*engine_).TakeSlot();
-  if (slot == nullptr) return true;
+  if (slot == nullptr) return nothing;
   std::string id = specialConfig_->GetRandomItemId(engine_->Random());
-  if (id.empty()) return true;
-  result = std::make_shared<SpecialBubbleBonusTriggerResult>(
+  if (id.empty()) return nothing;
+  return std::make_shared<SpecialBubbleBonusTriggerResult>(
       *engine_, item, std::move(slot),
       BubbleBonusTriggerResult::Bubble{
           std::move(id), ModuleUtilities::NowUnixSeconds() + bubbleConfig_->bubbleDurationSeconds, true,
           specialConfig_->HighRevenueRvAvailable()});
-  return true;
 }
 
 }  // namespace hollin

@@ -12,7 +12,7 @@ class AutoGeneratorModule : public AbstractTriggerModule {
  public:
   explicit AutoGeneratorModule(MergeEngine& engine) : engine_(&engine) {}
   bool IsApplicable(const MergeItemPtr& item) override;
-  bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) override;
+  std::shared_ptr<TriggerResult> Process(const MergeItemPtr& item) override;
 
  private:
   MergeEngine* engine_;

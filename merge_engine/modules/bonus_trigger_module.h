@@ -17,7 +17,7 @@ class BonusTriggerModule : public AbstractTriggerModule {
   // Some group rewards the item on this grid.
   bool IsApplicable(const MergeItemPtr& item) override;
   // A RegularBonusTriggerResult, with no pairs when every group's chance failed.
-  bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) override;
+  std::shared_ptr<TriggerResult> Process(const MergeItemPtr& item) override;
 
  private:
   MergeEngine* engine_;

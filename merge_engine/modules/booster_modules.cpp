@@ -81,11 +81,11 @@ bool TimeSkipModule::IsApplicable(const MergeItemPtr& item) {
   return IsUsableBoosterOf(*engine_, item, TIME_SKIP_BOOSTER);
 }
 
-bool TimeSkipModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
+std::shared_ptr<TriggerResult> TimeSkipModule::Process(const MergeItemPtr& item) {
   std::optional<int> seconds = PositiveInt(ConfigOf(item)->boosterValue);
   if (!seconds) {
     ReportBadValue(item, "a number of seconds");
-    return true;
+    return std::make_shared<TriggerResult>(item);
   }
   const int64_t now = ModuleUtilities::NowUnixSeconds();
   std::vector<InventorySlotPtr> affected;
@@ -97,16 +97,14 @@ bool TimeSkipModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerRe
     const auto* config = ConfigOf(other);
     if (config != nullptr && WaitsForTime(*engine_, *other, *config, now)) affected.push_back(slot);
   }
-  result = std::make_shared<TimeSkipTriggerResult>(*engine_, item, *seconds, std::move(affected));
-  return true;
+  return std::make_shared<TimeSkipTriggerResult>(*engine_, item, *seconds, std::move(affected));
 }
 
 bool EnergyRegenerationBoosterModule::IsApplicable(const MergeItemPtr& item) {
   return IsUsableBoosterOf(*engine_, item, ENERGY_REGENERATION_BOOSTER);
 }
 
-bool EnergyRegenerationBoosterModule::Process(const MergeItemPtr& item,
-                                              std::shared_ptr<TriggerResult>& result) {
+std::shared_ptr<TriggerResult> EnergyRegenerationBoosterModule::Process(const MergeItemPtr& item) {
   const auto parts = platform::Split(ConfigOf(item)->boosterValue, ':', platform::SplitOptions::TrimEntries);
   std::optional<int> period =
       parts.size() == 2 || parts.size() == 3 ? PositiveInt(parts.front()) : std::nullopt;
@@ -114,18 +112,17 @@ bool EnergyRegenerationBoosterModule::Process(const MergeItemPtr& item,
   std::optional<int> seconds = period ? PositiveInt(parts.back()) : std::nullopt;
   if (!period || !charges || !seconds) {
     ReportBadValue(item, "\"period:seconds\" or \"period:charges:seconds\"");
-    return true;
+    return std::make_shared<TriggerResult>(item);
   }
-  result =
-      std::make_shared<EnergyRegenerationBoosterTriggerResult>(*engine_, item, *period, *charges, *seconds);
-  return true;
+  return std::make_shared<EnergyRegenerationBoosterTriggerResult>(*engine_, item, *period, *charges,
+                                                                  *seconds);
 }
 
 bool TransformBoosterModule::IsApplicable(const MergeItemPtr& item) {
   return IsUsableBoosterOf(*engine_, item, TRANSFORM_BOOSTER);
 }
 
-bool TransformBoosterModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
+std::shared_ptr<TriggerResult> TransformBoosterModule::Process(const MergeItemPtr& item) {
   Inventory& inventory = engine_->GetInventory();
   IMergeItemFactory& factory = engine_->ItemFactory();
   const auto origin = inventory.GetSlotPosition(*inventory.GetItemSlot(item));
@@ -144,9 +141,8 @@ bool TransformBoosterModule::Process(const MergeItemPtr& item, std::shared_ptr<T
       upgrades.push_back({slot, other, std::move(next)});
     }
   }
-  result = std::make_shared<TransformBoosterTriggerResult>(*engine_, item, std::move(upgrades),
-                                                           std::move(transforms));
-  return true;
+  return std::make_shared<TransformBoosterTriggerResult>(*engine_, item, std::move(upgrades),
+                                                         std::move(transforms));
 }
 
 }  // namespace hollin

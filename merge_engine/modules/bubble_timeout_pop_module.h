@@ -14,7 +14,7 @@ class BubbleTimeoutPopModule : public AbstractTriggerModule {
  public:
   BubbleTimeoutPopModule(MergeEngine& engine, std::string unopenedBubbleItemTemplateId);
   bool IsApplicable(const MergeItemPtr& item) override;
-  bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) override;
+  std::shared_ptr<TriggerResult> Process(const MergeItemPtr& item) override;
 
  private:
   MergeEngine* engine_;

@@ -8,7 +8,7 @@ namespace hollin {
 class CheckTimeLockModule : public AbstractTriggerModule {
  public:
   bool IsApplicable(const MergeItemPtr& item) override;
-  bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) override;
+  std::shared_ptr<TriggerResult> Process(const MergeItemPtr& item) override;
 };
 
 }  // namespace hollin

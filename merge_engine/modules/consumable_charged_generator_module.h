@@ -19,11 +19,11 @@ class ConsumableChargedGeneratorModule : public AbstractTriggerModule {
   // Applies only to items whose property's isPassiveGenerator equals `passive`.
   ConsumableChargedGeneratorModule(MergeEngine& engine, bool passive) : engine_(&engine), passive_(passive) {}
   bool IsApplicable(const MergeItemPtr& item) override;
-  bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) override;
+  std::shared_ptr<TriggerResult> Process(const MergeItemPtr& item) override;
 
  private:
-  bool ProcessTap(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result);
-  bool ProcessPassive(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result);
+  std::shared_ptr<TriggerResult> ProcessTap(const MergeItemPtr& item);
+  std::shared_ptr<TriggerResult> ProcessPassive(const MergeItemPtr& item);
 
   MergeEngine* engine_;
   bool passive_;

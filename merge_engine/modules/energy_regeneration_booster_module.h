@@ -15,7 +15,7 @@ class EnergyRegenerationBoosterModule : public AbstractTriggerModule {
  public:
   explicit EnergyRegenerationBoosterModule(MergeEngine& engine) : engine_(&engine) {}
   bool IsApplicable(const MergeItemPtr& item) override;
-  bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) override;
+  std::shared_ptr<TriggerResult> Process(const MergeItemPtr& item) override;
 
  private:
   MergeEngine* engine_;

@@ -9,14 +9,8 @@
 
 namespace hollin {
 
-class AbstractMergeModule {
- public:
-  virtual ~AbstractMergeModule() = default;
-  // `dropped` may be null.
-  virtual bool IsApplicable(const MergeItemPtr& dropped, const MergeItemPtr& target) = 0;
-  // Called only when applicable; never changes the board.
-  virtual std::shared_ptr<MergeResult> Process(const MergeItemPtr& dropped, const MergeItemPtr& target) = 0;
-};
+// Asked with (dropped, target); `dropped` may be null.
+using AbstractMergeModule = ChainModule<MergeResult, const MergeItemPtr&, const MergeItemPtr&>;
 
 class MergeModuleCollection : public ModuleChain<AbstractMergeModule> {
  public:

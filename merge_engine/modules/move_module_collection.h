@@ -9,14 +9,8 @@
 
 namespace hollin {
 
-class AbstractMoveModule {
- public:
-  virtual ~AbstractMoveModule() = default;
-  virtual bool IsApplicable(const InventorySlotPtr& slotA, const InventorySlotPtr& slotB) = 0;
-  // Called only when applicable; never changes the board.
-  virtual std::shared_ptr<MoveResult> Process(const InventorySlotPtr& slotA,
-                                              const InventorySlotPtr& slotB) = 0;
-};
+// Asked with (slotA, slotB), both not null.
+using AbstractMoveModule = ChainModule<MoveResult, const InventorySlotPtr&, const InventorySlotPtr&>;
 
 class MoveModuleCollection : public ModuleChain<AbstractMoveModule> {
  public:

@@ -17,7 +17,7 @@ class SpawnBubbleItemModule : public AbstractTriggerModule {
   // Draws the chance.
   bool IsApplicable(const MergeItemPtr& item) override;
   // A BubbleBonusTriggerResult, or an empty result without a free slot.
-  bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) override;
+  std::shared_ptr<TriggerResult> Process(const MergeItemPtr& item) override;
 
  private:
   MergeEngine* engine_;

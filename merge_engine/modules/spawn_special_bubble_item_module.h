@@ -20,7 +20,7 @@ class SpawnSpecialBubbleItemModule : public AbstractTriggerModule {
   // Draws the chance unless a high-value video is available.
   bool IsApplicable(const MergeItemPtr& item) override;
   // A SpecialBubbleBonusTriggerResult, or an empty result without a free slot or a loot item.
-  bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) override;
+  std::shared_ptr<TriggerResult> Process(const MergeItemPtr& item) override;
 
  private:
   MergeEngine* engine_;

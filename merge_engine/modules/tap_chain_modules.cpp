@@ -84,32 +84,31 @@ bool GeneratorModule::IsApplicable(const MergeItemPtr& item) {
          engine_->GetInventory().GetItemSlot(item) != nullptr;
 }
 
-bool GeneratorModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
+std::shared_ptr<TriggerResult> GeneratorModule::Process(const MergeItemPtr& item) {
   const auto& config = *ConfigOf(item);
   const auto& component = *item->GetComponent<GeneratorComponent>();
   Inventory& inventory = engine_->GetInventory();
-  result = std::make_shared<GeneratorTriggerResult>(item);
+  auto nothing = std::make_shared<GeneratorTriggerResult>(item);
 
   auto& cooldown = engine_->SubModules().GetSubModuleInstance<ActionCooldown>(config.CooldownSubModuleId(),
                                                                               config.CooldownDefinition());
   const int64_t now = ModuleUtilities::NowUnixSeconds();
-  if (cooldown.NextActivationIn(component.cooldownData, now).seconds > 0) return true;
-  if (!CanPayEnergy(*engine_, config)) return true;
+  if (cooldown.NextActivationIn(component.cooldownData, now).seconds > 0) return nothing;
+  if (!CanPayEnergy(*engine_, config)) return nothing;
 
   InventorySlotPtr slot = TapSlot(inventory, item);
-  if (slot == nullptr) return true;
+  if (slot == nullptr) return nothing;
   auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(config.SequenceSubModuleId(),
                                                                             config.SequenceDefinition());
   const std::string& id = sequence.IdAt(TapDrawPosition(*engine_, config, sequence, component.index));
-  if (id.empty()) return true;
+  if (id.empty()) return nothing;
 
   const int nextIndex = component.index + 1;
   const bool usedUp = config.DrawAmount() >= 1 && nextIndex >= config.DrawAmount();
   auto bonus = BonusDrops::ForGeneratorTap(*engine_, config, component.index, slot);
-  result = std::make_shared<GeneratorTriggerResult>(
+  return std::make_shared<GeneratorTriggerResult>(
       *engine_, item, GeneratorTriggerResult::Spawn{id, config.spawnsLocked}, std::move(slot),
       std::move(bonus), config.costEnergy, nextIndex, cooldown.Activate(component.cooldownData, now), usedUp);
-  return true;
 }
 
 bool AutoGeneratorModule::IsApplicable(const MergeItemPtr& item) {
@@ -119,27 +118,26 @@ bool AutoGeneratorModule::IsApplicable(const MergeItemPtr& item) {
          MergeItemExtensions::IsUsable(item) && engine_->GetInventory().GetItemSlot(item) != nullptr;
 }
 
-bool AutoGeneratorModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
+std::shared_ptr<TriggerResult> AutoGeneratorModule::Process(const MergeItemPtr& item) {
   const auto& config = *ConfigOf(item);
   const auto& component = *item->GetComponent<AutoGeneratorComponent>();
-  result = std::make_shared<AutoGeneratorTriggerResult>(item);
+  auto nothing = std::make_shared<AutoGeneratorTriggerResult>(item);
 
   auto& cooldown = engine_->SubModules().GetSubModuleInstance<ActionCooldown>(
       config.AutoGeneratorCooldownSubModuleId(), config.AutoGeneratorCooldownDefinition());
   const int64_t now = ModuleUtilities::NowUnixSeconds();
-  if (cooldown.NextActivationIn(component.cooldownData, now).seconds > 0) return true;
+  if (cooldown.NextActivationIn(component.cooldownData, now).seconds > 0) return nothing;
 
   InventorySlotPtr slot = RandomSlotInReach(*engine_, config, item);
-  if (slot == nullptr) return true;
+  if (slot == nullptr) return nothing;
   platform::Rng& random = engine_->Random();
   auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(
       config.AutoGeneratorSequenceSubModuleId(), config.AutoGeneratorSequenceDefinition());
   const std::string& id = sequence.IdAt(random.Next(0, sequence.SequenceSize()));
-  if (id.empty()) return true;
-  result = std::make_shared<AutoGeneratorTriggerResult>(
+  if (id.empty()) return nothing;
+  return std::make_shared<AutoGeneratorTriggerResult>(
       *engine_, item, std::vector<std::string>{id}, config.autoGeneratorSpawnsLockedItems,
       std::vector<InventorySlotPtr>{std::move(slot)}, cooldown.Activate(component.cooldownData, now));
-  return true;
 }
 
 bool ConsumableChargedGeneratorModule::IsApplicable(const MergeItemPtr& item) {
@@ -153,45 +151,40 @@ bool ConsumableChargedGeneratorModule::IsApplicable(const MergeItemPtr& item) {
          engine_->GetInventory().GetItemSlot(item) != nullptr;
 }
 
-bool ConsumableChargedGeneratorModule::Process(const MergeItemPtr& item,
-                                               std::shared_ptr<TriggerResult>& result) {
-  return passive_ ? ProcessPassive(item, result) : ProcessTap(item, result);
+std::shared_ptr<TriggerResult> ConsumableChargedGeneratorModule::Process(const MergeItemPtr& item) {
+  return passive_ ? ProcessPassive(item) : ProcessTap(item);
 }
 
-bool ConsumableChargedGeneratorModule::ProcessTap(const MergeItemPtr& item,
-                                                  std::shared_ptr<TriggerResult>& result) {
+std::shared_ptr<TriggerResult> ConsumableChargedGeneratorModule::ProcessTap(const MergeItemPtr& item) {
   const auto& config = *ConfigOf(item);
   const auto& component = *item->GetComponent<ConsumableChargedGeneratorComponent>();
-  result = std::make_shared<GeneratorTriggerResult>(item);
-  if (!component.HasCharges(*config.GetCustomProperty<ConsumableChargedGeneratorProperty>())) return true;
-  if (!CanPayEnergy(*engine_, config)) return true;
+  auto nothing = std::make_shared<GeneratorTriggerResult>(item);
+  if (!component.HasCharges(*config.GetCustomProperty<ConsumableChargedGeneratorProperty>())) return nothing;
+  if (!CanPayEnergy(*engine_, config)) return nothing;
   InventorySlotPtr slot = TapSlot(engine_->GetInventory(), item);
-  if (slot == nullptr) return true;
+  if (slot == nullptr) return nothing;
   auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(config.SequenceSubModuleId(),
                                                                             config.SequenceDefinition());
   const std::string& id = sequence.IdAt(TapDrawPosition(*engine_, config, sequence, component.drawIndex));
-  if (id.empty()) return true;
-  result = std::make_shared<ConsumableChargedGeneratorTriggerResult>(
+  if (id.empty()) return nothing;
+  return std::make_shared<ConsumableChargedGeneratorTriggerResult>(
       *engine_, item, GeneratorTriggerResult::Spawn{id, config.spawnsLocked}, std::move(slot),
       config.costEnergy);
-  return true;
 }
 
-bool ConsumableChargedGeneratorModule::ProcessPassive(const MergeItemPtr& item,
-                                                      std::shared_ptr<TriggerResult>& result) {
+std::shared_ptr<TriggerResult> ConsumableChargedGeneratorModule::ProcessPassive(const MergeItemPtr& item) {
   const auto& config = *ConfigOf(item);
   const auto& component = *item->GetComponent<ConsumableChargedGeneratorComponent>();
-  result = std::make_shared<AutoGeneratorTriggerResult>(item);
-  if (!component.HasCharges(*config.GetCustomProperty<ConsumableChargedGeneratorProperty>())) return true;
+  auto nothing = std::make_shared<AutoGeneratorTriggerResult>(item);
+  if (!component.HasCharges(*config.GetCustomProperty<ConsumableChargedGeneratorProperty>())) return nothing;
   InventorySlotPtr slot = RandomSlotInReach(*engine_, config, item);
-  if (slot == nullptr) return true;
+  if (slot == nullptr) return nothing;
   auto& sequence = engine_->SubModules().GetSubModuleInstance<ItemSequence>(
       config.AutoGeneratorSequenceSubModuleId(), config.AutoGeneratorSequenceDefinition());
   const std::string& id = sequence.IdAt(component.drawIndex);
-  if (id.empty()) return true;
-  result = std::make_shared<PassiveConsumableChargedGeneratorTriggerResult>(
+  if (id.empty()) return nothing;
+  return std::make_shared<PassiveConsumableChargedGeneratorTriggerResult>(
       *engine_, item, id, config.autoGeneratorSpawnsLockedItems, std::move(slot));
-  return true;
 }
 
 bool ConsumableModule::IsApplicable(const MergeItemPtr& item) {
@@ -200,11 +193,10 @@ bool ConsumableModule::IsApplicable(const MergeItemPtr& item) {
          MergeItemExtensions::IsUsable(item);
 }
 
-bool ConsumableModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
+std::shared_ptr<TriggerResult> ConsumableModule::Process(const MergeItemPtr& item) {
   const auto& config = *ConfigOf(item);
-  result = std::make_shared<ConsumableTriggerResult>(*engine_, item, config.consumableType,
-                                                     config.consumableValue);
-  return true;
+  return std::make_shared<ConsumableTriggerResult>(*engine_, item, config.consumableType,
+                                                   config.consumableValue);
 }
 
 bool CheckTimeLockModule::IsApplicable(const MergeItemPtr& item) {
@@ -213,9 +205,8 @@ bool CheckTimeLockModule::IsApplicable(const MergeItemPtr& item) {
          ModuleUtilities::NowUnixMilliseconds() >= lock->unlockingAtTimestamp;
 }
 
-bool CheckTimeLockModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
-  result = std::make_shared<TimeLockTriggerResult>(item);
-  return true;
+std::shared_ptr<TriggerResult> CheckTimeLockModule::Process(const MergeItemPtr& item) {
+  return std::make_shared<TimeLockTriggerResult>(item);
 }
 
 BubbleTimeoutPopModule::BubbleTimeoutPopModule(MergeEngine& engine, std::string unopenedBubbleItemTemplateId)
@@ -227,10 +218,9 @@ bool BubbleTimeoutPopModule::IsApplicable(const MergeItemPtr& item) {
          engine_->GetInventory().GetItemSlot(item) != nullptr;
 }
 
-bool BubbleTimeoutPopModule::Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
-  result = std::make_shared<BubbleTimeoutPopTriggerResult>(
+std::shared_ptr<TriggerResult> BubbleTimeoutPopModule::Process(const MergeItemPtr& item) {
+  return std::make_shared<BubbleTimeoutPopTriggerResult>(
       *engine_, item, engine_->GetInventory().GetItemSlot(item), unopenedBubbleItemTemplateId_);
-  return true;
 }
 
 }  // namespace hollin

@@ -13,7 +13,7 @@ class TransformBoosterModule : public AbstractTriggerModule {
  public:
   explicit TransformBoosterModule(MergeEngine& engine) : engine_(&engine) {}
   bool IsApplicable(const MergeItemPtr& item) override;
-  bool Process(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) override;
+  std::shared_ptr<TriggerResult> Process(const MergeItemPtr& item) override;
 
  private:
   MergeEngine* engine_;

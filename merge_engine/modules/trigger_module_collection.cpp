@@ -3,19 +3,14 @@
 namespace hollin {
 
 bool AbstractTriggerModule::Execute(const MergeItemPtr& item, std::shared_ptr<TriggerResult>& result) {
-  if (!IsApplicable(item)) return false;
-  if (!Process(item, result)) return false;
-  if (result == nullptr) result = std::make_shared<TriggerResult>(item);
+  auto answer = TryGetResult(item);
+  if (answer == nullptr) return false;
+  result = std::move(answer);
   return true;
 }
 
 std::shared_ptr<TriggerResult> TriggerModuleCollection::Process(const MergeItemPtr& item) {
-  if (item == nullptr) return nullptr;
-  for (const auto& module : modules()) {
-    std::shared_ptr<TriggerResult> result;
-    if (module->Execute(item, result)) return result;
-  }
-  return nullptr;
+  return item != nullptr ? FirstApplicable(item) : nullptr;
 }
 
 }  // namespace hollin
