@@ -22,7 +22,8 @@ void HeadlessFrontEnd::EndFrame() {
 }
 
 bool HeadlessFrontEnd::WriteScreenshot(const std::filesystem::path& file) {
-  platform::Debug::LogError("Cannot write the screenshot " + file.string() + ": a headless run draws nothing");
+  platform::Debug::LogError("Cannot write the screenshot " + file.string() +
+                            ": a headless run draws nothing");
   return false;
 }
 

@@ -22,7 +22,8 @@ constexpr int ERROR_SORTING_ORDER = 32000;
 
 void BuildErrorScene(platform::Scene& /*scene*/) {
   auto& root = SceneWidgets::CanvasRoot("Error", ERROR_SORTING_ORDER);
-  auto& screenObject = SceneWidgets::FullScreenPanel(root.transform(), "ErrorScreen", {0.12f, 0.1f, 0.14f, 0.96f});
+  auto& screenObject =
+      SceneWidgets::FullScreenPanel(root.transform(), "ErrorScreen", {0.12f, 0.1f, 0.14f, 0.96f});
   auto& errorScreen = root.AddComponent<ErrorScreen>();
   errorScreen.screen = &screenObject;
   errorScreen.label = &SceneWidgets::CentredLabel(screenObject.transform(), "Info", 36);

@@ -49,7 +49,8 @@ void AnimatedSceneViewBase::ShowView() {
     }
   };
   if (canvasGroup != nullptr) {
-    fade_ = tw::DOFade(*canvasGroup, 1, fadeInDuration).SetEase(showEase).SetUpdate(true).OnComplete(afterFadeIn);
+    fade_ =
+        tw::DOFade(*canvasGroup, 1, fadeInDuration).SetEase(showEase).SetUpdate(true).OnComplete(afterFadeIn);
   } else {
     fade_ = tw::DelayedCall(fadeInDuration, afterFadeIn).SetTarget(this);
   }
@@ -65,13 +66,13 @@ void AnimatedSceneViewBase::HideView() {
     return;
   }
   if (moveRoot != nullptr) {
-    slide_ = tw::DOLocalMove(*moveRoot, rest_ + slideOffset, fadeOutDuration).SetEase(hideEase).SetUpdate(true);
+    slide_ =
+        tw::DOLocalMove(*moveRoot, rest_ + slideOffset, fadeOutDuration).SetEase(hideEase).SetUpdate(true);
   }
   if (canvasGroup != nullptr) {
-    fade_ = tw::DOFade(*canvasGroup, 0, fadeOutDuration)
-                .SetEase(hideEase)
-                .SetUpdate(true)
-                .OnComplete([this] { FinishHide(); });
+    fade_ = tw::DOFade(*canvasGroup, 0, fadeOutDuration).SetEase(hideEase).SetUpdate(true).OnComplete([this] {
+      FinishHide();
+    });
   } else {
     fade_ = tw::DelayedCall(fadeOutDuration, [this] { FinishHide(); }).SetTarget(this);
   }

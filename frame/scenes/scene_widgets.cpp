@@ -13,7 +13,8 @@ namespace hollin {
 namespace {
 
 platform::GameObject& Stretched(platform::Transform& parent, std::string name) {
-  auto& object = platform::GameObject::CreateWithTransform<platform::ui::RectTransform>(std::move(name), &parent);
+  auto& object =
+      platform::GameObject::CreateWithTransform<platform::ui::RectTransform>(std::move(name), &parent);
   auto& rect = static_cast<platform::ui::RectTransform&>(object.transform());
   rect.set_anchorMin({0, 0});
   rect.set_anchorMax({1, 1});
@@ -36,7 +37,8 @@ platform::GameObject& SceneWidgets::FullScreenPanel(platform::Transform& parent,
   return panel;
 }
 
-platform::ui::Text& SceneWidgets::CentredLabel(platform::Transform& parent, std::string name, float fontSize) {
+platform::ui::Text& SceneWidgets::CentredLabel(platform::Transform& parent, std::string name,
+                                               float fontSize) {
   auto& label = Stretched(parent, std::move(name)).AddComponent<platform::ui::Text>();
   label.set_fontSize(fontSize);
   label.set_alignment(platform::ui::TextAlignment::Center);

@@ -20,7 +20,8 @@ struct SceneWidgets {
   // A root object with an overlay canvas drawn at `sortingOrder`.
   static platform::GameObject& CanvasRoot(std::string name, int sortingOrder);
   // A child that stretches over its parent, filled with `color`.
-  static platform::GameObject& FullScreenPanel(platform::Transform& parent, std::string name, platform::Color color);
+  static platform::GameObject& FullScreenPanel(platform::Transform& parent, std::string name,
+                                               platform::Color color);
   // A stretched, centred label.
   static platform::ui::Text& CentredLabel(platform::Transform& parent, std::string name, float fontSize);
 };

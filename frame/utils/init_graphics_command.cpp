@@ -7,7 +7,8 @@
 namespace hollin {
 
 void InitGraphicsCommand::Execute() {
-  if (platform::PlayerPrefs::GetInt(GraphicsQualityHelper::SHADOWS_PREF, 1) == 1) GraphicsQualityHelper::SetShadows(true);
+  if (platform::PlayerPrefs::GetInt(GraphicsQualityHelper::SHADOWS_PREF, 1) == 1)
+    GraphicsQualityHelper::SetShadows(true);
   IWorldHook& world = Hook<IWorldHook>::Get();
   world.ApplyCurvatureShaderParameters();
   world.SetDrawGroups(true);

@@ -66,7 +66,8 @@ std::optional<platform::Rect> SceneComponentExtensions::Find2dBounds(const platf
     if (chosen == nullptr) chosen = source;
   }
   if (chosen != nullptr) return Find2dBounds(chosen->WorldBounds(), camera);
-  if (const auto* rect = dynamic_cast<const platform::ui::RectTransform*>(&object.transform())) return rect->rect();
+  if (const auto* rect = dynamic_cast<const platform::ui::RectTransform*>(&object.transform()))
+    return rect->rect();
   return std::nullopt;
 }
 

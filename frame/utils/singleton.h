@@ -3,9 +3,9 @@
 // looks for the first active one in the loaded scenes.
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/scene_component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ptr.h"
+#include "platform/engine/scene_component.h"
 
 namespace hollin {
 

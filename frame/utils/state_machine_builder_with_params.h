@@ -42,7 +42,8 @@ class StateMachineBuilderWithParams {
     static_assert(std::is_base_of_v<BaseStateWithParams, T>, "states derive from BaseStateWithParams");
     auto state = std::make_unique<T>();
     std::vector<std::any> all = globals_;
-    all.insert(all.end(), std::make_move_iterator(parameters.begin()), std::make_move_iterator(parameters.end()));
+    all.insert(all.end(), std::make_move_iterator(parameters.begin()),
+               std::make_move_iterator(parameters.end()));
     state->SetParameters(all);
     auto& added = static_cast<BaseStateWithParams&>(Root().AddChild(std::move(name), std::move(state)));
     return StateBuilder(*this, added);

@@ -7,7 +7,8 @@
 
 namespace hollin {
 
-void SafeFireAndForget(const platform::async::Task<>& task, std::function<void(std::exception_ptr)> onException) {
+void SafeFireAndForget(const platform::async::Task<>& task,
+                       std::function<void(std::exception_ptr)> onException) {
   task.Forget([onException = std::move(onException)](std::exception_ptr error) {
     try {
       std::rethrow_exception(error);

@@ -10,6 +10,7 @@
 
 namespace hollin {
 
-void SafeFireAndForget(const platform::async::Task<>& task, std::function<void(std::exception_ptr)> onException = {});
+void SafeFireAndForget(const platform::async::Task<>& task,
+                       std::function<void(std::exception_ptr)> onException = {});
 
 }  // namespace hollin

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "merge_engine/modules/module_chain.h"
 #include "merge_engine/modules/abstract_trigger_module.h"
+#include "merge_engine/modules/module_chain.h"
 
 namespace hollin {
 

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
+#include "platform/engine/scene_component.h"
 #include "platform/render/camera.h"
 
 namespace platform {

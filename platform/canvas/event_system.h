@@ -9,8 +9,8 @@
 
 #include "platform/canvas/pointer_event_data.h"
 #include "platform/canvas/raycast_result.h"
-#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 

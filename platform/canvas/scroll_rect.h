@@ -9,8 +9,8 @@
 #include "platform/engine/event.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector2.h"
-#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 

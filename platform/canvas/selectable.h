@@ -8,8 +8,8 @@
 
 #include "platform/canvas/event_interfaces.h"
 #include "platform/engine/math/color.h"
-#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
+#include "platform/engine/scene_component.h"
 
 namespace platform::ui {
 

@@ -6,7 +6,7 @@
 namespace platform::cloud {
 
 void CrashReports::RecordException(std::string_view type, std::string_view message, std::string_view stack,
-                                  bool fatal) {
+                                   bool fatal) {
   if (auto* backend = Backend::Find()) {
     backend->RecordCrash({fatal, std::string(type), std::string(message), std::string(stack)});
   }

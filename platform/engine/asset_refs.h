@@ -1,7 +1,7 @@
 #pragma once
 // Assets that config files name and later modules resolve: {"$prefab": "MergeSlotView"},
-// {"$sprite": "coins_ui"}, {"$mesh": ...}, {"$material": ...}, {"$texture": ...}, and {"$address": "audio/default_theme"}
-// for an asset loaded asynchronously. An empty name means "none".
+// {"$sprite": "coins_ui"}, {"$mesh": ...}, {"$material": ...}, {"$texture": ...}, and {"$address":
+// "audio/default_theme"} for an asset loaded asynchronously. An empty name means "none".
 
 #include <string>
 

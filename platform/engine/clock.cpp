@@ -20,7 +20,9 @@ int64_t SystemClock::TickCountMs() const {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-FakeClock::FakeClock(DateTime start) : now_(start) { now_.kind = DateTimeKind::Utc; }
+FakeClock::FakeClock(DateTime start) : now_(start) {
+  now_.kind = DateTimeKind::Utc;
+}
 
 void FakeClock::Advance(TimeSpan span) {
   now_ = now_ + span;

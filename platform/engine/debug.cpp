@@ -26,10 +26,14 @@ LogState& State() {
 
 const char* Prefix(LogType type) {
   switch (type) {
-    case LogType::Log: return "";
-    case LogType::Warning: return "Warning: ";
-    case LogType::Error: return "Error: ";
-    case LogType::Exception: return "Exception: ";
+    case LogType::Log:
+      return "";
+    case LogType::Warning:
+      return "Warning: ";
+    case LogType::Error:
+      return "Error: ";
+    case LogType::Exception:
+      return "Exception: ";
   }
   return "";
 }
@@ -68,11 +72,19 @@ std::string Demangle(const char* name) {
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(message, LogType::Log); }
-void Debug::LogWarning(std::string_view message) { Write(message, LogType::Warning); }
-void Debug::LogError(std::string_view message) { Write(message, LogType::Error); }
+void Debug::Log(std::string_view message) {
+  Write(message, LogType::Log);
+}
+void Debug::LogWarning(std::string_view message) {
+  Write(message, LogType::Warning);
+}
+void Debug::LogError(std::string_view message) {
+  Write(message, LogType::Error);
+}
 
-void Debug::LogException(std::exception_ptr error) { Write(Describe(error), LogType::Exception); }
+void Debug::LogException(std::exception_ptr error) {
+  Write(Describe(error), LogType::Exception);
+}
 
 void Debug::LogException(const std::exception& error) {
   Write(Demangle(typeid(error).name()) + ": " + error.what(), LogType::Exception);

@@ -14,10 +14,10 @@
 #include "platform/engine/guarded_call.h"
 #include "platform/engine/input.h"
 #include "platform/engine/main_thread_dispatcher.h"
-#include "platform/engine/scene_component.h"
 #include "platform/engine/object_store.h"
 #include "platform/engine/player_loop.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/time.h"
 #include "platform/engine/timing.h"
 

@@ -96,7 +96,8 @@ Value ParseText(std::string_view text) {
   try {
     return Value::parse(text.begin(), text.end());
   } catch (const Value::exception& error) {
-    // Parse errors and out-of-range numbers alike ("1e999"). Drop nlohmann's "[json.exception.parse_error.101] " tag; keep line, column and reason.
+    // Parse errors and out-of-range numbers alike ("1e999"). Drop nlohmann's
+    // "[json.exception.parse_error.101] " tag; keep line, column and reason.
     std::string_view reason = error.what();
     if (std::size_t tag = reason.find("] "); !reason.empty() && reason.front() == '[' && tag != reason.npos) {
       reason.remove_prefix(tag + 2);

@@ -7,9 +7,9 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
-#include "platform/engine/scene_component.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/scene_component.h"
 #include "platform/engine/transform.h"
 
 namespace platform {
@@ -193,7 +193,8 @@ void ObjectStore::Tick(TickPhase tick) {
 // ---- delayed calls ----
 
 void ObjectStore::AddInvoke(SceneComponent& owner, std::function<void()> callback, double due) {
-  invocations_.push_back(Invocation{Ptr<SceneComponent>(&owner), due, nextInvocation_++, std::move(callback)});
+  invocations_.push_back(
+      Invocation{Ptr<SceneComponent>(&owner), due, nextInvocation_++, std::move(callback)});
 }
 
 void ObjectStore::CancelInvokes(const SceneComponent& owner) {

@@ -51,7 +51,9 @@ void PlayerLoop::Run(Timing timing) {
   if (static_cast<int>(timing) > state.lastRun) state.lastRun = static_cast<int>(timing);
 }
 
-std::optional<Timing> PlayerLoop::CurrentPhase() { return State().current; }
+std::optional<Timing> PlayerLoop::CurrentPhase() {
+  return State().current;
+}
 
 bool PlayerLoop::IsAheadInFrame(Timing timing) {
   auto& state = State();
@@ -59,7 +61,9 @@ bool PlayerLoop::IsAheadInFrame(Timing timing) {
   return static_cast<int>(timing) > state.lastRun;
 }
 
-void PlayerLoop::BeginFrame() { State().lastRun = -1; }
+void PlayerLoop::BeginFrame() {
+  State().lastRun = -1;
+}
 
 std::size_t PlayerLoop::PendingCount(Timing timing) {
   return State().pollers[static_cast<int>(timing)].size();

@@ -121,7 +121,7 @@ std::string SaveLocked(Store& store) {
   std::error_code error;
   fs::create_directories(store.folder, error);
   return WriteFileAtomically(store.folder / FILE_NAME,
-                         document.dump(2, ' ', false, json::Value::error_handler_t::replace));
+                             document.dump(2, ' ', false, json::Value::error_handler_t::replace));
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ State* State::FindChild(std::string_view name) const {
   return it == children_.end() ? nullptr : it->second.get();
 }
 
-const std::string& State::activeChildName() const { return activeName_; }
+const std::string& State::activeChildName() const {
+  return activeName_;
+}
 
 void State::ChangeState(std::string_view name) {
   auto it = children_.find(name);

@@ -200,7 +200,8 @@ TEST(ChooseFrontEndTest, WithoutTheDesktopEverythingRunsHeadless) {
   EXPECT_EQ(ChooseFrontEnd(Flags(true, false)), FrontEndKind::Headless);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(ChooseFrontEnd(Flags(false, true)), std::nullopt);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "hollin: this build has no renderer for --screenshot\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "hollin: this build has no renderer for --screenshot\n");
 }
 
 #endif

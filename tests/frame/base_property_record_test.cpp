@@ -29,7 +29,8 @@ TEST(BaseProperty, WritesItsFieldsInOrderAndReadsThemBack) {
 TEST(BaseProperty, ReadsTheTypeByNameAndRejectsAShortVector) {
   auto parsed = platform::json::FromJson<BaseProperty>(R"({"type": "Keyword", "propertyID": "_FOG"})");
   EXPECT_EQ(parsed.type, BasePropertyType::Keyword);
-  EXPECT_THROW(platform::json::FromJson<BaseProperty>(R"({"vectorValue": [1, 2]})"), platform::json::JsonError);
+  EXPECT_THROW(platform::json::FromJson<BaseProperty>(R"({"vectorValue": [1, 2]})"),
+               platform::json::JsonError);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "frame/pools/game_object_pool.h"
 #include "frame/pools/object_pool.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/scene_component.h"
 #include "platform/engine/ptr.h"
+#include "platform/engine/scene_component.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace hollin {

@@ -119,8 +119,8 @@ TEST_F(WhenTest, WaitAtMostTellsWhetherTheWorkEndedInTimeAndStopsItsTimer) {
 
   CancellationTokenSource never;
   CancellationTokenSource caller;
-  Task<bool> slow = WaitAtMost(Delay(10s, DelayType::Realtime, Timing::Update, never.Token()), 500ms,
-                               DelayType::Realtime);
+  Task<bool> slow =
+      WaitAtMost(Delay(10s, DelayType::Realtime, Timing::Update, never.Token()), 500ms, DelayType::Realtime);
   Task<bool> cancelled = WaitAtMost(Delay(10s, DelayType::Realtime, Timing::Update, never.Token()), 10s,
                                     DelayType::Realtime, Timing::Update, caller.Token());
   caller.Cancel();

@@ -16,8 +16,14 @@ class PlayerLoopTest : public ::testing::Test {
 TEST_F(PlayerLoopTest, PollersRunInRegistrationOrderUntilDone) {
   std::vector<int> calls;
   int remaining = 2;
-  PlayerLoop::Add(Timing::Update, [&] { calls.push_back(1); return --remaining == 0; });
-  PlayerLoop::Add(Timing::Update, [&] { calls.push_back(2); return true; });
+  PlayerLoop::Add(Timing::Update, [&] {
+    calls.push_back(1);
+    return --remaining == 0;
+  });
+  PlayerLoop::Add(Timing::Update, [&] {
+    calls.push_back(2);
+    return true;
+  });
   PlayerLoop::Run(Timing::Update);
   PlayerLoop::Run(Timing::Update);
   PlayerLoop::Run(Timing::Update);
@@ -27,7 +33,10 @@ TEST_F(PlayerLoopTest, PollersRunInRegistrationOrderUntilDone) {
 TEST_F(PlayerLoopTest, PollerAddedDuringItsPhaseWaitsForTheNextRun) {
   int inner = 0;
   PlayerLoop::Add(Timing::Update, [&] {
-    PlayerLoop::Add(Timing::Update, [&] { ++inner; return true; });
+    PlayerLoop::Add(Timing::Update, [&] {
+      ++inner;
+      return true;
+    });
     return true;
   });
   PlayerLoop::Run(Timing::Update);

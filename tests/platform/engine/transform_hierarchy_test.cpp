@@ -6,8 +6,8 @@
 
 #include "math_expect.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/scene_component.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/scene_component.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace platform {

@@ -13,9 +13,9 @@ TEST(StateMachine, ChangeExitsTheActiveStateBeforeEnteringTheNext) {
   std::vector<std::string> log;
   StateMachineBuilder builder;
   builder.State("Idle").Enter([&] { log.push_back("enter Idle"); }).Exit([&] { log.push_back("exit Idle"); });
-  builder.State("Run")
-      .Enter([&] { log.push_back("enter Run"); })
-      .Update([&](float dt) { log.push_back("update Run " + std::to_string(static_cast<int>(dt * 10))); });
+  builder.State("Run").Enter([&] { log.push_back("enter Run"); }).Update([&](float dt) {
+    log.push_back("update Run " + std::to_string(static_cast<int>(dt * 10)));
+  });
   auto machine = builder.Build();
 
   machine->ChangeState("Idle");
@@ -30,11 +30,13 @@ TEST(StateMachine, AChangeFromInsideAnEntryIsCompleteBeforeTheOuterCallReturns) 
   std::vector<std::string> log;
   StateMachineBuilder builder;
   State* root = nullptr;
-  builder.State("Init").Enter([&] {
-    log.push_back("enter Init");
-    root->ChangeState("Decide");
-    log.push_back("after inner change");
-  }).Exit([&] { log.push_back("exit Init"); });
+  builder.State("Init")
+      .Enter([&] {
+        log.push_back("enter Init");
+        root->ChangeState("Decide");
+        log.push_back("after inner change");
+      })
+      .Exit([&] { log.push_back("exit Init"); });
   builder.State("Decide").Enter([&] { log.push_back("enter Decide"); });
   auto machine = builder.Build();
   root = machine.get();
