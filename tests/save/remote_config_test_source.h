@@ -1,4 +1,5 @@
 #pragma once
+// A scripted remote configuration backend: each fetch waits until the test completes `answer`.
 
 #include <memory>
 
