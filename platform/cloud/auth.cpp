@@ -39,7 +39,13 @@ Auth::Auth(LocalBackend& backend) : backend_(backend) {}
 Auth::~Auth() = default;
 
 void Auth::Restore() {
-  auto session = backend_.client().LoadSession();
+  std::optional<ClientStore::Session> session;
+  try {
+    session = backend_.client().LoadSession();
+  } catch (const CloudException& error) {
+    backend_.TurnOffForThisRun("The stored sign-in cannot be read", error);
+    return;
+  }
   if (!session) return;
   Provider provider = session->provider;
   bool anonymous = provider == Provider::Anonymous;
@@ -55,7 +61,9 @@ void Auth::Restore() {
     provider = user->provider;
     anonymous = user->anonymous;
   } catch (const CloudException&) {
-    // The server cannot say now; the device keeps its sign-in, as it would offline.
+    // The server cannot say now; the device keeps its sign-in, as it would offline. Over a damaged
+    // database it takes none this run: the sign-in waits in its file for the next start.
+    if (backend_.OffForThisRun()) return;
   }
   refreshToken_ = std::move(session->refreshToken);
   User& user = UserFor(session->uid);
@@ -135,6 +143,7 @@ void Auth::SignOut() {
 
 async::Task<User*> Auth::SignInAnonymouslyAsync() {
   co_await backend_.Roundtrip();
+  backend_.RefuseWhenOffForThisRun();
   if (current_ != nullptr && current_->isAnonymous() && VerifiedUid()) co_return current_;
   auto& server = backend_.server();
   const auto user = server.CreateAnonymousUser(backend_.ServerUnixSeconds());
@@ -149,6 +158,7 @@ async::Task<User*> Auth::SignInWithCredentialAsync(Credential credential) {
 async::Task<User*> Auth::SignInWithCredentialImpl(Credential credential) {
   RequireProvider(credential);
   co_await backend_.Roundtrip();
+  backend_.RefuseWhenOffForThisRun();
   auto& server = backend_.server();
   const auto subject =
       server.VerifyProviderToken(credential.provider, credential.token, backend_.ServerUnixSeconds());
@@ -165,6 +175,7 @@ async::Task<User*> Auth::LinkWithCredentialAsync(Credential credential) {
 async::Task<User*> Auth::LinkWithCredentialImpl(Credential credential) {
   RequireProvider(credential);
   co_await backend_.Roundtrip();
+  backend_.RefuseWhenOffForThisRun();
   const auto uid = VerifiedUid();
   if (!uid) throw CloudException(ErrorCode::Unauthenticated, "linking a credential needs a signed-in user");
   auto& server = backend_.server();

@@ -4,7 +4,8 @@
 // A sign-in lasts across runs: the device keeps it in the credentials file (client_store.h) and the
 // backend checks it again on every call that acts for the user, so a user deleted from another device
 // is signed out everywhere. Every User handed out stays a valid object while its backend lives; after
-// a sign-out it simply is no longer CurrentUser(). Calls fail through their task with CloudException.
+// a sign-out it simply is no longer CurrentUser(). Calls fail through their task with CloudException;
+// while the backend is off for the run (LocalBackend::OffForThisRun) every sign-in fails with its reason.
 
 #include <memory>
 #include <optional>

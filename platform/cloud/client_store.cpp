@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/cloud/cloud_exception.h"
@@ -21,12 +19,32 @@ namespace {
 constexpr std::size_t DEVICE_KEY_BYTES = 32;
 constexpr std::size_t INSTALLATION_ID_LENGTH = 22;
 
+[[noreturn]] void Unusable(const std::filesystem::path& path, const std::string& why) {
+  throw CloudException(ErrorCode::Unavailable, path.filename().string() + " " + why);
+}
+
+// None when the file does not exist; a file that exists but cannot be read throws.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    Unusable(path, std::string("cannot be read: ") + std::strerror(errno));
+  }
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string reason = std::strerror(errno);
+      ::close(fd);
+      Unusable(path, "cannot be read: " + reason);
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
 }
 
 // Writes a file only its owner can read: a temporary file made with mode 0600, flushed to disk,
@@ -70,8 +88,9 @@ ClientStore::~ClientStore() = default;
 std::vector<uint8_t> ClientStore::DeviceKey(bool create) {
   const auto path = folder_ / DEVICE_KEY_FILE;
   if (auto text = ReadFile(path)) {
-    if (auto key = crypto::FromHex(*text); key && key->size() == DEVICE_KEY_BYTES) return *key;
-    if (!create) return {};
+    auto key = crypto::FromHex(*text);
+    if (!key || key->size() != DEVICE_KEY_BYTES) Unusable(path, "is damaged: it holds no device key");
+    return *key;
   }
   if (!create) return {};
   auto key = crypto::RandomBytes(DEVICE_KEY_BYTES);
@@ -81,26 +100,26 @@ std::vector<uint8_t> ClientStore::DeviceKey(bool create) {
 
 std::optional<ClientStore::Session> ClientStore::LoadSession() {
   const auto path = folder_ / CREDENTIALS_FILE;
+  // The key first: a key that exists but cannot be read must not be replaced by the next sign-in.
+  const auto key = DeviceKey(false);
   const auto text = ReadFile(path);
   if (!text) return std::nullopt;
-  auto drop = [&](std::string_view why) -> std::optional<Session> {
-    Debug::LogWarning("The stored sign-in cannot be used (" + std::string(why) + "); signed out.");
-    ClearSession();
-    return std::nullopt;
-  };
-  const auto document = json::Value::parse(*text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) return drop("the credentials file is damaged");
+  const auto document = json::detail::ParseTextOrDiscarded(*text);
+  if (document.is_discarded() || !document.is_object()) Unusable(path, "is damaged: it holds no JSON object");
   const auto uid = document.find("uid");
   const auto provider = document.find("provider");
   const auto token = document.find("refreshToken");
   if (uid == document.end() || !uid->is_string() || provider == document.end() || !provider->is_string() ||
       token == document.end() || !token->is_string()) {
-    return drop("the credentials file is incomplete");
+    Unusable(path, "is incomplete");
   }
-  const auto key = DeviceKey(false);
-  if (key.empty()) return drop("the device key is missing");
+  if (key.empty()) {
+    Debug::LogWarning("The stored sign-in cannot be used (the device key is missing); signed out.");
+    ClearSession();
+    return std::nullopt;
+  }
   auto refreshToken = crypto::Open(key, token->get<std::string>());
-  if (!refreshToken) return drop("the credentials do not open with this device's key");
+  if (!refreshToken) Unusable(path, std::string("does not open with ") + std::string(DEVICE_KEY_FILE));
   Session session;
   session.uid = uid->get<std::string>();
   session.provider = EnumParse<Provider>(provider->get<std::string>()).value_or(Provider::Anonymous);

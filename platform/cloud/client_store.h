@@ -46,14 +46,18 @@ class ClientStore {
 
   const std::filesystem::path& folder() const { return folder_; }
 
-  // None when there is no file, or it cannot be read or opened (logged as a warning, file removed).
+  // None when there is no credentials file, or when the device key that sealed it is gone (logged as
+  // a warning, file removed: nothing can open it any more). Throws CloudException (Unavailable) naming
+  // the file and the reason when the credentials or the device key exist but cannot be read, parsed
+  // or opened; both files are then left as they are, for a later run to try again.
   std::optional<Session> LoadSession();
   // Throws CloudException (Unavailable) when the files cannot be written.
   void SaveSession(const Session& session);
   // Removes the credentials file; a failure to remove it is ignored.
   void ClearSession();
 
-  // Made on first use and kept; throws CloudException (Unavailable) when it cannot be kept.
+  // Made on first use and kept; throws CloudException (Unavailable) when it cannot be kept or its
+  // file exists but cannot be read.
   std::string InstallationId();
   // The next InstallationId makes a new one.
   void DeleteInstallationId();
@@ -65,6 +69,8 @@ class ClientStore {
   void ClearCache();
 
  private:
+  // Empty when there is no key file and `create` is false. A key file that exists but cannot be read
+  // or holds no key throws, and is never replaced: the credentials sealed with it would be lost.
   std::vector<uint8_t> DeviceKey(bool create);
   SqliteConnection* CacheConnection();
   void DisableCache(const std::exception& error);

@@ -21,10 +21,22 @@ void ValidatePath(std::string_view collection, std::string_view id) {
   ValidateName("the document id", id);
 }
 
+ServerStore::Options StoreOptions(std::filesystem::path databaseFile, std::filesystem::path seedFile) {
+  ServerStore::Options options;
+  options.file = std::move(databaseFile);
+  options.seedFile = std::move(seedFile);
+  return options;
+}
+
 }  // namespace
 
+std::vector<std::string> CloudAdmin::Check(const std::filesystem::path& databaseFile) {
+  ServerStore store(StoreOptions(databaseFile, {}));
+  return store.Check();
+}
+
 CloudAdmin::CloudAdmin(std::filesystem::path databaseFile, std::filesystem::path seedFile)
-    : own_(std::make_unique<ServerStore>(ServerStore::Options{std::move(databaseFile), std::move(seedFile)})),
+    : own_(std::make_unique<ServerStore>(StoreOptions(std::move(databaseFile), std::move(seedFile)))),
       store_(own_.get()),
       nowUnixMs_(MachineUnixMilliseconds),
       onChanged_([](const std::string&) {}) {

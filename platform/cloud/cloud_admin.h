@@ -34,7 +34,12 @@ class CloudAdmin {
     std::string saveDataOverride;
   };
 
-  // Its own connection to the file, made with the schema (and the seed's values) when new.
+  // What is wrong with an existing database file, one line each; empty when it is sound. Works on a
+  // file too damaged to open as a backend; Unavailable when it cannot be read.
+  static std::vector<std::string> Check(const std::filesystem::path& databaseFile);
+
+  // Its own connection to the file, made with the schema (and the seed's values) when new. A damaged
+  // file throws DataLoss.
   explicit CloudAdmin(std::filesystem::path databaseFile, std::filesystem::path seedFile = {});
   CloudAdmin(const CloudAdmin&) = delete;
   CloudAdmin& operator=(const CloudAdmin&) = delete;

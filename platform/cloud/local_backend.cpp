@@ -60,8 +60,14 @@ async::Task<> RoundtripAfter(std::chrono::milliseconds latency, async::Cancellat
 }  // namespace
 
 LocalBackend::LocalBackend(Options options) : options_(Resolve(std::move(options))) {
-  server_ = std::make_unique<ServerStore>(
-      ServerStore::Options{options_.databaseFile, options_.seedFile, options_.busyTimeout});
+  ServerStore::Options store;
+  store.file = options_.databaseFile;
+  store.seedFile = options_.seedFile;
+  store.busyTimeout = options_.busyTimeout;
+  store.onDataLoss = [this](const CloudException& error) {
+    TurnOffForThisRun("The cloud database " + options_.databaseFile.string() + " is damaged", error);
+  };
+  server_ = std::make_unique<ServerStore>(std::move(store));
   client_ = std::make_unique<ClientStore>(options_.clientFolder);
   database_ = std::unique_ptr<Database>(new Database(*this));
   admin_ = std::unique_ptr<CloudAdmin>(new CloudAdmin(
@@ -83,6 +89,16 @@ LocalBackend::~LocalBackend() {
 
 bool LocalBackend::IsOffline() const {
   return offline_ || Application::internetReachability() == NetworkReachability::NotReachable;
+}
+
+void LocalBackend::TurnOffForThisRun(std::string_view what, const CloudException& error) {
+  if (offForThisRun_) return;
+  offForThisRun_ = error;
+  Debug::LogError(std::string(what) + "; the cloud stays off until the next start: " + error.what());
+}
+
+void LocalBackend::RefuseWhenOffForThisRun() const {
+  if (offForThisRun_) throw *offForThisRun_;
 }
 
 void LocalBackend::SetProviderIdentity(Provider provider, std::optional<std::string> subject) {

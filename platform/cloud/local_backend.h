@@ -8,6 +8,10 @@
 // Unavailable after that latency. The server clock is the engine's clock (the fake clock in tests)
 // moved by SetServerClockOffset. Used on the main thread; only the installation and engine-services
 // callbacks run on worker threads.
+//
+// A backend that finds the device's sign-in files present but unusable, or the database damaged, stays
+// off the cloud for the rest of the run (OffForThisRun): it signs nobody in, so no account is made in
+// place of one it cannot read, and it leaves the files as they are for the next start.
 
 #include <chrono>
 #include <cstdint>
@@ -25,6 +29,7 @@
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/cloud/analytics.h"
+#include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/provider.h"
 #include "platform/engine/clock.h"
 
@@ -89,6 +94,9 @@ class LocalBackend {
   void SetOffline(bool offline) { offline_ = offline; }
   bool IsOffline() const;
   void SetServerClockOffset(std::chrono::seconds offset) { serverOffset_ = offset; }
+  // Why every sign-in is refused until the next start (logged as an error when it happened); null
+  // while the cloud may be used.
+  const CloudException* OffForThisRun() const { return offForThisRun_ ? &*offForThisRun_ : nullptr; }
   // The identity a provider's sign-in reports; none: the player cancels it. By default
   // "<provider>:tester" in lower case ("google:tester").
   void SetProviderIdentity(Provider provider, std::optional<std::string> subject);
@@ -119,6 +127,9 @@ class LocalBackend {
   async::Task<> Roundtrip();
   async::CancellationToken LifetimeToken() const { return lifetime_.Token(); }
   ServerStore& server() { return *server_; }
+  void TurnOffForThisRun(std::string_view what, const CloudException& error);
+  // Throws the reason when the backend is off for this run.
+  void RefuseWhenOffForThisRun() const;
   ClientStore& client() { return *client_; }
   std::optional<std::string> ProviderIdentity(Provider provider) const;
 
@@ -148,6 +159,7 @@ class LocalBackend {
 
   std::chrono::milliseconds latency_{0};
   bool offline_ = false;
+  std::optional<CloudException> offForThisRun_;
   std::chrono::seconds serverOffset_{0};
   std::map<Provider, std::optional<std::string>> providerIdentities_;
 

@@ -18,6 +18,8 @@ constexpr std::size_t UID_LENGTH = 28;
 constexpr std::size_t SESSION_TOKEN_LENGTH = 48;
 constexpr std::size_t SIGNING_KEY_BYTES = 32;
 constexpr std::string_view SIGNING_KEY_NAME = "provider_tokens";
+// Problems quick_check reports before it stops: enough to tell where the damage lies.
+constexpr int CHECK_LIMIT = 20;
 
 // Constant statements only: every value reaches SQL as a bound parameter.
 constexpr std::string_view SCHEMA[] = {
@@ -94,9 +96,22 @@ void ServerStore::Open() {
   Connection();
 }
 
+std::vector<std::string> ServerStore::Check() {
+  SqliteConnection connection(options_.file, options_.busyTimeout);
+  return connection.QuickCheck(CHECK_LIMIT);
+}
+
+void ServerStore::NoteDataLoss(const CloudException& error) {
+  if (damage_) return;
+  damage_ = std::make_unique<CloudException>(error);
+  if (options_.onDataLoss) options_.onDataLoss(error);
+}
+
 SqliteConnection& ServerStore::Connection() {
+  if (damage_) throw *damage_;
   if (connection_) return *connection_;
   auto connection = std::make_unique<SqliteConnection>(options_.file, options_.busyTimeout);
+  connection->OnDataLoss([this](const CloudException& error) { NoteDataLoss(error); });
   // Write-ahead logging lets one instance read while another writes.
   connection->Execute("PRAGMA journal_mode=WAL");
   // In WAL mode NORMAL survives any crash of the game; only a power cut may drop the last commits.
@@ -108,6 +123,14 @@ SqliteConnection& ServerStore::Connection() {
       throw CloudException(ErrorCode::Unavailable, "the cloud database was made by a newer build (schema " +
                                                        std::to_string(schema) + ")");
     }
+  }
+  // A damaged page elsewhere in the file would otherwise go unnoticed until a call reads it, after
+  // other calls had written around it.
+  if (const auto problems = connection->QuickCheck(1); !problems.empty()) {
+    const CloudException error(ErrorCode::DataLoss,
+                               "the cloud database file is damaged (" + problems.back() + ")");
+    NoteDataLoss(error);
+    throw error;
   }
   // Two instances may find the file new at once: the transaction lets one of them make it.
   SqliteTransaction transaction(*connection);
@@ -143,7 +166,7 @@ void ServerStore::Seed(SqliteConnection& connection) {
   if (!file) return;
   std::stringstream text;
   text << file.rdbuf();
-  const auto values = json::Value::parse(text.str(), nullptr, false);
+  const auto values = json::detail::ParseTextOrDiscarded(text.str());
   if (values.is_discarded() || !values.is_object()) {
     Debug::LogError("The remote values seed " + options_.seedFile.string() +
                     " is not a JSON object; the cloud database starts without remote values.");

@@ -4,8 +4,12 @@
 // CloudException; the client classes add latency, offline mode and the rules on top.
 //
 // The file is opened at the first call, and again at the next call after opening failed, so that a
-// damaged or locked file gives errors and never stops the game. A file made new gets the schema, the
+// locked or missing file gives errors and never stops the game. A file made new gets the schema, the
 // server's signing key and the seed's remote values in one transaction.
+//
+// Opening checks the file (PRAGMA quick_check). Once the check or any statement has found the file
+// damaged, every later call fails with that same DataLoss without touching the file again: nothing is
+// written over damage, and the store is tried afresh only by the next one made (the next start).
 
 #include <chrono>
 #include <cstdint>
@@ -22,6 +26,7 @@
 
 namespace platform::cloud {
 
+class CloudException;
 class SqliteConnection;
 
 class ServerStore {
@@ -31,6 +36,8 @@ class ServerStore {
     // A JSON object of remote values for a database made new; none when the file is missing.
     std::filesystem::path seedFile;
     std::chrono::milliseconds busyTimeout{200};
+    // Told once, the first time the file is found damaged.
+    std::function<void(const CloudException&)> onDataLoss;
   };
 
   struct UserRow {
@@ -77,6 +84,9 @@ class ServerStore {
   const std::filesystem::path& file() const { return options_.file; }
   // Opens the file now when it is not open; throws what opening it throws.
   void Open();
+  // What is wrong with the file, one line each; empty when it is sound. Reads it on a connection of
+  // its own, whether or not this store found it damaged; Unavailable when it cannot be opened.
+  std::vector<std::string> Check();
 
   // Users and their sessions. A session token is returned once; the server keeps only its hash.
   UserRow CreateAnonymousUser(int64_t nowUnixSeconds);
@@ -131,6 +141,7 @@ class ServerStore {
 
  private:
   SqliteConnection& Connection();
+  void NoteDataLoss(const CloudException& error);
   void CreateSchema(SqliteConnection& connection);
   void Seed(SqliteConnection& connection);
   const std::vector<uint8_t>& SigningKey();
@@ -139,6 +150,7 @@ class ServerStore {
 
   Options options_;
   std::unique_ptr<SqliteConnection> connection_;
+  std::unique_ptr<CloudException> damage_;
   std::vector<uint8_t> signingKey_;
 };
 

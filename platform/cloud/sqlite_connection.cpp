@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -13,49 +15,45 @@
 namespace platform::cloud {
 namespace {
 
-[[noreturn]] void Fail(sqlite3* db, int rc) {
+CloudException Error(sqlite3* db, int rc) {
   const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      throw CloudException(ErrorCode::Busy,
-                           "the cloud database is locked by another instance (" + detail + ")");
+      return CloudException(ErrorCode::Busy,
+                            "the cloud database is locked by another instance (" + detail + ")");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-      throw CloudException(ErrorCode::DataLoss, "the cloud database file is damaged (" + detail + ")");
+      return CloudException(ErrorCode::DataLoss, "the cloud database file is damaged (" + detail + ")");
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
     case SQLITE_FULL:
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-      throw CloudException(ErrorCode::Unavailable, "the cloud database cannot be used (" + detail + ")");
+      return CloudException(ErrorCode::Unavailable, "the cloud database cannot be used (" + detail + ")");
     case SQLITE_TOOBIG:
-      throw CloudException(ErrorCode::TooLarge,
-                           "a value is too large for the cloud database (" + detail + ")");
+      return CloudException(ErrorCode::TooLarge,
+                            "a value is too large for the cloud database (" + detail + ")");
     default:
-      throw CloudException(ErrorCode::Internal, "cloud database error (" + detail + ")");
+      return CloudException(ErrorCode::Internal, "cloud database error (" + detail + ")");
   }
 }
 
-void Check(sqlite3* db, int rc) {
-  if (rc != SQLITE_OK) Fail(db, rc);
-}
-
 int Length(std::size_t size) {
-  if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) Fail(nullptr, SQLITE_TOOBIG);
+  if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw Error(nullptr, SQLITE_TOOBIG);
   return static_cast<int>(size);
 }
 
 }  // namespace
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : db_(other.db_), statement_(std::exchange(other.statement_, nullptr)) {}
+    : connection_(other.connection_), statement_(std::exchange(other.statement_, nullptr)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
   if (this != &other) {
     sqlite3_finalize(statement_);
-    db_ = other.db_;
+    connection_ = other.connection_;
     statement_ = std::exchange(other.statement_, nullptr);
   }
   return *this;
@@ -66,22 +64,24 @@ SqliteStatement::~SqliteStatement() {
 }
 
 SqliteStatement& SqliteStatement::BindText(int index, std::string_view text) {
-  Check(db_, sqlite3_bind_text(statement_, index, text.data(), Length(text.size()), SQLITE_TRANSIENT));
+  connection_->Check(
+      sqlite3_bind_text(statement_, index, text.data(), Length(text.size()), SQLITE_TRANSIENT));
   return *this;
 }
 
 SqliteStatement& SqliteStatement::BindInt(int index, int64_t value) {
-  Check(db_, sqlite3_bind_int64(statement_, index, value));
+  connection_->Check(sqlite3_bind_int64(statement_, index, value));
   return *this;
 }
 
 SqliteStatement& SqliteStatement::BindBlob(int index, std::span<const uint8_t> bytes) {
-  Check(db_, sqlite3_bind_blob(statement_, index, bytes.data(), Length(bytes.size()), SQLITE_TRANSIENT));
+  connection_->Check(
+      sqlite3_bind_blob(statement_, index, bytes.data(), Length(bytes.size()), SQLITE_TRANSIENT));
   return *this;
 }
 
 SqliteStatement& SqliteStatement::BindNull(int index) {
-  Check(db_, sqlite3_bind_null(statement_, index));
+  connection_->Check(sqlite3_bind_null(statement_, index));
   return *this;
 }
 
@@ -89,7 +89,7 @@ bool SqliteStatement::Step() {
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  Fail(db_, rc);
+  connection_->Fail(rc);
 }
 
 void SqliteStatement::Run() {
@@ -126,12 +126,9 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::chron
   const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3* failed = std::exchange(db_, nullptr);
-    try {
-      Fail(failed, rc);
-    } catch (...) {
-      sqlite3_close(failed);
-      throw;
-    }
+    auto error = Error(failed, rc);
+    sqlite3_close(failed);
+    throw error;
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
@@ -141,10 +138,20 @@ SqliteConnection::~SqliteConnection() {
   sqlite3_close(db_);
 }
 
+void SqliteConnection::Fail(int rc) {
+  auto error = Error(db_, rc);
+  if (error.code() == ErrorCode::DataLoss && onDataLoss_) onDataLoss_(error);
+  throw error;
+}
+
+void SqliteConnection::Check(int rc) {
+  if (rc != SQLITE_OK) Fail(rc);
+}
+
 SqliteStatement SqliteConnection::Prepare(std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
-  Check(db_, sqlite3_prepare_v2(db_, sql.data(), Length(sql.size()), &statement, nullptr));
-  return SqliteStatement(db_, statement);
+  Check(sqlite3_prepare_v2(db_, sql.data(), Length(sql.size()), &statement, nullptr));
+  return SqliteStatement(*this, statement);
 }
 
 void SqliteConnection::Execute(std::string_view sql) {
@@ -158,6 +165,28 @@ int64_t SqliteConnection::Changes() const {
 int64_t SqliteConnection::DataVersion() {
   auto statement = Prepare("PRAGMA data_version");
   return statement.Step() ? statement.ColumnInt(0) : 0;
+}
+
+std::vector<std::string> SqliteConnection::QuickCheck(int limit) {
+  std::vector<std::string> problems;
+  try {
+    // The pragma takes no parameters; the limit is a number of this build's.
+    auto statement = Prepare("PRAGMA quick_check(" + std::to_string(limit) + ")");
+    while (statement.Step()) {
+      std::string row = statement.ColumnText(0);
+      if (row == "ok") continue;
+      // SQLite heads the first problem with the name of the database on a line of its own.
+      for (std::size_t start = 0; start <= row.size();) {
+        const std::size_t end = std::min(row.find('\n', start), row.size());
+        if (end > start) problems.push_back(row.substr(start, end - start));
+        start = end + 1;
+      }
+    }
+  } catch (const CloudException& error) {
+    if (error.code() != ErrorCode::DataLoss) throw;
+    problems.push_back(error.what());
+  }
+  return problems;
 }
 
 SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform::cloud {
+
+class CloudException;
+class SqliteConnection;
 
 class SqliteStatement {
  public:
@@ -44,9 +48,10 @@ class SqliteStatement {
 
  private:
   friend class SqliteConnection;
-  SqliteStatement(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
+  SqliteStatement(SqliteConnection& connection, sqlite3_stmt* statement)
+      : connection_(&connection), statement_(statement) {}
 
-  sqlite3* db_ = nullptr;
+  SqliteConnection* connection_ = nullptr;
   sqlite3_stmt* statement_ = nullptr;
 };
 
@@ -66,9 +71,21 @@ class SqliteConnection {
   int64_t Changes() const;
   // Changes when another connection commits to the file (not for this connection's own commits).
   int64_t DataVersion();
+  // What PRAGMA quick_check finds wrong with the file, one line each (at most `limit` problems);
+  // empty when the file is sound. A file too damaged to be checked gives its error as the one line.
+  std::vector<std::string> QuickCheck(int limit);
+
+  // Called with the DataLoss error, before it is thrown, whenever a statement of this connection
+  // meets a damaged file: whoever owns the connection learns of it even when a caller swallows it.
+  void OnDataLoss(std::function<void(const CloudException&)> handler) { onDataLoss_ = std::move(handler); }
 
  private:
+  friend class SqliteStatement;
+  [[noreturn]] void Fail(int rc);
+  void Check(int rc);
+
   sqlite3* db_ = nullptr;
+  std::function<void(const CloudException&)> onDataLoss_;
 };
 
 // A write transaction, taken at once (BEGIN IMMEDIATE) so that two instances never interleave a

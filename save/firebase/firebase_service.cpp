@@ -178,7 +178,9 @@ async::Task<> FirebaseService::ShowSignOutConfigDialog() {
 }
 
 async::Task<bool> FirebaseService::EnsureSignedIn() {
-  if (backend_ == nullptr) co_return false;
+  // Off for the run (a sign-in file it cannot read, a damaged database; the backend logged why): a new
+  // user now would take the place of the account those files hold.
+  if (backend_ == nullptr || backend_->OffForThisRun() != nullptr) co_return false;
   if (CurrentUser(backend_) != nullptr) co_return true;
   co_return co_await RunSignIn(AnonymousSignIn(*backend_), "the anonymous sign-in");
 }

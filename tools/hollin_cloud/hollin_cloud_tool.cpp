@@ -1,6 +1,7 @@
 #include "tools/hollin_cloud/hollin_cloud_tool.h"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -118,6 +119,22 @@ int Run(Arguments& arguments, std::ostream& out) {
         file, platform::ContentRoot::path() / platform::cloud::LocalBackend::SEED_FILE);
   };
 
+  if (command == "check") {
+    arguments.RequireEnd();
+    // Checking never makes the file it was asked about.
+    if (!std::filesystem::exists(file)) {
+      throw platform::cloud::CloudException(platform::cloud::ErrorCode::NotFound,
+                                            "there is no database at '" + file.string() + "'");
+    }
+    const auto problems = CloudAdmin::Check(file);
+    if (problems.empty()) {
+      out << "ok\n";
+      return 0;
+    }
+    out << "damaged: " << file.string() << '\n';
+    for (const auto& problem : problems) out << "  " << problem << '\n';
+    return 1;
+  }
   if (command == "set-remote") {
     const std::string key = arguments.Take("the key");
     const std::string value = arguments.Take("the value");

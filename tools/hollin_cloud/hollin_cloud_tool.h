@@ -10,6 +10,7 @@ namespace hollin::tools {
 
 inline constexpr const char* HOLLIN_CLOUD_USAGE =
     "usage: hollin-cloud [--cloud FILE] COMMAND\n"
+    "  check                      check the database: prints ok, or what is damaged (exit code 1)\n"
     "  set-remote KEY VALUE       set a remote configuration value\n"
     "  users                      list the users, one JSON object a line\n"
     "  documents [COLLECTION]     list the documents (of every collection or of one), one JSON object a "

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/cloud/cloud_admin.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/local_backend.h"
+#include "platform/cloud/sqlite_connection.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace platform::cloud::testing {
@@ -63,6 +65,27 @@ class CloudFixture : public platform::testing::EngineFixture {
       return error.code();
     }
     return std::nullopt;
+  }
+
+  // Overwrites the head of the root page of one table of the closed database, as a bad disk block
+  // would: the file still opens, and only what reads that page finds the damage.
+  void DamageRootPageOf(const std::string& table) {
+    int64_t page = 0;
+    int64_t pageSize = 0;
+    {
+      SqliteConnection connection(DatabaseFile(), std::chrono::milliseconds(0));
+      auto root = connection.Prepare("SELECT rootpage FROM sqlite_schema WHERE name = ?");
+      root.BindText(1, table);
+      ASSERT_TRUE(root.Step()) << "no table " << table;
+      page = root.ColumnInt(0);
+      auto size = connection.Prepare("PRAGMA page_size");
+      ASSERT_TRUE(size.Step());
+      pageSize = size.ColumnInt(0);
+    }
+    std::fstream file(DatabaseFile(), std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp((page - 1) * pageSize);
+    file << std::string(16, '\xff');
+    ASSERT_TRUE(file.good());
   }
 
   User* SignInAnonymously(LocalBackend& device) { return Await(device.auth().SignInAnonymouslyAsync()); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +126,47 @@ TEST_F(HollinCloudToolTest, BadCommandLinesAndRefusalsGiveAReasonAndAnExitCode) 
     EXPECT_EQ(result.code, c.code) << result.err;
     EXPECT_NE(result.err.find("hollin-cloud: " + c.error + "\n"), std::string::npos) << result.err;
   }
+}
+
+TEST_F(HollinCloudToolTest, CheckSaysOkForASoundDatabaseAndWhatIsDamagedOtherwise) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    int code;
+    std::string out;     // the start of the output
+    std::string detail;  // in the output or the error
+  };
+  const std::vector<Case> cases = {
+      {"a sound database", [] {}, 0, "ok\n", ""},
+      {"a damaged page", [this] { DamageRootPageOf("documents"); }, 1,
+       "damaged: " + DatabaseFile().string() + "\n  ", "Page"},
+      {"a file that is no database",
+       [this] { std::ofstream(DatabaseFile(), std::ios::binary) << std::string(8192, 'x'); }, 1,
+       "damaged: ", "not a database"},
+      {"no file", [this] { std::filesystem::remove(DatabaseFile()); }, 1, "",
+       "hollin-cloud: NotFound: there is no database at"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(DatabaseFile().parent_path());
+    ASSERT_EQ(Run({"set-remote", "k", "v"}).code, 0);
+    c.prepare();
+    const auto result = Run({"check"});
+    EXPECT_EQ(result.code, c.code) << result.err;
+    EXPECT_EQ(result.out.substr(0, c.out.size()), c.out);
+    EXPECT_NE((result.out + result.err).find(c.detail), std::string::npos) << result.out << result.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(DatabaseFile())) << "check makes no file";
+  EXPECT_NE(Run({"no-such-command"}).err.find("\n  check "), std::string::npos) << "the usage names it";
+}
+
+TEST_F(HollinCloudToolTest, TheOtherCommandsRefuseADamagedDatabase) {
+  ASSERT_EQ(Run({"set-remote", "k", "v"}).code, 0);
+  DamageRootPageOf("users");
+  const auto result = Run({"set-remote", "k", "w"});
+  EXPECT_EQ(result.code, 1);
+  EXPECT_NE(result.err.find("hollin-cloud: DataLoss: the cloud database file is damaged"), std::string::npos)
+      << result.err;
 }
 
 }  // namespace
