@@ -64,6 +64,19 @@ NetworkReachability Application::internetReachability() {
   return Device::profile().reachability;
 }
 
+void Application::ReportFatalError(std::string_view message) {
+  State& app = state();
+  if (app.fatal) return;
+  app.fatal = true;
+  app.fatalError = message;
+}
+bool Application::hasFatalError() {
+  return state().fatal;
+}
+const std::string& Application::fatalError() {
+  return state().fatalError;
+}
+
 void Application::OpenURL(std::string_view url) {
   std::string address(url);
   state().openedUrls.push_back(address);

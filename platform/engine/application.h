@@ -36,6 +36,12 @@ class Application {
   // Asks the engine to quit after the current frame (safe from a signal handler).
   static void Quit();
 
+  // A fault the run cannot get past (content that cannot be played): nothing is saved from then on,
+  // and the executable exits non-zero. Kept until the engine shuts down; the first message stays.
+  static void ReportFatalError(std::string_view message);
+  static bool hasFatalError();
+  static const std::string& fatalError();
+
   // Every message of the engine log while an engine runs: message, stack, type.
   static inline Event<std::string_view, std::string_view, LogType> logMessageReceived;
 
@@ -52,6 +58,8 @@ class Application {
     std::filesystem::path dataPath;
     std::string clipboard;
     std::vector<std::string> openedUrls;
+    bool fatal = false;
+    std::string fatalError;
   };
   static State& state();
   static inline std::atomic<bool> quitRequested{false};

@@ -4,10 +4,15 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+constexpr mode_t PRIVATE_FILE = 0600;
+constexpr mode_t PRIVATE_FOLDER = 0700;
+constexpr auto NOT_OWNER = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
 
 std::string Errno() {
   return std::strerror(errno);
@@ -33,9 +38,10 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
     temporary = file;
     temporary += ".tmp";
   }
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PRIVATE_FILE);
   if (fd < 0) return "cannot create " + temporary.string() + ": " + Errno();
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  // A temporary left by an older build keeps its mode through open; the rename would carry it over.
+  bool ok = ::fchmod(fd, PRIVATE_FILE) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   std::string failure = ok ? "" : "cannot write " + temporary.string() + ": " + Errno();
   if (::close(fd) != 0 && ok) failure = "cannot close " + temporary.string() + ": " + Errno();
   if (failure.empty() && ::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -55,6 +61,49 @@ bool SyncFolder(const std::filesystem::path& folder) {
   ::fsync(fd);
   ::close(fd);
   return true;
+}
+
+std::string CreatePrivateFolder(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::is_directory(folder, error)) {
+    fs::permissions(folder, NOT_OWNER, fs::perm_options::remove, error);
+    return error ? "cannot restrict " + folder.string() + ": " + error.message() : "";
+  }
+  // One level at a time, so that the parents made here are private too (create_directories would
+  // give them the umask's mode).
+  fs::path made;
+  for (const fs::path& part : folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), PRIVATE_FOLDER) == 0) {
+      // mkdir applies the umask, which may have taken the owner's own bits too.
+      ::chmod(made.c_str(), PRIVATE_FOLDER);
+    } else if (errno != EEXIST) {
+      return "cannot create " + made.string() + ": " + Errno();
+    }
+  }
+  if (!fs::is_directory(folder, error)) return "cannot create " + folder.string() + ": not a folder";
+  return "";
+}
+
+std::vector<std::string> TightenFolderContents(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> failures;
+  std::error_code error;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+  if (error) return {"cannot list " + folder.string() + ": " + error.message()};
+  for (const fs::recursive_directory_iterator end; it != end; it.increment(error)) {
+    if (error) {
+      failures.push_back("cannot list " + folder.string() + ": " + error.message());
+      break;
+    }
+    const fs::file_status status = it->symlink_status(error);
+    if (error || fs::is_symlink(status)) continue;
+    if ((status.permissions() & NOT_OWNER) == fs::perms::none) continue;
+    fs::permissions(it->path(), NOT_OWNER, fs::perm_options::remove, error);
+    if (error) failures.push_back("cannot restrict " + it->path().string() + ": " + error.message());
+  }
+  return failures;
 }
 
 }  // namespace platform

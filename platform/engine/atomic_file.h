@@ -1,19 +1,32 @@
 #pragma once
 // Replacing a file so that a crash leaves either the old bytes or the new ones, never a mix: write a
 // temporary file, flush it, rename it over the target, then flush the folder.
+//
+// The data folder holds the player's save, their user id and sign-in keys: what is written here and
+// the folders made here are their owner's only (0600 and 0700), whatever the umask.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 // Empty on success, else what failed; on failure the target is untouched and the temporary removed.
-// The temporary defaults to the target's path + ".tmp".
+// The temporary defaults to the target's path + ".tmp". The file is written with mode 0600.
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                 const std::filesystem::path& temporary = {});
 
 // Flushes a folder so that renames inside it survive a power cut; false when it cannot be opened.
 bool SyncFolder(const std::filesystem::path& folder);
+
+// Makes the folder and any missing parent with mode 0700, and takes group and other access off the
+// folder when it exists already. Empty on success, else what failed.
+std::string CreatePrivateFolder(const std::filesystem::path& folder);
+
+// Takes group and other access off every file and folder inside (a tree an older build or a wide
+// umask left readable). Symbolic links are left alone and not followed. Returns what failed, one line
+// per entry.
+std::vector<std::string> TightenFolderContents(const std::filesystem::path& folder);
 
 }  // namespace platform

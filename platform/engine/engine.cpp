@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/application.h"
+#include "platform/engine/atomic_file.h"
 #include "platform/engine/content_root.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/guarded_call.h"
@@ -87,10 +87,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Device::SetUseHostLocale(options_.useHostLocale);
 
   if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
-  std::error_code error;
-  std::filesystem::create_directories(options_.dataDir, error);
-  if (error)
-    Debug::LogError("Cannot create the data folder " + options_.dataDir.string() + ": " + error.message());
+  if (std::string error = CreatePrivateFolder(options_.dataDir); !error.empty())
+    Debug::LogError("Cannot create the data folder " + options_.dataDir.string() + ": " + error);
+  for (const std::string& failure : TightenFolderContents(options_.dataDir))
+    Debug::LogError("The data folder stays readable to others: " + failure);
 
   auto& app = Application::state();
   app = Application::State{};

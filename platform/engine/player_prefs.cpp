@@ -118,8 +118,7 @@ std::string SaveLocked(Store& store) {
     const char* group = entry.index() == 0 ? "ints" : entry.index() == 1 ? "floats" : "strings";
     std::visit([&](const auto& value) { document[group][key] = json::ToValue(value); }, entry);
   }
-  std::error_code error;
-  fs::create_directories(store.folder, error);
+  if (std::string error = CreatePrivateFolder(store.folder); !error.empty()) return error;
   return WriteFileAtomically(store.folder / FILE_NAME,
                              document.dump(2, ' ', false, json::Value::error_handler_t::replace));
 }
