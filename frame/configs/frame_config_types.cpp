@@ -11,6 +11,7 @@
 #include "frame/configs/string_value.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
+#include "platform/render/ui_look.h"
 
 namespace hollin {
 
@@ -25,6 +26,7 @@ void FrameConfigTypes::Register() {
   ConfigsCollection::RegisterType<InterfaceConfig>("InterfaceConfig");
   ConfigsCollection::RegisterType<GameInitialValuesSetup>("GameInitialValuesSetup");
   ConfigsCollection::RegisterType<ApplicationQuitConfig>("ApplicationQuitConfig");
+  platform::render::UiLook::RegisterType();
 }
 
 }  // namespace hollin

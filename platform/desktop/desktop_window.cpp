@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int MOUSE_FINGER = 0;
 constexpr Color CLEAR_COLOR{0.12f, 0.13f, 0.16f, 1};
+// A picture's corner glyph and badge take this share of its side.
+constexpr float CORNER_SHARE = 0.42f;
+constexpr float BADGE_SHARE = 0.3f;
 
 std::uint8_t Byte(float value) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -90,6 +94,30 @@ Uint32 Subsystems(bool offscreen) {
   return offscreen ? 0 : SDL_INIT_VIDEO;
 }
 
+std::string CodePoint(char32_t glyph) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(glyph));
+  return text;
+}
+
+// Scales `source` to fit a `side` × `side` box at (x, y) of `target`, centred, smoothly, and blends it
+// over what is there.
+void BlendFitted(SDL_Surface* source, SDL_Surface* target, int x, int y, int side) {
+  if (!source || side <= 0 || source->w <= 0 || source->h <= 0) return;
+  float fit = static_cast<float>(side) / static_cast<float>(std::max(source->w, source->h));
+  int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->w) * fit)));
+  int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->h) * fit)));
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (converted && scaled && SDL_SoftStretchLinear(converted, nullptr, scaled, nullptr) == 0) {
+    SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{x + (side - w) / 2, y + (side - h) / 2, w, h};
+    SDL_BlitSurface(scaled, nullptr, target, &at);
+  }
+  if (converted) SDL_FreeSurface(converted);
+  if (scaled) SDL_FreeSurface(scaled);
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(WindowOptions options) : options_(options) {
@@ -126,6 +154,8 @@ DesktopWindow::DesktopWindow(WindowOptions options) : options_(options) {
 }
 
 DesktopWindow::~DesktopWindow() {
+  ForgetPictures();
+  if (emoji_) TTF_CloseFont(emoji_);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -264,11 +294,12 @@ void DesktopWindow::FillRounded(PixelRect rect, int radius, Color color) {
   }
 }
 
-_TTF_Font* DesktopWindow::Font(const std::string& name, int pixelSize) {
-  auto key = std::make_pair(name, pixelSize);
+_TTF_Font* DesktopWindow::Font(const std::string& name, int pixelSize, int outline) {
+  auto key = std::make_tuple(name, pixelSize, outline);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   TTF_Font* font = nullptr;
   if (auto path = render::Fonts::Find(name)) font = TTF_OpenFont(path->c_str(), pixelSize);
+  if (font && outline > 0) TTF_SetFontOutline(font, outline);
   if (!font && !fontWarned_) {
     fontWarned_ = true;
     Debug::LogError("Font '" + std::string(render::Fonts::FileName(name)) + "' not found in " +
@@ -301,6 +332,26 @@ int DesktopWindow::DrawString(const std::string& text, const std::string& font, 
   return dst.w;
 }
 
+int DesktopWindow::DrawOutlinedString(const std::string& text, const std::string& font, int pixelSize, int x,
+                                      int y, Color color, Color outlineColor, int outline) {
+  if (text.empty() || pixelSize <= 0) return 0;
+  // The outlined face is the plain one grown by `outline` on every side.
+  TTF_Font* ttf = Font(font, pixelSize, outline);
+  if (ttf && outline > 0) {
+    if (SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, rendered)) {
+        SDL_SetTextureColorMod(texture, Byte(outlineColor.r), Byte(outlineColor.g), Byte(outlineColor.b));
+        SDL_SetTextureAlphaMod(texture, Byte(outlineColor.a * color.a));
+        SDL_Rect dst{x - outline, y - outline, rendered->w, rendered->h};
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+        SDL_DestroyTexture(texture);
+      }
+      SDL_FreeSurface(rendered);
+    }
+  }
+  return DrawString(text, font, pixelSize, x, y, color);
+}
+
 void DesktopWindow::DrawPlaceholderLabel(const std::string& sprite, PixelRect rect) {
   std::string label = render::Sprites::PlaceholderLabel(sprite);
   int size = std::clamp(std::min(rect.w, rect.h) / 4, 7, 40);
@@ -320,7 +371,12 @@ void DesktopWindow::DrawImage(const render::DrawCommand& command) {
     FillRounded(rect, 0, command.color);
     return;
   }
-  // No art ships with the game: a rounded tile in the sprite's colour, tinted, with its name.
+  if (render::UiShape shape = render::UiLook::ShapeOf(command.sprite); shape != render::UiShape::None) {
+    DrawShape(shape, rect, command.color);
+    return;
+  }
+  if (DrawPicture(command.sprite, rect, command.color)) return;
+  // No picture: a rounded tile in the sprite's colour, tinted, with its name.
   Color tile = render::Sprites::PlaceholderColor(command.sprite) * command.color;
   FillRounded(rect, std::min(rect.w, rect.h) / 6, tile);
   if (command.color.a > 0.2f) DrawPlaceholderLabel(command.sprite, rect);
@@ -333,14 +389,26 @@ void DesktopWindow::DrawText(const render::DrawCommand& command) {
     int size = std::max(1, static_cast<int>(std::lround(run.size * s)));
     if (!run.sprite.empty()) {
       PixelRect tile{at.x, at.y, size, size};
-      FillRounded(tile, size / 6, render::Sprites::PlaceholderColor(run.sprite) * run.color);
+      if (!DrawPicture(run.sprite, tile, run.color)) {
+        FillRounded(tile, size / 6, render::Sprites::PlaceholderColor(run.sprite) * run.color);
+      }
+      continue;
+    }
+    const std::string& font = run.font.empty() ? look_->textFont : run.font;
+    int w = 0, h = 0;
+    if (TTF_Font* ttf = Font(font, size)) TTF_SizeUTF8(ttf, run.text.c_str(), &w, &h);
+    if (OnPicture({at.x, at.y, w, h})) {
+      int outline = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * look_->textOutline)));
+      DrawOutlinedString(run.text, font, size, at.x, at.y, run.color, look_->textOutlineColor, outline);
     } else {
-      DrawString(run.text, run.font, size, at.x, at.y, run.color);
+      DrawString(run.text, font, size, at.x, at.y, run.color);
     }
   }
 }
 
 void DesktopWindow::Draw(const std::vector<render::DrawCommand>& commands) {
+  look_ = &render::UiLook::Current();
+  pictureRects_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Byte(CLEAR_COLOR.r), Byte(CLEAR_COLOR.g), Byte(CLEAR_COLOR.b), 255);
   SDL_RenderClear(renderer_);
@@ -359,6 +427,231 @@ void DesktopWindow::Draw(const std::vector<render::DrawCommand>& commands) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool DesktopWindow::HasPictures() {
+  if (emojiTried_) return emoji_ != nullptr;
+  emojiTried_ = true;
+  auto path = render::Fonts::FindEmoji();
+  if (!path) {
+    Debug::LogError(std::string("The emoji font ") + render::EMOJI_FONT_FILE +
+                    " is not installed (fc-match '" + render::EMOJI_FONT_FAMILY + "', " +
+                    render::EMOJI_FONT_PATH + "); sprites keep their placeholder look");
+    return false;
+  }
+  emoji_ = TTF_OpenFont(path->c_str(), render::EMOJI_STRIKE_SIZE);
+  if (!emoji_) {
+    Debug::LogError("Cannot open the emoji font " + path->string() + ": " + TTF_GetError() +
+                    "; sprites keep their placeholder look");
+  }
+  return emoji_ != nullptr;
+}
+
+void DesktopWindow::ForgetPictures() {
+  for (auto& [id, texture] : pictures_) {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+  pictures_.clear();
+  for (auto& [glyph, surface] : glyphs_) SDL_FreeSurface(surface);
+  glyphs_.clear();
+}
+
+bool DesktopWindow::OnPicture(PixelRect box) const {
+  return std::any_of(pictureRects_.begin(), pictureRects_.end(), [&](const PixelRect& r) {
+    return box.x < r.x + r.w && r.x < box.x + box.w && box.y < r.y + r.h && r.y < box.y + box.h;
+  });
+}
+
+bool DesktopWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color color) {
+  const render::SpritePicture* picture = render::Sprites::Picture(sprite);
+  if (!picture || rect.w <= 0 || rect.h <= 0) return false;
+  if (!look_) look_ = &render::UiLook::Current();
+  if (picture->glyph != 0 && !HasPictures()) return false;
+  SDL_Texture* texture = PictureTexture(sprite, *picture);
+  if (!texture) return false;
+  // Square pictures keep their proportions, centred in the rectangle.
+  int side = std::min(rect.w, rect.h);
+  SDL_Rect dst{rect.x + (rect.w - side) / 2, rect.y + (rect.h - side) / 2, side, side};
+  Color tint = picture->tint * color;
+  SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+  SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+  pictureRects_.push_back({dst.x, dst.y, dst.w, dst.h});
+  return true;
+}
+
+SDL_Texture* DesktopWindow::PictureTexture(const std::string& sprite, const render::SpritePicture& picture) {
+  if (auto found = pictures_.find(sprite); found != pictures_.end()) return found->second;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* composed = ComposePicture(sprite, picture)) {
+    texture = SDL_CreateTextureFromSurface(renderer_, composed);
+    SDL_FreeSurface(composed);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+  }
+  pictures_.emplace(sprite, texture);
+  return texture;
+}
+
+SDL_Surface* DesktopWindow::Glyph(char32_t glyph) {
+  if (auto found = glyphs_.find(glyph); found != glyphs_.end()) return found->second;
+  SDL_Surface* surface = nullptr;
+  if (emoji_ && TTF_GlyphIsProvided32(emoji_, glyph)) {
+    surface = TTF_RenderGlyph32_Blended(emoji_, glyph, SDL_Color{255, 255, 255, 255});
+  }
+  glyphs_.emplace(glyph, surface);
+  return surface;
+}
+
+SDL_Surface* DesktopWindow::ComposePicture(const std::string& sprite, const render::SpritePicture& picture) {
+  constexpr int SIDE = PICTURE_SIZE;
+  SDL_Surface* main = nullptr;
+  SDL_Surface* image = nullptr;
+  if (picture.glyph != 0) {
+    main = Glyph(picture.glyph);
+    if (!main) {
+      Debug::LogError("Sprite '" + sprite + "': the emoji font has no glyph " + CodePoint(picture.glyph) +
+                      "; it keeps its placeholder");
+      return nullptr;
+    }
+  } else {
+    auto png = ReadPng(picture.image);
+    if (!png) {
+      Debug::LogError("Sprite '" + sprite + "': cannot read the image " + picture.image.string() +
+                      " (8-bit RGBA PNG); it keeps its placeholder");
+      return nullptr;
+    }
+    image = SDL_CreateRGBSurfaceWithFormat(0, png->width, png->height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!image) return nullptr;
+    SDL_LockSurface(image);
+    for (int y = 0; y < png->height; ++y) {
+      std::copy_n(png->pixels.begin() + static_cast<std::ptrdiff_t>(y) * png->width * 4, png->width * 4,
+                  static_cast<std::uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch);
+    }
+    SDL_UnlockSurface(image);
+    main = image;
+  }
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!canvas) {
+    if (image) SDL_FreeSurface(image);
+    return nullptr;
+  }
+  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+  int side = static_cast<int>(std::lround(SIDE * picture.scale));
+  BlendFitted(main, canvas, (SIDE - side) / 2, (SIDE - side) / 2, side);
+  if (image) SDL_FreeSurface(image);
+  if (picture.corner != 0) {
+    int corner = static_cast<int>(std::lround(SIDE * CORNER_SHARE));
+    if (SDL_Surface* glyph = Glyph(picture.corner)) {
+      BlendFitted(glyph, canvas, SIDE - corner, SIDE - corner, corner);
+    } else {
+      Debug::LogError("Sprite '" + sprite + "': the emoji font has no corner glyph " +
+                      CodePoint(picture.corner));
+    }
+  }
+  if (!picture.badge.empty()) {
+    // Bold digits with the look's outline, in the bottom-right corner.
+    int size = static_cast<int>(std::lround(SIDE * BADGE_SHARE));
+    int outline = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * look_->textOutline)));
+    TTF_Font* back = Font("Bold", size, outline);
+    TTF_Font* front = Font("Bold", size);
+    SDL_Surface* edge =
+        back ? TTF_RenderUTF8_Blended(back, picture.badge.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* face =
+        front ? TTF_RenderUTF8_Blended(front, picture.badge.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (edge && face) {
+      const Color& o = look_->textOutlineColor;
+      const Color& t = look_->textColor;
+      SDL_SetSurfaceColorMod(edge, Byte(o.r), Byte(o.g), Byte(o.b));
+      SDL_SetSurfaceAlphaMod(edge, Byte(o.a));
+      SDL_SetSurfaceColorMod(face, Byte(t.r), Byte(t.g), Byte(t.b));
+      SDL_Rect at{SIDE - edge->w, SIDE - edge->h, edge->w, edge->h};
+      SDL_BlitSurface(edge, nullptr, canvas, &at);
+      SDL_Rect inner{at.x + outline, at.y + outline, face->w, face->h};
+      SDL_BlitSurface(face, nullptr, canvas, &inner);
+    }
+    if (edge) SDL_FreeSurface(edge);
+    if (face) SDL_FreeSurface(face);
+  }
+  return canvas;
+}
+
+void DesktopWindow::FrameRounded(PixelRect rect, int radius, int width, Color color) {
+  if (rect.w <= 0 || rect.h <= 0 || width <= 0) return;
+  SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+  radius = std::clamp(radius, 0, std::min(rect.w, rect.h) / 2);
+  int inner = std::max(0, radius - width);
+  // The row's inset of a rounded edge with radius r, at row i counted from that edge.
+  auto inset = [](int r, int i) {
+    if (i >= r) return 0;
+    float dy = static_cast<float>(r) - (static_cast<float>(i) + 0.5f);
+    return r - static_cast<int>(std::lround(std::sqrt(static_cast<float>(r * r) - dy * dy)));
+  };
+  for (int y = 0; y < rect.h; ++y) {
+    int fromEdge = std::min(y, rect.h - 1 - y);
+    int outer = inset(radius, fromEdge);
+    SDL_Rect whole{rect.x + outer, rect.y + y, rect.w - 2 * outer, 1};
+    if (fromEdge < width) {
+      SDL_RenderFillRect(renderer_, &whole);
+      continue;
+    }
+    int hole = width + inset(inner, fromEdge - width);
+    SDL_Rect left{rect.x + outer, rect.y + y, hole - outer, 1};
+    SDL_Rect right{rect.x + rect.w - hole, rect.y + y, hole - outer, 1};
+    SDL_RenderFillRect(renderer_, &left);
+    SDL_RenderFillRect(renderer_, &right);
+  }
+}
+
+void DesktopWindow::DrawShape(render::UiShape shape, PixelRect rect, Color tint) {
+  using render::UiShape;
+  const render::UiLook& look = *look_;
+  float shorter = static_cast<float>(std::min(rect.w, rect.h));
+  auto share = [&](float fraction) { return static_cast<int>(std::lround(shorter * fraction)); };
+  switch (shape) {
+    case UiShape::Panel: {
+      // A soft shadow: a few widening layers, each faint, under the panel.
+      constexpr int LAYERS = 4;
+      int offset = share(look.shadowOffset);
+      int soft = std::max(1, share(look.shadowSoftness));
+      Color layer = look.shadowColor;
+      layer.a = look.shadowColor.a * tint.a / LAYERS;
+      for (int i = 0; i < LAYERS; ++i) {
+        int grow = soft * (i + 1) / LAYERS;
+        PixelRect shadow{rect.x - grow, rect.y + offset - grow, rect.w + 2 * grow, rect.h + 2 * grow};
+        FillRounded(shadow, share(look.panelRadius) + grow, layer);
+      }
+      FillRounded(rect, share(look.panelRadius), look.panelColor * tint);
+      break;
+    }
+    case UiShape::Button:
+    case UiShape::ButtonPressed: {
+      // Raised: the face sits on a darker lip; pressed, the face is down on the lip's place.
+      int edge = std::max(1, static_cast<int>(std::lround(static_cast<float>(rect.h) * look.buttonEdge)));
+      int radius = share(look.buttonRadius);
+      bool pressed = shape == UiShape::ButtonPressed;
+      if (!pressed) FillRounded(rect, radius, look.buttonEdgeColor * tint);
+      PixelRect face{rect.x, rect.y + (pressed ? edge : 0), rect.w, rect.h - edge};
+      FillRounded(face, radius, (pressed ? look.buttonPressedColor : look.buttonColor) * tint);
+      break;
+    }
+    case UiShape::ButtonDisabled:
+      FillRounded(rect, share(look.buttonRadius), look.buttonDisabledColor * tint);
+      break;
+    case UiShape::SlotLight:
+    case UiShape::SlotDark:
+      FillRounded(rect, share(look.slotRadius),
+                  (shape == UiShape::SlotLight ? look.slotLightColor : look.slotDarkColor) * tint);
+      break;
+    case UiShape::Selection:
+      FrameRounded(rect, share(look.slotRadius), std::max(1, share(look.selectionWidth)),
+                   look.selectionColor * tint);
+      break;
+    case UiShape::None:
+      break;
+  }
 }
 
 void DesktopWindow::Present() {

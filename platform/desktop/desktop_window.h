@@ -3,10 +3,17 @@
 // events into the engine's raw input. Offscreen it draws with SDL's software renderer into a surface,
 // which needs no display, for screenshots. Its user runs the frames: pump the events, step the engine,
 // draw the draw list and present, as often as it likes.
+//
+// Sprites with a picture in the sprite table (platform/render/sprites.h) are drawn from the colour emoji
+// font: each id's picture is composed once, on first use, and kept as a texture; without the font every
+// sprite keeps its placeholder tile (logged once). Sprite ids naming a shape of the UI look
+// (platform/render/ui_look.h) draw that shape, and text over a picture drawn this frame is outlined.
 
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,10 +21,13 @@
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/rect.h"
 #include "platform/render/frame_draw_list.h"
+#include "platform/render/sprites.h"
+#include "platform/render/ui_look.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct _TTF_Font;
 
 namespace platform {
@@ -57,6 +67,13 @@ class DesktopWindow {
   // What was drawn last, top row first.
   RgbaImage Capture() const;
 
+  // Whether sprites are drawn as pictures (the emoji font opened); opens it on first call.
+  bool HasPictures();
+  // Drops the composed pictures and rendered glyphs; the next draw of each id renders it again.
+  void ForgetPictures();
+  // Side in pixels of a composed picture, before it is scaled to its rectangle.
+  static constexpr int PICTURE_SIZE = 128;
+
  private:
   struct PixelRect {
     int x, y, w, h;
@@ -68,8 +85,19 @@ class DesktopWindow {
   // Draws one line of text with its top-left at (x, y) in window pixels; returns its width.
   int DrawString(const std::string& text, const std::string& font, int pixelSize, int x, int y, Color color,
                  int maxWidth = 0);
+  // Same as DrawString, drawn over an outline `outline` pixels wide.
+  int DrawOutlinedString(const std::string& text, const std::string& font, int pixelSize, int x, int y,
+                         Color color, Color outlineColor, int outline);
   void DrawPlaceholderLabel(const std::string& sprite, PixelRect rect);
-  _TTF_Font* Font(const std::string& name, int pixelSize);
+  // False when the sprite has no picture to draw (the caller draws the placeholder).
+  bool DrawPicture(const std::string& sprite, PixelRect rect, Color color);
+  SDL_Texture* PictureTexture(const std::string& sprite, const render::SpritePicture& picture);
+  SDL_Surface* ComposePicture(const std::string& sprite, const render::SpritePicture& picture);
+  SDL_Surface* Glyph(char32_t glyph);
+  void DrawShape(render::UiShape shape, PixelRect rect, Color tint);
+  void FrameRounded(PixelRect rect, int radius, int width, Color color);
+  bool OnPicture(PixelRect box) const;
+  _TTF_Font* Font(const std::string& name, int pixelSize, int outline = 0);
 
   WindowOptions options_;
   int width_ = 0;
@@ -78,7 +106,17 @@ class DesktopWindow {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool fontWarned_ = false;
-  std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
+  const render::UiLook* look_ = nullptr;
+  // The emoji font; opened on first use, null (and logged once) when it is missing.
+  _TTF_Font* emoji_ = nullptr;
+  bool emojiTried_ = false;
+  // Null for an id whose picture failed (logged once): it keeps its placeholder.
+  std::map<std::string, SDL_Texture*, std::less<>> pictures_;
+  // Rendered glyphs at the font's strike size, shared by the ids that use them.
+  std::map<char32_t, SDL_Surface*> glyphs_;
+  // Where pictures were drawn this frame: text over them gets an outline.
+  std::vector<PixelRect> pictureRects_;
   // Finger ids handed to the engine for SDL's touch finger ids; the mouse is finger 0.
   std::map<long long, int> fingers_;
 };
