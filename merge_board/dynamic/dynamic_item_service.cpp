@@ -43,6 +43,7 @@ void DynamicItemService::Init() {
   DynamicItemServiceContext context;
   if (InventoryService::Exists()) {
     context.boardItems = [] { return InventoryService::Get().GetAllItems(); };
+    context.keptAsideItemIds = [] { return InventoryService::Get().GetKeptAsideItemIds(); };
   }
   Init(std::move(context));
 }
@@ -82,6 +83,7 @@ void DynamicItemService::RefreshDynamicItemDatabase() {
     if (item) validIds.insert(item->TemplateId());
   }
   // Items that left the boards but may come back keep their configs.
+  if (context_.keptAsideItemIds) validIds.merge(context_.keptAsideItemIds());
   for (const MergeItemPtr& item : Hook<IUndoService>::Get().HeldItems()) {
     if (item) validIds.insert(item->TemplateId());
   }

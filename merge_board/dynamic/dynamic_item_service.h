@@ -5,8 +5,9 @@
 // factory looks a template id up here first (Database, PropertyInitializers).
 //
 // Every AddConfig, RemoveConfig and refresh saves the game at once. A refresh keeps the configs of
-// every item on a board or in an item queue, in the undo stack and among the running event's pending
-// rewards; it runs once before the scenes load and again each time the app becomes active.
+// every item on a board or in an item queue, kept aside on a grid (its template unknown to the
+// content at this start), in the undo stack and among the running event's pending rewards; it runs
+// once before the scenes load and again each time the app becomes active.
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,8 @@ class ConsumableChargedGeneratorPropertyInitializer;
 struct DynamicItemServiceContext {
   // Every item of every grid, on the boards and in the item queues.
   std::function<std::vector<MergeItemPtr>()> boardItems;
+  // The template ids of the saved items the grids keep aside; none when not given.
+  std::function<std::set<std::string>()> keptAsideItemIds = nullptr;
 };
 
 class DynamicItemService : public AbstractService<DynamicItemService> {

@@ -167,18 +167,33 @@ void InventoryService::MigrateLegacyExtraInventory() {
     Log::Error("The legacy stash record can't be migrated: the stash grid does not exist");
     return;  // kept for the next start
   }
-  std::unique_ptr<Inventory> old = InventorySerialization::Unpack(&*legacy, *context_.factory.itemFactory);
+  KeptAside kept;
+  std::unique_ptr<Inventory> old =
+      InventorySerialization::Unpack(&*legacy, *context_.factory.itemFactory, &kept);
   Inventory& board = stash->GetInventory();
   const auto& oldSlots = old->Slots();
+  auto stashSlot = [&](int oldSlot) {
+    const int target = oldSlot >= 0 && oldSlot < static_cast<int>(LEGACY_EXTRA_INVENTORY_SLOT_MAP.size())
+                           ? LEGACY_EXTRA_INVENTORY_SLOT_MAP[static_cast<std::size_t>(oldSlot)]
+                           : -1;
+    return target < board.Size() ? target : -1;
+  };
+  // Items of unknown templates wait in the stash for their slot by the table.
+  for (SerializableMergeItem& item : kept.unknownItems) item.position = stashSlot(item.position);
+  stash->KeepAside(kept.unknownItems, {});
+  if (!kept.unknownItems.empty()) {
+    Log::Error("Legacy stash: {0} item(s) of templates no config has kept aside in the stash",
+               kept.unknownItems.size());
+  }
 
   // By the table first; what it can't place (old slots past the table, targets past the stash's end)
   // goes into free stash slots, then into the stash's queue.
-  std::vector<MergeItemPtr> unplaced;
+  std::vector<MergeItemPtr> unplaced = std::move(kept.withoutSlot);
   int byTable = 0;
   for (std::size_t i = 0; i < oldSlots.size(); ++i) {
     const MergeItemPtr& item = oldSlots[i]->Item();
-    const int target = i < LEGACY_EXTRA_INVENTORY_SLOT_MAP.size() ? LEGACY_EXTRA_INVENTORY_SLOT_MAP[i] : -1;
-    if (target < 0 || target >= board.Size()) {
+    const int target = stashSlot(static_cast<int>(i));
+    if (target < 0) {
       if (item) unplaced.push_back(item);
       continue;
     }
@@ -339,6 +354,16 @@ std::vector<MergeItemPtr> InventoryService::GetAllItems() const {
   return items;
 }
 
+std::set<std::string> InventoryService::GetKeptAsideItemIds() const {
+  std::set<std::string> ids;
+  for (const auto& grid : GetAllMergeGrids()) {
+    for (const auto* items : {&grid->UnknownBoardItems(), &grid->UnknownQueueItems()}) {
+      for (const auto& item : *items) ids.insert(item.templateId);
+    }
+  }
+  return ids;
+}
+
 void InventoryService::ReloadItemConfigsForAllItems() {
   std::vector<MergeItemPtr> items;
   for (const auto& grid : additionalGrids_) AppendBoardItems(*grid, items);
@@ -355,16 +380,14 @@ void InventoryService::ReloadItemConfigsForAllItems() {
 void InventoryService::PackGrids(GameData& data) const {
   if (!mainGrid_) return;
   SerializableHollinInventoryData main;
-  main.inventory = InventorySerialization::Pack(mainGrid_->GetInventory());
+  main.inventory = mainGrid_->PackInventory();
   data.SetRecord(INVENTORY_DATA_KEY, platform::json::ToValue(main));
-  data.SetRecord(ITEM_QUEUE_DATA_KEY,
-                 platform::json::ToValue(ItemQueueSerialization::Pack(mainGrid_->GetItemQueue())));
+  data.SetRecord(ITEM_QUEUE_DATA_KEY, platform::json::ToValue(mainGrid_->PackItemQueue()));
   // Entries of grids that are not loaded stay as they are.
   MergeGridsData grids =
       ReadBoardRecord<MergeGridsData>(data, MERGE_GRIDS_DATA_KEY).value_or(MergeGridsData{});
   for (const auto& grid : additionalGrids_) {
-    grids.SetMergeGridData(grid->Name(), InventorySerialization::Pack(grid->GetInventory()),
-                           ItemQueueSerialization::Pack(grid->GetItemQueue()));
+    grids.SetMergeGridData(grid->Name(), grid->PackInventory(), grid->PackItemQueue());
   }
   data.SetRecord(MERGE_GRIDS_DATA_KEY, platform::json::ToValue(grids));
 }

@@ -91,6 +91,8 @@ class InventoryService : public AbstractService<InventoryService> {
 
   // Board items of "main", then of each additional grid; then the additional queues; then main's queue.
   std::vector<MergeItemPtr> GetAllItems() const;
+  // The template ids of the saved items every loaded grid keeps aside, unknown to the content.
+  std::set<std::string> GetKeptAsideItemIds() const;
   // Every board item (queues excluded) gets the factory's current config for its template.
   void ReloadItemConfigsForAllItems();
 

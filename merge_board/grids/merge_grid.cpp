@@ -5,6 +5,7 @@
 #include "frame/signals/signal_bus.h"
 #include "merge_board/grids/merge_grid_signals.h"
 #include "merge_board/lookups/inventory_info.h"
+#include "merge_engine/serialization/inventory_serialization.h"
 #include "platform/engine/time.h"
 
 namespace hollin {
@@ -52,6 +53,24 @@ void MergeGrid::SetBonusModules(std::unique_ptr<AbstractTriggerModule> bonus,
   bonusTriggerModule_ = std::move(bonus);
   spawnBubbleItemModule_ = std::move(bubble);
   spawnSpecialBubbleItemModule_ = std::move(specialBubble);
+}
+
+void MergeGrid::KeepAside(const SerializableMergeItems& boardItems,
+                          const SerializableMergeItems& queueItems) {
+  unknownBoardItems_.insert(unknownBoardItems_.end(), boardItems.begin(), boardItems.end());
+  unknownQueueItems_.insert(unknownQueueItems_.end(), queueItems.begin(), queueItems.end());
+}
+
+SerializableInventory MergeGrid::PackInventory() const {
+  SerializableInventory record = InventorySerialization::Pack(*inventory_);
+  record.SetUnknownItems(unknownBoardItems_);
+  return record;
+}
+
+SerializableItemQueue MergeGrid::PackItemQueue() const {
+  SerializableItemQueue record = ItemQueueSerialization::Pack(*itemQueue_);
+  record.SetUnknownItems(unknownQueueItems_);
+  return record;
 }
 
 void MergeGrid::Dispose() {

@@ -5,6 +5,9 @@
 // Board changes arrive as MergeGridUpdatedSignal (any number per frame); the grid handles them in the
 // late-update phase, rebuilds its lookup and fires one MergeGridUpdatedCumulativeSignal per frame.
 // Changes of the item queue fire ItemQueueChangedSignal at once.
+//
+// Saved items whose template id the content does not know are kept aside by the grid, out of play,
+// and written back by every pack, until a start whose content knows them again (merge_grid_factory.h).
 
 #include <memory>
 #include <string>
@@ -13,6 +16,8 @@
 #include "merge_engine/engine/merge_engine.h"
 #include "merge_engine/modules/abstract_trigger_module.h"
 #include "merge_engine/queue/item_queue.h"
+#include "merge_engine/serialization/serializable_inventory.h"
+#include "merge_engine/serialization/serializable_item_queue.h"
 
 namespace hollin {
 
@@ -62,6 +67,15 @@ class MergeGrid : public std::enable_shared_from_this<MergeGrid> {
   void SetShowLockedSlotOverlay(bool show) { showLockedSlotOverlay_ = show; }
   void SetShowGeneratorSlotAdditionalVisuals(bool show) { showGeneratorSlotAdditionalVisuals_ = show; }
 
+  // Items of unknown templates, as saved: those of the board (with their slots) and of the queue.
+  const SerializableMergeItems& UnknownBoardItems() const { return unknownBoardItems_; }
+  const SerializableMergeItems& UnknownQueueItems() const { return unknownQueueItems_; }
+  // Appends to the items kept aside.
+  void KeepAside(const SerializableMergeItems& boardItems, const SerializableMergeItems& queueItems);
+  // The board and the queue in their saved form, with the items kept aside.
+  SerializableInventory PackInventory() const;
+  SerializableItemQueue PackItemQueue() const;
+
   // Unhooks the queue events and the signal, and disposes the lookup. Idempotent; the destructor calls it.
   void Dispose();
 
@@ -83,6 +97,8 @@ class MergeGrid : public std::enable_shared_from_this<MergeGrid> {
   std::unique_ptr<AbstractTriggerModule> bonusTriggerModule_;
   std::unique_ptr<AbstractTriggerModule> spawnBubbleItemModule_;
   std::unique_ptr<AbstractTriggerModule> spawnSpecialBubbleItemModule_;
+  SerializableMergeItems unknownBoardItems_;
+  SerializableMergeItems unknownQueueItems_;
   SignalBus* signalBus_;
   bool showLockedSlotOverlay_ = true;
   bool showGeneratorSlotAdditionalVisuals_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <utility>
 
 #include "frame/log/log.h"
@@ -50,6 +51,33 @@ bool IsExtraInventory(std::string_view name) {
   return name == InventoryService::EXTRA_INVENTORY_GRID_NAME;
 }
 
+// Template id -> count, in id order.
+void CountIds(const SerializableMergeItems& items, std::map<std::string, int>& counts) {
+  for (const auto& item : items) ++counts[item.templateId];
+}
+
+// One line per grid and template id, however many items it has: what is kept aside at this start,
+// and what came back.
+void LogKeptAside(const MergeGrid& grid, const std::optional<SerializableInventory>& savedBoard,
+                  const std::optional<SerializableItemQueue>& savedQueue) {
+  std::map<std::string, int> kept;
+  CountIds(grid.UnknownBoardItems(), kept);
+  CountIds(grid.UnknownQueueItems(), kept);
+  for (const auto& [id, count] : kept) {
+    Log::Error(
+        "Grid '{0}': {1} saved item(s) of '{2}' kept aside: no config has that template id; they "
+        "come back on a start whose content has it",
+        grid.Name(), count, id);
+  }
+  std::map<std::string, int> before;
+  if (savedBoard) CountIds(savedBoard->UnknownItems(), before);
+  if (savedQueue) CountIds(savedQueue->UnknownItems(), before);
+  for (const auto& [id, count] : before) {
+    if (!kept.contains(id))
+      Log::Warning("Grid '{0}': {1} kept item(s) of '{2}' are back", grid.Name(), count, id);
+  }
+}
+
 }  // namespace
 
 MergeGridFactory::MergeGridFactory(MergeGridFactoryContext context) : context_(std::move(context)) {
@@ -69,10 +97,15 @@ bool MergeGridFactory::IsValidLayoutName(std::string_view name) {
 std::shared_ptr<MergeGrid> MergeGridFactory::Create(const std::string& name, const std::string& suffix) {
   // One read of the saved grids serves both the queue and the board.
   const SavedGrid saved = ReadSavedGrid(name);
-  std::unique_ptr<ItemQueue> queue = QueueFrom(saved);
-  std::unique_ptr<Inventory> inventory = InventoryFrom(saved, name, suffix);
+  KeptAside queueKept;
+  KeptAside boardKept;
+  std::unique_ptr<ItemQueue> queue = QueueFrom(saved, &queueKept);
+  std::unique_ptr<Inventory> inventory = InventoryFrom(saved, name, suffix, &boardKept);
+  for (MergeItemPtr& item : boardKept.withoutSlot) queue->Add(std::move(item));
   auto grid = MergeGrid::Make(name, std::move(inventory), std::move(queue), *context_.itemFactory,
                               *context_.energyManager, *context_.signalBus);
+  grid->KeepAside(boardKept.unknownItems, queueKept.unknownItems);
+  LogKeptAside(*grid, saved.board, saved.queue);
   if (IsExtraInventory(name)) {
     CreateModulesExtraInventory(*grid);
     const auto& slots = grid->GetInventory().Slots();
@@ -106,25 +139,26 @@ MergeGridFactory::SavedGrid MergeGridFactory::ReadSavedGrid(const std::string& n
 }
 
 std::unique_ptr<ItemQueue> MergeGridFactory::GetItemQueue(const std::string& name) const {
-  return QueueFrom(ReadSavedGrid(name));
+  return QueueFrom(ReadSavedGrid(name), nullptr);
 }
 
 std::unique_ptr<Inventory> MergeGridFactory::GetInventory(const std::string& name,
                                                           const std::string& suffix) const {
-  return InventoryFrom(ReadSavedGrid(name), name, suffix);
+  return InventoryFrom(ReadSavedGrid(name), name, suffix, nullptr);
 }
 
-std::unique_ptr<ItemQueue> MergeGridFactory::QueueFrom(const SavedGrid& saved) const {
+std::unique_ptr<ItemQueue> MergeGridFactory::QueueFrom(const SavedGrid& saved, KeptAside* kept) const {
   if (!saved.queue) return std::make_unique<ItemQueue>();
-  return ItemQueueSerialization::Unpack(&*saved.queue, *context_.itemFactory);
+  return ItemQueueSerialization::Unpack(&*saved.queue, *context_.itemFactory, kept);
 }
 
 std::unique_ptr<Inventory> MergeGridFactory::InventoryFrom(const SavedGrid& saved, const std::string& name,
-                                                           const std::string& givenSuffix) const {
+                                                           const std::string& givenSuffix,
+                                                           KeptAside* kept) const {
   const std::string suffix = IsBlank(givenSuffix) ? std::string() : givenSuffix;
   // A saved board of size 0 counts as absent: a new document's record, or a grid saved before it had one.
   if (saved.board && saved.board->size != 0)
-    return UnpackChecked(*saved.board, "the saved board of '" + name + "'");
+    return UnpackChecked(*saved.board, "the saved board of '" + name + "'", kept);
 
   const std::string layoutName = name + suffix;
   if (!IsValidLayoutName(layoutName)) {
@@ -150,13 +184,13 @@ SerializableInventory MergeGridFactory::LoadInventoryFromFile(const std::string&
 }
 
 std::unique_ptr<Inventory> MergeGridFactory::UnpackChecked(const SerializableInventory& record,
-                                                           std::string_view source) const {
+                                                           std::string_view source, KeptAside* kept) const {
   // Rows, positions and the board's scale divide by these.
   if (record.size <= 0 || record.columns <= 0 || record.size > MAX_INVENTORY_SIZE) {
     throw GridCreationError(platform::Format("{0} has size {1} and {2} columns: both must be above 0", source,
                                              record.size, record.columns));
   }
-  return InventorySerialization::Unpack(&record, *context_.itemFactory);
+  return InventorySerialization::Unpack(&record, *context_.itemFactory, kept);
 }
 
 // The rule chains; in each chain the first module that applies decides. The stash keeps only what

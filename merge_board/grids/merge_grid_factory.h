@@ -2,6 +2,11 @@
 // Builds one MergeGrid from its name: the board and item queue from the save, or the board from the
 // grid's initial layout "data/initial_inventories/<name + suffix>", then the engine and the rule
 // chains. The stash "extra_inventory" only stores items; every other grid has the full rules.
+//
+// A saved item whose template id the content does not know is kept aside by the grid (logged once per
+// grid and id) and saved again as it was; on the first start whose content knows the id it comes back
+// to its slot when free, else the first free slot, else the grid's item queue (queue items to the
+// queue). Layout items of unknown templates are content errors: dropped with a log.
 
 #include <memory>
 #include <optional>
@@ -11,6 +16,7 @@
 
 #include "merge_engine/board/inventory.h"
 #include "merge_engine/queue/item_queue.h"
+#include "merge_engine/serialization/inventory_serialization.h"
 #include "merge_engine/serialization/serializable_inventory.h"
 #include "merge_engine/serialization/serializable_item_queue.h"
 
@@ -61,7 +67,8 @@ class MergeGridFactory {
   // GridCreationError when neither the save nor a layout gives a usable board.
   std::shared_ptr<MergeGrid> Create(const std::string& name, const std::string& suffix);
 
-  // The saved queue of the grid, or a new empty one.
+  // The saved queue of the grid, or a new empty one. Here, and in GetInventory, items of unknown
+  // templates are dropped with a log: only Create keeps them for the save.
   std::unique_ptr<ItemQueue> GetItemQueue(const std::string& name) const;
   // The saved board when it has slots, else the layout of name + suffix, else (for a non-blank suffix)
   // the layout of the name alone. Boards need size > 0 and columns > 0.
@@ -84,12 +91,12 @@ class MergeGridFactory {
     std::optional<SerializableItemQueue> queue;
   };
   SavedGrid ReadSavedGrid(const std::string& name) const;
-  std::unique_ptr<ItemQueue> QueueFrom(const SavedGrid& saved) const;
+  std::unique_ptr<ItemQueue> QueueFrom(const SavedGrid& saved, KeptAside* kept) const;
   std::unique_ptr<Inventory> InventoryFrom(const SavedGrid& saved, const std::string& name,
-                                           const std::string& suffix) const;
+                                           const std::string& suffix, KeptAside* kept) const;
   void AddBubbleTimeoutPop(MergeGrid& grid) const;
-  std::unique_ptr<Inventory> UnpackChecked(const SerializableInventory& record,
-                                           std::string_view source) const;
+  std::unique_ptr<Inventory> UnpackChecked(const SerializableInventory& record, std::string_view source,
+                                           KeptAside* kept = nullptr) const;
 
   MergeGridFactoryContext context_;
 };

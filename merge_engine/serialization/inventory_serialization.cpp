@@ -18,11 +18,17 @@ SerializableMergeItem PackItem(const MergeItem& item, int position) {
   return record;
 }
 
-// The item of a record with its components, or null when its template is unknown.
-MergeItemPtr UnpackItem(const SerializableMergeItem& record, IMergeItemFactory& itemFactory) {
+// The item of a record with its components. Null when its template is unknown: the record is then
+// kept aside, or dropped with an error when nobody keeps it.
+MergeItemPtr UnpackItem(const SerializableMergeItem& record, IMergeItemFactory& itemFactory,
+                        KeptAside* kept) {
   ItemConfigPtr config = itemFactory.FindConfigForTemplate(record.templateId);
   if (!config) {
-    Log::Error("Saved item '" + record.templateId + "' dropped: no config has that template id");
+    if (kept != nullptr) {
+      kept->unknownItems.push_back(record);
+    } else {
+      Log::Error("Saved item '" + record.templateId + "' dropped: no config has that template id");
+    }
     return nullptr;
   }
   MergeItemPtr item = itemFactory.Create(std::move(config));
@@ -31,6 +37,12 @@ MergeItemPtr UnpackItem(const SerializableMergeItem& record, IMergeItemFactory& 
     if (component) item->AddComponent(component->Clone());
   }
   return item;
+}
+
+InventorySlot* FreeSlotAt(const Inventory& inventory, int position) {
+  if (position < 0 || position >= inventory.Size()) return nullptr;
+  InventorySlot* slot = inventory.Slots()[static_cast<std::size_t>(position)].get();
+  return slot->IsEmpty() ? slot : nullptr;
 }
 
 }  // namespace
@@ -46,7 +58,7 @@ SerializableInventory InventorySerialization::Pack(const Inventory& inventory) {
 }
 
 std::unique_ptr<Inventory> InventorySerialization::Unpack(const SerializableInventory* record,
-                                                          IMergeItemFactory& itemFactory) {
+                                                          IMergeItemFactory& itemFactory, KeptAside* kept) {
   if (record == nullptr) throw std::invalid_argument("Can't unpack a board: the record is absent");
   int size = record->size;
   if (size < 0 || size > MAX_INVENTORY_SIZE) {
@@ -62,14 +74,25 @@ std::unique_ptr<Inventory> InventorySerialization::Unpack(const SerializableInve
   auto inventory = std::make_unique<Inventory>(size, columns);
   std::vector<std::pair<const SerializableMergeItem*, MergeItemPtr>> misplaced;
   for (const auto& itemRecord : record->items) {
-    MergeItemPtr item = UnpackItem(itemRecord, itemFactory);
+    MergeItemPtr item = UnpackItem(itemRecord, itemFactory, kept);
     if (!item) continue;
-    const int position = itemRecord.position;
-    if (position >= 0 && position < size &&
-        inventory->Slots()[static_cast<std::size_t>(position)]->IsEmpty()) {
-      inventory->Slots()[static_cast<std::size_t>(position)]->SetItem(std::move(item));
+    if (InventorySlot* slot = FreeSlotAt(*inventory, itemRecord.position)) {
+      slot->SetItem(std::move(item));
     } else {
       misplaced.emplace_back(&itemRecord, std::move(item));
+    }
+  }
+  // Items that were kept aside take their own slot after the board's items, and a free one after the
+  // misplaced items: the board as it was played since comes first.
+  const SerializableMergeItems keptRecords = record->UnknownItems();
+  std::vector<MergeItemPtr> returning;
+  for (const auto& itemRecord : keptRecords) {
+    MergeItemPtr item = UnpackItem(itemRecord, itemFactory, kept);
+    if (!item) continue;
+    if (InventorySlot* slot = FreeSlotAt(*inventory, itemRecord.position)) {
+      slot->SetItem(std::move(item));
+    } else {
+      returning.push_back(std::move(item));
     }
   }
   // Placed after every item that has its own slot, so none takes another's place.
@@ -84,6 +107,15 @@ std::unique_ptr<Inventory> InventorySerialization::Unpack(const SerializableInve
     Log::Error(where + " moved to position " + std::to_string(slot->Index()));
     slot->SetItem(std::move(item));
   }
+  for (MergeItemPtr& item : returning) {
+    if (InventorySlotPtr slot = inventory->GetFirstAvailableSlot()) {
+      slot->SetItem(std::move(item));
+    } else if (kept != nullptr) {
+      kept->withoutSlot.push_back(std::move(item));
+    } else {
+      Log::Error("Saved item '" + item->TemplateId() + "' dropped: the board is full");
+    }
+  }
   return inventory;
 }
 
@@ -94,11 +126,14 @@ SerializableItemQueue ItemQueueSerialization::Pack(const ItemQueue& queue) {
 }
 
 std::unique_ptr<ItemQueue> ItemQueueSerialization::Unpack(const SerializableItemQueue* record,
-                                                          IMergeItemFactory& itemFactory) {
+                                                          IMergeItemFactory& itemFactory, KeptAside* kept) {
   if (record == nullptr) throw std::invalid_argument("Can't unpack an item queue: the record is absent");
   std::deque<MergeItemPtr> items;
-  for (const auto& itemRecord : record->items) {
-    if (MergeItemPtr item = UnpackItem(itemRecord, itemFactory)) items.push_back(std::move(item));
+  const SerializableMergeItems keptRecords = record->UnknownItems();
+  for (const SerializableMergeItems* list : {&record->items, &keptRecords}) {
+    for (const auto& itemRecord : *list) {
+      if (MergeItemPtr item = UnpackItem(itemRecord, itemFactory, kept)) items.push_back(std::move(item));
+    }
   }
   return std::make_unique<ItemQueue>(std::move(items));
 }

@@ -3,6 +3,9 @@
 //
 //   {"size": 99, "columns": 9, "items": [<item>, ...]}   (items: see serializable_merge_item.h)
 //
+// plus "unknownItems": [<item>, ...] when the board holds items kept out of play (their saved slot in
+// "position").
+//
 // The form is versioned with the save document that holds it; members are only ever added, and
 // unknown ones are kept.
 
@@ -15,6 +18,10 @@ struct SerializableInventory {
   int size = 0;
   int columns = 0;
   SerializableMergeItems items;
+
+  // Items of templates the content does not know (UNKNOWN_ITEMS_KEY); empty for older records.
+  SerializableMergeItems UnknownItems() const { return ReadUnknownItems(extras); }
+  void SetUnknownItems(const SerializableMergeItems& items) { WriteUnknownItems(extras, items); }
 
   platform::json::Extras extras;
   PLATFORM_RECORD(SerializableInventory, size, columns, items, extras)

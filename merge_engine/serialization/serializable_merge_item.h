@@ -11,8 +11,9 @@
 //   with the kinds registered by RegisterMergeEngineTypes (the fields are each component's saved
 //   fields, see items/components/).
 // Members this build does not know are kept and written back (extras). Reading never fails on one
-// item: an item record that does not read is skipped with an error log, and so is a component of an
-// unknown kind (the item keeps its other components).
+// item: an item record that does not read is skipped with an error log. A component of a kind this
+// build does not know is kept as saved (logged once per kind and list): it rides along on the live
+// item, takes no part in play, and is written back in its place.
 
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ struct SerializableMergeItem {
 };
 
 using SerializableMergeItems = std::vector<SerializableMergeItem>;
+
+// The saved items of a board or queue record whose template id the content did not know, kept out of
+// play under the record's member "unknownItems" until it does. The member lives in the record's
+// extras: it is written only when it holds items, so every other record keeps its exact form. A
+// member that does not read is logged and read as empty.
+inline constexpr const char* UNKNOWN_ITEMS_KEY = "unknownItems";
+SerializableMergeItems ReadUnknownItems(const platform::json::Extras& extras);
+void WriteUnknownItems(platform::json::Extras& extras, const SerializableMergeItems& items);
 
 }  // namespace hollin
 

@@ -222,6 +222,17 @@ TEST_F(DynamicItemsTest, RefreshKeepsTheConfigsOfItemsStillInPlay) {
   EXPECT_EQ(Ids(), (std::set<std::string>{"on_board", "in_queue"}));
 }
 
+TEST_F(DynamicItemsTest, RefreshKeepsTheConfigsOfItemsKeptAside) {
+  for (const char* id : {"box_kept", "box_gone"}) service->AddConfig(MakeConfig(id, "gift", 0));
+  std::vector<MergeItemPtr> board;
+  // A grid keeps box_kept's saved items aside: the content of that start did not know the template.
+  service->Init(DynamicItemServiceContext{[&board] { return board; },
+                                          [] { return std::set<std::string>{"box_kept"}; }});
+  EXPECT_EQ(Ids(), (std::set<std::string>{"box_kept"}));
+  Boot();
+  EXPECT_EQ(Ids(), (std::set<std::string>{"box_kept"})) << "saved with the refresh";
+}
+
 TEST_F(DynamicItemsTest, InitRunsOnceFromTheBootHook) {
   std::vector<MergeItemPtr> board;
   service->AddConfig(MakeConfig("box_0", "gift", 0));
