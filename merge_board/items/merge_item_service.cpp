@@ -21,6 +21,7 @@
 #include "merge_board/properties/family_info_popup_options_custom_property.h"
 #include "merge_engine/configs/bonus/bubble_item_config.h"
 #include "merge_engine/configs/bonus/special_bubble_configuration.h"
+#include "merge_engine/configs/item_content_check.h"
 #include "merge_engine/configs/properties/auto_start_unlocking_item_property.h"
 #include "merge_engine/cooldowns/action_cooldown.h"
 #include "merge_engine/items/components/auto_generator_component.h"
@@ -31,6 +32,8 @@
 #include "merge_engine/sequences/generator_extensions.h"
 #include "merge_engine/sequences/item_sequence.h"
 #include "missions/i_mission_info_manager_hook.h"
+#include "platform/engine/application.h"
+#include "platform/engine/configs_collection.h"
 #include "platform/engine/text/parse.h"
 #include "platform/engine/text/strings.h"
 #include "save/remote_config/remote_config_service.h"
@@ -68,6 +71,18 @@ const LocaKeyOverrideCustomProperty* LocaOverride(const MergeItemConfig& config)
   return config.GetCustomProperty<LocaKeyOverrideCustomProperty>();
 }
 
+// Content no board can be played on. Each problem is logged; the run is marked as fatally broken, so
+// that nothing more is saved over the player's progress and a headless run exits non-zero; and the
+// start fails, which opens the error screen outside development builds.
+[[noreturn]] void StopOnContentErrors(const std::vector<std::string>& problems) {
+  for (const std::string& problem : problems) Log::Error("MergeItemService: " + problem);
+  const std::string summary = "MergeItemService cannot start on this content (" +
+                              std::to_string(problems.size()) +
+                              (problems.size() == 1 ? " error" : " errors") + "): " + problems.front();
+  platform::Application::ReportFatalError(summary);
+  throw std::runtime_error(summary);
+}
+
 }  // namespace
 
 MergeItemService::MergeItemService() {
@@ -84,12 +99,19 @@ MergeItemService::~MergeItemService() {
 platform::async::Task<> MergeItemService::Start() {
   ConfigService& configs = ConfigService::Get();
   MergeItemServiceContext context;
-  context.skipCost = &configs.Load<SkipGeneratorCooldownCostConfiguration>();
-  context.registry = &configs.Load<MergeItemsRegistry>();
-  const SpecialBubbleConfiguration& special = configs.Load<SpecialBubbleConfiguration>();
-  context.specialBubbleConfiguration = &special;
-  context.bubbleItemConfig = &configs.Load<BubbleItemConfig>(DEFAULT_BUBBLE_CONFIG_NAME);
-  context.specialBubbleItemConfig = &configs.Load<BubbleItemConfig>(special.bubbleChanceConfigID);
+  try {
+    context.skipCost = &configs.Load<SkipGeneratorCooldownCostConfiguration>();
+    context.registry = &configs.Load<MergeItemsRegistry>();
+    const SpecialBubbleConfiguration& special = configs.Load<SpecialBubbleConfiguration>();
+    context.specialBubbleConfiguration = &special;
+    context.bubbleItemConfig = &configs.Load<BubbleItemConfig>(DEFAULT_BUBBLE_CONFIG_NAME);
+    context.specialBubbleItemConfig = &configs.Load<BubbleItemConfig>(special.bubbleChanceConfigID);
+  } catch (const std::exception& error) {
+    StopOnContentErrors({error.what()});
+  }
+  if (auto problems = ItemContentCheck::Check(*context.registry, platform::ConfigsCollection::Get());
+      !problems.empty())
+    StopOnContentErrors(problems);
   if (DynamicItemService* dynamic = DynamicItemService::TryGet()) {
     context.dynamicItems = dynamic->Database();
     context.propertyInitializers = dynamic->PropertyInitializers();

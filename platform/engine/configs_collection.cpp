@@ -55,6 +55,11 @@ ScriptableObject* ConfigsCollection::FindByName(std::string_view name) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
+std::filesystem::path ConfigsCollection::FileOf(std::string_view name) const {
+  auto it = files_.find(std::string(name));
+  return it == files_.end() ? std::filesystem::path() : it->second;
+}
+
 const std::vector<ScriptableObject*>& ConfigsCollection::OfType(std::type_index type) const {
   static const std::vector<ScriptableObject*> none;
   auto it = byType_.find(type);
@@ -103,12 +108,14 @@ std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
     try {
       type->read(json::detail::ParseText(text), *asset);
     } catch (const json::JsonError& error) {
-      throw json::JsonError(fileName + ": " + error.what());
+      // The asset too: one file may be listed under several names.
+      throw json::JsonError(entry.type + " '" + entry.name + "' in " + fileName + ": " + error.what());
     }
     ScriptableObject* loaded = asset.get();
     collection->owned_.push_back(std::move(asset));
     collection->order_.push_back(loaded);
     collection->byName_.emplace(entry.name, loaded);
+    collection->files_.emplace(entry.name, file);
     collection->byType_[type->type].push_back(loaded);
   }
   references.ResolveAll([&](std::string_view name) { return collection->FindByName(name); });

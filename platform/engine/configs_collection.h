@@ -4,9 +4,11 @@
 // Each entry's type is a registered config class; its file (relative to content/configs) is read
 // with overwrite semantics over the class's in-code defaults, so a file lists only what differs.
 // {"$asset": "Name"} references are resolved once every asset is loaded. Loading errors throw with
-// the file and the field path; two entries with one name throw
+// the file and the field path (and the asset's type and name when its file does not read); two entries
+// with one name throw
 // "Multiple configurations with the same name - " + name.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +56,8 @@ class ConfigsCollection {
   }
 
   ScriptableObject* FindByName(std::string_view name) const;
+  // The file the asset of that name was read from; empty when there is none.
+  std::filesystem::path FileOf(std::string_view name) const;
   const std::vector<ScriptableObject*>& All() const { return order_; }
 
   ConfigsCollection(const ConfigsCollection&) = delete;
@@ -68,6 +72,7 @@ class ConfigsCollection {
   std::vector<std::unique_ptr<ScriptableObject>> owned_;
   std::vector<ScriptableObject*> order_;
   std::unordered_map<std::string, ScriptableObject*> byName_;
+  std::unordered_map<std::string, std::filesystem::path> files_;
   std::unordered_map<std::type_index, std::vector<ScriptableObject*>> byType_;
 };
 
