@@ -3,7 +3,9 @@
 #include <tuple>
 
 #include "frame/log/log.h"
+#include "platform/engine/atomic_file.h"
 #include "platform/engine/json.h"
+#include "platform/engine/player_prefs.h"
 #include "save/game_data/game_data_queries.h"
 #include "save/game_data/game_state_files.h"
 
@@ -17,7 +19,9 @@ std::string BoolText(bool value) {
 }  // namespace
 
 CloudSaveConflictFacts CloudSaveConflict::Compare(const GameData& local, int64_t localSavedAt,
-                                                  const GameData& cloud) {
+                                                  const GameData& cloud,
+                                                  const std::optional<std::string>& localUserId,
+                                                  const std::optional<std::string>& cloudUserId) {
   CloudSaveConflictFacts facts;
   facts.newer = cloud.lastRecordedUtcTime > localSavedAt;
   const auto progress = [](const GameData& data) {
@@ -25,6 +29,7 @@ CloudSaveConflictFacts CloudSaveConflict::Compare(const GameData& local, int64_t
   };
   facts.moreXp = progress(cloud) > progress(local);
   facts.anotherDevice = !cloud.deviceId.empty() && cloud.deviceId != local.deviceId;
+  facts.anotherPlayer = localUserId && cloudUserId && *localUserId != *cloudUserId;
   return facts;
 }
 
@@ -57,10 +62,37 @@ int64_t CloudSaveConflict::SavedXp(const GameData& data) {
   return 0;
 }
 
+std::optional<OpenCloudSaveConflict> CloudSaveConflict::FindOpen() {
+  std::string documentId = platform::PlayerPrefs::GetString(OPEN_CONFLICT_PREF);
+  if (documentId.empty()) return std::nullopt;
+  return OpenCloudSaveConflict{std::move(documentId),
+                               platform::PlayerPrefs::GetInt(OFFER_CLOUD_FIRST_PREF) != 0};
+}
+
+void CloudSaveConflict::MarkOpen(const OpenCloudSaveConflict& conflict) {
+  platform::PlayerPrefs::SetString(OPEN_CONFLICT_PREF, conflict.documentId);
+  platform::PlayerPrefs::SetInt(OFFER_CLOUD_FIRST_PREF, conflict.offerCloudFirst ? 1 : 0);
+  platform::PlayerPrefs::Save();
+}
+
+void CloudSaveConflict::ClearOpen() {
+  if (!platform::PlayerPrefs::HasKey(OPEN_CONFLICT_PREF)) return;
+  platform::PlayerPrefs::DeleteKey(OPEN_CONFLICT_PREF);
+  platform::PlayerPrefs::DeleteKey(OFFER_CLOUD_FIRST_PREF);
+  platform::PlayerPrefs::Save();
+}
+
+std::string CloudSaveConflict::KeepReplaced(const std::filesystem::path& mainSave, const GameData& loser) {
+  std::filesystem::path kept = mainSave;
+  kept += REPLACED_SUFFIX;
+  return platform::WriteFileAtomically(kept, loser.ToJson());
+}
+
 ITrackingHook::Parameters CloudSaveConflict::ConflictParameters(
     const CloudSaveConflictFacts& facts, const std::optional<std::string>& deviceUserId,
     const std::optional<std::string>& serverUserId) {
-  return {{"newer", BoolText(facts.newer)},
+  return {{"anothersavedata", BoolText(facts.anotherPlayer)},
+          {"newer", BoolText(facts.newer)},
           {"morexp", BoolText(facts.moreXp)},
           {"anotherdevice", BoolText(facts.anotherDevice)},
           {"playeridondevice", deviceUserId.value_or("")},

@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "save/conflict/cloud_save_conflict.h"
+#include "save/firebase/firebase_service.h"
 #include "save/game_data/game_data_service.h"
 
 namespace hollin {
@@ -36,16 +37,35 @@ void CloudSaveConflictSceneController::Awake() {
     view->serverButton->onClick += platform::Delegate<void()>::FromLambda([this] { Choose(true).Forget(); });
 }
 
-void CloudSaveConflictSceneController::ShowDialog(GameData local, GameData other) {
+void CloudSaveConflictSceneController::ShowDialog(GameData local, GameData other, bool offerOtherFirst) {
   if (GameDataService* gameData = GameDataService::TryGet()) gameData->LockSerialisation(this);
   if (decision_.task().IsCompleted()) decision_ = {};
   local_ = std::move(local);
   other_ = std::move(other);
+  offerOtherFirst_ = offerOtherFirst;
+  if (CloudSaveConflictSceneView* view = View()) {
+    platform::ui::Button* first = offerOtherFirst ? view->serverButton : view->deviceButton;
+    if (first != nullptr) first->transform().SetAsFirstSibling();
+  }
   Show();
 }
 
 platform::async::Task<bool> CloudSaveConflictSceneController::Choose(bool otherSelected) {
   if (!local_) co_return false;
+  GameDataService* service = GameDataService::TryGet();
+  if (service != nullptr && service->FilePaths() != nullptr) {
+    const std::string failure =
+        CloudSaveConflict::KeepReplaced(service->FilePaths()->main, otherSelected ? *local_ : *other_);
+    if (!failure.empty()) {
+      Log::Error("The save-conflict choice is not carried out: the replaced save could not be kept: " +
+                 failure);
+      Hook<IErrorPopupHook>::Get().ShowStorageWriteError();
+      co_return false;
+    }
+  }
+  // Both choices write the cloud copy now: the conflict is settled.
+  CloudSaveConflict::ClearOpen();
+  if (FirebaseService* firebase = FirebaseService::TryGet()) firebase->ReleaseCloudCopy();
   GameData chosen = otherSelected ? std::move(*other_) : std::move(*local_);
   local_.reset();
   other_.reset();

@@ -2,7 +2,9 @@
 // The gameplay interruption that settles a conflict between this device's save and the cloud copy: it takes
 // the cloud copy (the one the boot read, else a new read), and when the copy is worth offering
 // (CloudSaveConflict) shows the save-conflict dialog and lasts until the player has chosen. Scheduled by the
-// boot at loading complete and after a sign-in.
+// boot at loading complete and after a sign-in. Until it settles, the cloud copy is held
+// (FirebaseService::HoldCloudCopy): with no conflict it is released at once, with one when the player
+// chose; a cloud copy that could not be read stays held for the run, since nobody knows what it holds.
 
 #include <optional>
 #include <string>
@@ -20,12 +22,13 @@ class HandleGameStateConflictCommand final : public AAsyncCommand {
 
   platform::async::Task<> Execute(platform::async::CancellationToken token) override;
 
-  // The boot's step at loading complete: schedules this command with the interruption service.
+  // Schedules this command with the interruption service, or runs it at once when there is none. A check
+  // that is scheduled or running already is not scheduled again.
   static void Schedule();
 };
 
-// The boot step before the save is loaded: starts reading the signed-in player's cloud copy, so that it
-// is there by loading complete, and loads the dialog's scene (not shown).
+// The boot step before the save is loaded: holds the signed-in player's cloud copy and starts reading it,
+// so that it is there by loading complete, and loads the dialog's scene (not shown).
 class ReadCloudGameStateCommand final : public AAsyncCommand {
  public:
   platform::async::Task<> Execute(platform::async::CancellationToken token) override;

@@ -22,6 +22,8 @@
 #include "platform/engine/player_prefs.h"
 #include "save/admin_commands/admin_commands_inbox_hook.h"
 #include "save/cloud_sources/cloud_sources.h"
+#include "save/conflict/cloud_save_conflict.h"
+#include "save/conflict/handle_game_state_conflict_command.h"
 #include "save/firebase/cloud_save_document.h"
 #include "save/firebase/cloud_sign_in_dialog_hook.h"
 #include "save/firebase/social_sign_in_service.h"
@@ -115,6 +117,8 @@ async::Task<> FirebaseService::Start() {
   if (SignalBusService* bus = SignalBusService::TryGet()) {
     bus->SignalBus().Subscribe(this, &FirebaseService::OnGameLoaded, InvokeTime::Immediate);
   }
+  localSaveUserId_ = GetDeviceSavedUserId();
+  if (CloudSaveConflict::FindOpen()) HoldCloudCopy();
   RememberSignedInUser();
   TriggerReadAdminCommands(false);
   co_return;
@@ -191,7 +195,14 @@ async::Task<bool> FirebaseService::SignInWithProvider(cloud::Provider provider) 
     Log::Error("FirebaseService: no cloud backend to sign in with");
     co_return false;
   }
-  co_return co_await RunSignIn(SignInWithAccount(*backend_, provider), "the sign-in");
+  const auto token = LifetimeToken();
+  const bool signedIn = co_await RunSignIn(SignInWithAccount(*backend_, provider), "the sign-in");
+  if (!signedIn || token.IsCancellationRequested()) co_return signedIn;
+  // The account may have a cloud copy of its own: it is compared with this device's save before the
+  // save may write over it.
+  HoldCloudCopy();
+  HandleGameStateConflictCommand::Schedule();
+  co_return true;
 }
 
 async::Task<bool> FirebaseService::RunSignIn(async::Task<bool> attempt, std::string what) {
@@ -226,7 +237,9 @@ bool FirebaseService::IsFetching() const {
 }
 
 void FirebaseService::TriggerReadGameState(std::optional<std::string> userId, bool fetchStateOnly) {
-  if (backend_ == nullptr || readingGameState_ || backend_->IsOffline()) return;
+  if (readingGameState_) return;
+  lastReadSucceeded_ = false;
+  if (backend_ == nullptr || backend_->IsOffline()) return;
   const cloud::User* current = CurrentUser(backend_);
   std::string uid = userId.value_or(current != nullptr ? current->uid() : std::string());
   if (uid.empty()) return;
@@ -253,11 +266,16 @@ async::Task<> FirebaseService::ReadGameState(std::string documentId, std::string
   if (token.IsCancellationRequested()) co_return;
   readingGameState_ = false;
   std::optional<std::string> json;
+  lastReadSucceeded_ = !failure;
   if (failure) {
     Log::Error("FirebaseService: reading the cloud save failed: " + Describe(failure));
   } else if (snapshot.exists()) {
     json = CloudSaveDocument::SaveJson(snapshot.data());
-    if (!json) Log::Error("FirebaseService: the cloud save document holds no readable save");
+    if (!json) {
+      // A copy that is there but cannot be read is not known to be safe to write over.
+      lastReadSucceeded_ = false;
+      Log::Error("FirebaseService: the cloud save document holds no readable save");
+    }
   }
   if (fetchStateOnly) {
     fetchedGameState_ = std::move(json);
@@ -270,6 +288,44 @@ async::Task<> FirebaseService::ReadGameState(std::string documentId, std::string
 
 std::optional<std::string> FirebaseService::CollectLatestFirebaseFetchState() {
   return std::exchange(fetchedGameState_, std::nullopt);
+}
+
+std::optional<std::string> FirebaseService::CloudSaveDocumentId() const {
+  const cloud::User* user = CurrentUser(backend_);
+  if (user == nullptr) return std::nullopt;
+  return CloudSaveDocument::DocumentId(user->uid(), ActiveSaveSlot());
+}
+
+async::Task<std::optional<std::string>> FirebaseService::ReadCachedGameState() {
+  const std::optional<std::string> documentId = CloudSaveDocumentId();
+  if (!documentId) co_return std::nullopt;
+  const auto token = LifetimeToken();
+  cloud::LocalBackend& backend = *backend_;
+  try {
+    const cloud::DocumentSnapshot snapshot = co_await backend.database()
+                                                 .Collection(USERS_COLLECTION)
+                                                 .Document(*documentId)
+                                                 .GetAsync(cloud::Source::Cache);
+    if (token.IsCancellationRequested() || !snapshot.exists()) co_return std::nullopt;
+    std::optional<std::string> json = CloudSaveDocument::SaveJson(snapshot.data());
+    if (!json) Log::Error("FirebaseService: the cached cloud save document holds no readable save");
+    co_return json;
+  } catch (const async::OperationCanceledException&) {
+    co_return std::nullopt;
+  } catch (const std::exception& error) {
+    Log::Error(std::string("FirebaseService: the cloud save is not in this device's cache: ") + error.what());
+  }
+  co_return std::nullopt;
+}
+
+void FirebaseService::HoldCloudCopy() {
+  cloudCopyHeld_ = true;
+  heldWriteLogged_ = false;
+}
+
+void FirebaseService::ReleaseCloudCopy() {
+  cloudCopyHeld_ = false;
+  localSaveUserId_ = GetUserId();
 }
 
 async::Task<std::optional<std::string>> FirebaseService::GetSnapshotData(std::string userId,
@@ -305,6 +361,11 @@ void FirebaseService::SetInstallationTimeUserProperty(int64_t unixMs) {
 async::Task<bool> FirebaseService::WriteCloudSave(GameData data) {
   const cloud::User* user = CurrentUser(backend_);
   if (user == nullptr) co_return false;
+  if (cloudCopyHeld_) {
+    if (!std::exchange(heldWriteLogged_, true))
+      Log::Warning("FirebaseService: the cloud save waits until the save conflict is settled");
+    co_return false;
+  }
   cloud::LocalBackend& backend = *backend_;
   const std::string documentId = CloudSaveDocument::DocumentId(user->uid(), ActiveSaveSlot());
   async::Task<> write = backend.database()

@@ -80,6 +80,23 @@ class FirebaseService : public AbstractService<FirebaseService>, public ICloudSa
   void TriggerReadGameState(std::optional<std::string> userId, bool fetchStateOnly);
   // The JSON kept by the last fetch-only read, then forgets it.
   std::optional<std::string> CollectLatestFirebaseFetchState();
+  // False when the last read of the game state could not run or failed: the cloud copy is unknown.
+  bool LastGameStateReadSucceeded() const { return lastReadSucceeded_; }
+  // The signed-in user's cloud save as this device last read or wrote it (the backend's cache), or none.
+  platform::async::Task<std::optional<std::string>> ReadCachedGameState();
+
+  // While the cloud copy is held, WriteCloudSave writes nothing and ends false: the copy waits for the
+  // save-conflict check and, when there is a conflict, for the player's choice. The boot's read and every
+  // sign-in hold it, and a conflict left open by an earlier run holds it from Start.
+  void HoldCloudCopy();
+  // The check settled: writes go through again, and the local save is the signed-in user's from now on.
+  void ReleaseCloudCopy();
+  bool IsCloudCopyHeld() const { return cloudCopyHeld_; }
+  // The user this device's save was last played with: the id the device had saved before this run's
+  // sign-ins, until the check settles. None on a first start (or a reinstall).
+  std::optional<std::string> LocalSaveUserId() const { return localSaveUserId_; }
+  // The signed-in user's document id of the active save slot; none when nobody is signed in.
+  std::optional<std::string> CloudSaveDocumentId() const;
 
   // Development builds: the save JSON of the snapshot `userId + "_" + snapshotTime`, or none.
   platform::async::Task<std::optional<std::string>> GetSnapshotData(std::string userId,
@@ -110,7 +127,11 @@ class FirebaseService : public AbstractService<FirebaseService>, public ICloudSa
   bool readingGameState_ = false;
   bool readingAdminCommands_ = false;
   bool gameLoaded_ = false;
+  bool lastReadSucceeded_ = false;
+  bool cloudCopyHeld_ = false;
+  bool heldWriteLogged_ = false;
   std::optional<std::string> fetchedGameState_;
+  std::optional<std::string> localSaveUserId_;
 };
 
 }  // namespace hollin

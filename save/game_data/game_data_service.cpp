@@ -162,7 +162,8 @@ void GameDataService::UnlockSerialisation(const SerializationLockOwner& owner) {
 }
 
 void GameDataService::SaveToCloud() {
-  if (!IsTimeReliable()) return;
+  // A save that failed to load may be the better one: no copy of a new document goes over the cloud's.
+  if (!files_ || savingBlocked_ || !IsTimeReliable()) return;
   Pack();
   CopyToCloud();
 }

@@ -99,6 +99,8 @@ class GameDataService : public AbstractService<GameDataService> {
   GameStateSource LoadSource() const { return loadSource_; }
   bool IsSavingBlocked() const { return savingBlocked_; }
   int ActiveSlot() const { return slot_; }
+  // The active slot's files; none before Start.
+  const GameStatePaths* FilePaths() const { return files_ ? &files_->Paths() : nullptr; }
 
   // Run before each save to copy live state (boards, energy) into the document.
   void RegisterBeforeSerialize(std::string name, Packer packer);

@@ -29,31 +29,39 @@ GameData Save(int64_t savedAt, int level, int64_t xp, std::string deviceId = "")
   return data;
 }
 
-TEST(CloudSaveConflictCriteria, TheCloudCopyIsOfferedWhenNewerOrFurtherAhead) {
+TEST(CloudSaveConflictCriteria, TheCloudCopyIsOfferedWhenNewerFurtherAheadFromElsewhereOrAnotherPlayers) {
   struct Case {
     const char* name;
     GameData cloud;
+    std::optional<std::string> localUserId;
     bool newer;
     bool moreXp;
     bool anotherDevice;
+    bool anotherPlayer;
   };
-  // This device loaded a save from t = 1000 at level 3 with 50 xp.
+  // This device loaded a save from t = 1000 at level 3 with 50 xp, played by "ann"; "ann" is signed in.
   const GameData local = Save(1200, 3, 50, "tablet");
   const Case cases[] = {
-      {"the same save", Save(1000, 3, 50, "tablet"), false, false, false},
-      {"saved later, same progress", Save(1001, 3, 50, "phone"), true, false, true},
-      {"older, more experience", Save(900, 3, 51, "phone"), false, true, true},
-      {"older, a level up with less experience", Save(900, 4, 0, "phone"), false, true, true},
-      {"older and behind", Save(900, 2, 400, "phone"), false, false, true},
-      {"from no known device", Save(2000, 3, 50, ""), true, false, false},
+      {"the same save", Save(1000, 3, 50, "tablet"), "ann", false, false, false, false},
+      {"saved later, same progress", Save(1001, 3, 50, "phone"), "ann", true, false, true, false},
+      {"older, more experience", Save(900, 3, 51, "phone"), "ann", false, true, true, false},
+      {"older, a level up with less experience", Save(900, 4, 0, "phone"), "ann", false, true, true, false},
+      {"older and behind, from another device", Save(900, 2, 400, "phone"), "ann", false, false, true, false},
+      {"older and behind, from this device", Save(900, 2, 400, "tablet"), "ann", false, false, false, false},
+      {"from no known device", Save(2000, 3, 50, ""), "ann", true, false, false, false},
+      {"the local save is another player's", Save(900, 2, 400, "tablet"), "bob", false, false, false, true},
+      {"the local save's player is unknown", Save(900, 2, 400, "tablet"), std::nullopt, false, false, false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CloudSaveConflictFacts facts = CloudSaveConflict::Compare(local, 1000, c.cloud);
+    const CloudSaveConflictFacts facts =
+        CloudSaveConflict::Compare(local, 1000, c.cloud, c.localUserId, std::string("ann"));
     EXPECT_EQ(facts.newer, c.newer);
     EXPECT_EQ(facts.moreXp, c.moreXp);
     EXPECT_EQ(facts.anotherDevice, c.anotherDevice);
-    EXPECT_EQ(facts.IsConflict(), c.newer || c.moreXp);
+    EXPECT_EQ(facts.anotherPlayer, c.anotherPlayer);
+    EXPECT_EQ(facts.IsConflict(), c.newer || c.moreXp || c.anotherDevice || c.anotherPlayer);
   }
 }
 
