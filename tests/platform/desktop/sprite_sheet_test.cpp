@@ -126,8 +126,8 @@ TEST_F(SpritePicturesTest, WithoutTheEmojiFontSpritesKeepTheirPlaceholderAndOneL
   window.Draw({Image("wood_2", CellRect(0))});
   RgbaImage picture = window.Capture();
   EXPECT_FALSE(window.HasPictures());
-  EXPECT_TRUE(Near(RgbAt(picture, CELL / 2, INSET + 4),
-                   Bytes(render::Sprites::PlaceholderColor("wood_2")), 1));
+  EXPECT_TRUE(
+      Near(RgbAt(picture, CELL / 2, INSET + 4), Bytes(render::Sprites::PlaceholderColor("wood_2")), 1));
   auto errors = loggedErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(render::EMOJI_FONT_FILE), std::string::npos) << errors[0];
