@@ -16,6 +16,7 @@
 #include "shop/shop_boot.h"
 #include "tutorial/tutorial_boot.h"
 #include "ui/ui_boot.h"
+#include "ui/ui_types.h"
 
 namespace hollin::app {
 
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
   FrameConfigTypes::Register();
   RegisterMergeEngineTypes();
   RegisterMergeBoardTypes();
+  RegisterUiTypes();
 }
 
 void InstallGame() {
