@@ -94,7 +94,9 @@ platform::async::Task<> HandleGameStateConflictCommand::Execute(platform::async:
   if (!json) {
     if (readSucceeded) {
       CloudSaveConflict::ClearOpen();
-      firebase->ReleaseCloudCopy();
+      if (firebase->ReleaseCloudCopy()) {
+        if (GameDataService* gameData = GameDataService::TryGet()) gameData->SaveToCloud();
+      }
     } else {
       Log::Warning("The cloud save could not be checked; this run does not write it");
     }
@@ -113,7 +115,8 @@ platform::async::Task<> HandleGameStateConflictCommand::Execute(platform::async:
   if (!open) {
     if (!facts.IsConflict()) {
       CloudSaveConflict::ClearOpen();
-      firebase->ReleaseCloudCopy();
+      // The saves of this run that were held back reach the cloud now, not one interval later.
+      if (firebase->ReleaseCloudCopy()) gameData->SaveToCloud();
       co_return;
     }
     // A device with no save of its own has nothing to lose by taking the cloud copy.

@@ -323,9 +323,12 @@ void FirebaseService::HoldCloudCopy() {
   heldWriteLogged_ = false;
 }
 
-void FirebaseService::ReleaseCloudCopy() {
+bool FirebaseService::ReleaseCloudCopy() {
+  const bool wasHeld = cloudCopyHeld_ && heldWriteLogged_;
   cloudCopyHeld_ = false;
+  heldWriteLogged_ = false;
   localSaveUserId_ = GetUserId();
+  return wasHeld;
 }
 
 async::Task<std::optional<std::string>> FirebaseService::GetSnapshotData(std::string userId,
@@ -362,6 +365,7 @@ async::Task<bool> FirebaseService::WriteCloudSave(GameData data) {
   const cloud::User* user = CurrentUser(backend_);
   if (user == nullptr) co_return false;
   if (cloudCopyHeld_) {
+    // Remembered, so that the copy is made once the check has settled.
     if (!std::exchange(heldWriteLogged_, true))
       Log::Warning("FirebaseService: the cloud save waits until the save conflict is settled");
     co_return false;

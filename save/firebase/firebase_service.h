@@ -90,7 +90,8 @@ class FirebaseService : public AbstractService<FirebaseService>, public ICloudSa
   // sign-in hold it, and a conflict left open by an earlier run holds it from Start.
   void HoldCloudCopy();
   // The check settled: writes go through again, and the local save is the signed-in user's from now on.
-  void ReleaseCloudCopy();
+  // True when a write was held back meanwhile.
+  bool ReleaseCloudCopy();
   bool IsCloudCopyHeld() const { return cloudCopyHeld_; }
   // The user this device's save was last played with: the id the device had saved before this run's
   // sign-ins, until the check settles. None on a first start (or a reinstall).
