@@ -103,6 +103,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--data") {
       auto text = value(arg);
       if (!text) return result;
+      // An empty folder would quietly become the default one: the player's real saves.
+      if (text->empty()) {
+        result.error = "--data needs a folder, not ''";
+        return result;
+      }
       options.dataDir = std::string(*text);
     } else if (arg == "--content") {
       auto text = value(arg);

@@ -63,6 +63,7 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"--screenshot"}, "--screenshot needs a value"},
       {{"--scale", "0"}, "--scale needs a number above 0 and at most 4, not '0'"},
       {{"--scale", "big"}, "--scale needs a number above 0 and at most 4, not 'big'"},
+      {{"--data", ""}, "--data needs a folder, not ''"},
       {{"--fly"}, "unknown flag '--fly'"},
   };
   for (const auto& c : cases) {
