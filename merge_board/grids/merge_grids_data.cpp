@@ -1,12 +1,13 @@
 #include "merge_board/grids/merge_grids_data.h"
 
 #include <algorithm>
-#include <exception>
+#include <type_traits>
 #include <utility>
 
-#include "frame/log/log.h"
 #include "platform/engine/json.h"
+#include "platform/engine/text/format.h"
 #include "save/game_data/game_data.h"
+#include "save/game_data/game_data_records.h"
 
 namespace hollin {
 
@@ -44,18 +45,20 @@ void MergeGridsData::SetMergeGridData(std::string_view gridName, SerializableInv
 
 template <class T>
 std::optional<T> ReadBoardRecord(GameData& data, std::string_view key) {
-  const platform::json::Value* record = data.FindRecord(key);
-  if (record == nullptr || record->is_null()) return std::nullopt;
-  try {
-    return platform::json::FromValue<T>(*record);
-  } catch (const std::exception& error) {
-    const std::string aside = std::string(key) + "_unreadable";
-    Log::Error("Save record '{0}' can't be read ({1}); kept as '{2}'", key, error.what(), aside);
-    platform::json::Value copy = *record;
-    data.RemoveRecord(key);
-    data.SetRecord(aside, std::move(copy));
-    return std::nullopt;
+  // The game never writes a null board record; the legacy stash record may be one.
+  const NullRecord null =
+      std::is_same_v<T, SerializableInventory> ? NullRecord::IsAbsent : NullRecord::IsUnreadable;
+  std::optional<T> record = ReadSavedRecord<T>(data, key, null);
+  if constexpr (std::is_same_v<T, SerializableHollinInventoryData>) {
+    // A main board without a size would read as absent and be replaced by the starting board.
+    if (record && record->inventory && record->inventory->size <= 0) {
+      data.SetAsideUnreadable(key,
+                              platform::Format("field 'inventory.size': expected a size above 0, got {0}",
+                                               record->inventory->size));
+      return std::nullopt;
+    }
   }
+  return record;
 }
 
 template std::optional<SerializableHollinInventoryData> ReadBoardRecord(GameData&, std::string_view);

@@ -57,8 +57,9 @@ inline constexpr const char* INVENTORY_DATA_KEY = "inventoryData";
 inline constexpr const char* ITEM_QUEUE_DATA_KEY = "itemQueueData";
 inline constexpr const char* MERGE_GRIDS_DATA_KEY = "mergeGridsData";
 
-// The record under the key, or none when absent or null. A record that does not read is logged and moved to
-// "<key>_unreadable" (so it is neither lost nor written over), and counts as absent.
+// The record under the key, or none when absent. A record that does not read (null, or a main board of size
+// 0, included) is logged and moved to "<key>_unreadable" (so it is neither lost nor written over), and
+// counts as absent; see ReadSavedRecord.
 template <class T>
 std::optional<T> ReadBoardRecord(GameData& data, std::string_view key);
 

@@ -1,9 +1,12 @@
 #include "save/game_data/game_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
+#include "frame/log/log.h"
+#include "platform/engine/application.h"
 #include "platform/engine/json.h"
 #include "platform/engine/json_error.h"
 
@@ -31,6 +34,10 @@ bool IsHeaderKey(std::string_view key) {
   return key == VERSION_KEY || key == CREATION_KEY || key == LAST_RECORDED_KEY || key == DEVICE_ID_KEY;
 }
 
+std::string SourceLabel(const GameData& data) {
+  return data.sourceName.empty() ? std::string("the save") : data.sourceName;
+}
+
 }  // namespace
 
 GameData::GameData() : records_(std::make_unique<Value>(Value::object())) {}
@@ -39,7 +46,10 @@ GameData::GameData(const GameData& other)
       dataCreationTimestamp(other.dataCreationTimestamp),
       lastRecordedUtcTime(other.lastRecordedUtcTime),
       deviceId(other.deviceId),
-      records_(std::make_unique<Value>(*other.records_)) {}
+      sourceName(other.sourceName),
+      records_(std::make_unique<Value>(*other.records_)),
+      unreadableKeys_(other.unreadableKeys_),
+      absentKeys_(other.absentKeys_) {}
 GameData::GameData(GameData&& other) noexcept = default;
 GameData& GameData::operator=(const GameData& other) {
   if (this != &other) *this = GameData(other);
@@ -89,6 +99,30 @@ std::vector<std::string> GameData::RecordKeys() const {
     for (const auto& [key, value] : records_->items()) keys.push_back(key);
   }
   return keys;
+}
+
+void GameData::SetAsideUnreadable(std::string_view key, std::string_view readerMessage) {
+  const Value* record = FindRecord(key);
+  if (record == nullptr) return;
+  std::string aside = std::string(key) + "_unreadable";
+  for (int n = 2; HasRecord(aside); ++n) aside = std::string(key) + "_unreadable" + std::to_string(n);
+  Value copy = *record;
+  RemoveRecord(key);
+  SetRecord(aside, std::move(copy));
+  unreadableKeys_.emplace_back(key);
+  // From now on it is absent, already reported.
+  absentKeys_.emplace_back(key);
+  // The readers' messages start with the field: "field 'tiers[2].cost': expected ...".
+  std::string_view shown = readerMessage;
+  if (!platform::Application::isDevelopmentBuild()) shown = shown.substr(0, shown.find(": "));
+  Log::Error("Save record '{0}' can't be read ({1}) in {2}; kept as '{3}'", key, shown, SourceLabel(*this),
+             aside);
+}
+
+void GameData::NoteAbsentRecord(std::string_view key) {
+  if (std::find(absentKeys_.begin(), absentKeys_.end(), key) != absentKeys_.end()) return;
+  absentKeys_.emplace_back(key);
+  Log::Warning("Save record '{0}' is not in {1}; it starts from its default", key, SourceLabel(*this));
 }
 
 Value GameData::ToValue() const {

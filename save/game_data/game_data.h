@@ -40,6 +40,20 @@ class GameData {
   void RemoveRecord(std::string_view key);
   std::vector<std::string> RecordKeys() const;
 
+  // The file the document was read from, named in the log of its records ("gameStateData.json"); empty
+  // for a new document or the cloud's copy. Not saved.
+  std::string sourceName;
+
+  // What an owner reading its record reports; the save service acts on it. A record that is present but
+  // does not read moves to "<key>_unreadable" (a number follows when that name is taken), so it is
+  // neither lost nor written over by the owner's new record, and is logged with the file and the reader's
+  // message (only its field outside development builds: the message may quote saved values).
+  void SetAsideUnreadable(std::string_view key, std::string_view readerMessage);
+  // An owner found its record absent and starts from its default: logged once per key.
+  void NoteAbsentRecord(std::string_view key);
+  // True once a record was set aside since the document was read.
+  bool HasUnreadableRecords() const { return !unreadableKeys_.empty(); }
+
   platform::json::Value ToValue() const;
   // Throws JsonError when the document is not an object or a header field has the wrong type. Pass an
   // rvalue where the document is not needed afterwards: its records are then moved, not copied.
@@ -49,6 +63,8 @@ class GameData {
 
  private:
   std::unique_ptr<platform::json::Value> records_;
+  std::vector<std::string> unreadableKeys_;
+  std::vector<std::string> absentKeys_;
 };
 
 }  // namespace hollin

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
-#include "frame/log/log.h"
-#include "platform/engine/application.h"
 #include "platform/engine/json.h"
 
 namespace hollin {
+
+const platform::json::Value* detail::FindSavedRecord(GameData& data, std::string_view key, NullRecord null) {
+  const platform::json::Value* saved = data.FindRecord(key);
+  if (saved != nullptr && saved->is_null() && null == NullRecord::IsUnreadable) {
+    data.SetAsideUnreadable(key, "top level: expected a record, got null");
+    return nullptr;
+  }
+  if (saved == nullptr || saved->is_null()) {
+    data.NoteAbsentRecord(key);
+    return nullptr;
+  }
+  return saved;
+}
 
 void GameDataRecords::WriteTo(GameData& data) const {
   for (const Entry& entry : entries_) data.SetRecord(entry.key, entry.encode(entry.record.get()));
@@ -21,20 +32,6 @@ GameDataRecords::Entry* GameDataRecords::Find(std::string_view key) {
 void GameDataRecords::RequireType(const Entry& entry, std::type_index type) {
   if (entry.type != type) {
     throw std::logic_error("GameData: the record '" + entry.key + "' is already bound to another type");
-  }
-}
-
-bool GameDataRecords::IsNull(const platform::json::Value& value) {
-  return value.is_null();
-}
-
-void GameDataRecords::LogUnreadable(std::string_view key, const std::exception& error) {
-  // The reader's message may quote a saved value: only development builds show it.
-  if (platform::Application::isDevelopmentBuild()) {
-    Log::Error("GameDataService: the saved record '{0}' cannot be read ({1}); it starts anew", key,
-               error.what());
-  } else {
-    Log::Error("GameDataService: the saved record '{0}' cannot be read; it starts anew", key);
   }
 }
 

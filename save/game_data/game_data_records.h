@@ -4,21 +4,48 @@
 // back into it before every save (after the before-serialize packers, so a packer may fill it). Keys
 // nobody binds stay in the document as JSON, verbatim.
 //
-// A saved record that does not read as its type is logged and replaced by a new one; the other records
-// are untouched. Bind from a source that includes platform/engine/json.h (it defines the readers).
+// A saved record that does not read as its type is kept aside in the document (GameData::SetAsideUnreadable)
+// and replaced by a new one; the other records are untouched. An absent or null record starts from its
+// default. Bind from a source that includes platform/engine/json.h (it defines the readers).
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/json_fwd.h"
 #include "save/game_data/game_data.h"
 
 namespace hollin {
+
+// How a record saved as null reads: absent (what older documents wrote for a record never made) or, where
+// the game never writes null, unreadable.
+enum class NullRecord { IsAbsent, IsUnreadable };
+
+namespace detail {
+// The record of `key`, or null when absent; null too for a null record that counts as absent.
+const platform::json::Value* FindSavedRecord(GameData& data, std::string_view key, NullRecord null);
+}  // namespace detail
+
+// The record of `key` read as T. None when it is absent (noted once in the log) or does not read (kept
+// aside and logged, see GameData::SetAsideUnreadable). Include platform/engine/json.h where it is used.
+template <class T>
+std::optional<T> ReadSavedRecord(GameData& data, std::string_view key,
+                                 NullRecord null = NullRecord::IsAbsent) {
+  const platform::json::Value* saved = detail::FindSavedRecord(data, key, null);
+  if (saved == nullptr) return std::nullopt;
+  try {
+    return platform::json::FromValue<T>(*saved);
+  } catch (const std::exception& error) {
+    data.SetAsideUnreadable(key, error.what());
+    return std::nullopt;
+  }
+}
 
 class GameDataRecords {
  public:
@@ -31,13 +58,7 @@ class GameDataRecords {
       return *static_cast<T*>(bound->record.get());
     }
     auto record = std::make_shared<T>();
-    if (const platform::json::Value* saved = data.FindRecord(key); saved != nullptr && !IsNull(*saved)) {
-      try {
-        *record = platform::json::FromValue<T>(*saved);
-      } catch (const std::exception& error) {
-        LogUnreadable(key, error);
-      }
-    }
+    if (std::optional<T> saved = ReadSavedRecord<T>(data, key)) *record = std::move(*saved);
     T& result = *record;
     entries_.push_back(Entry{std::string(key), typeid(T), std::move(record), [](const void* r) {
                                return platform::json::ToValue(*static_cast<const T*>(r));
@@ -58,8 +79,6 @@ class GameDataRecords {
 
   Entry* Find(std::string_view key);
   static void RequireType(const Entry& entry, std::type_index type);
-  static bool IsNull(const platform::json::Value& value);
-  static void LogUnreadable(std::string_view key, const std::exception& error);
 
   std::vector<Entry> entries_;
 };

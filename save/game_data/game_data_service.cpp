@@ -9,6 +9,8 @@
 #include "frame/hooks/frame_hooks.h"
 #include "frame/log/log.h"
 #include "frame/scenes/spinner_scene_controller.h"
+#include "frame/signals/game_loaded_signal.h"
+#include "frame/signals/signal_bus_service.h"
 #include "frame/time/time_provider_static.h"
 #include "platform/async/awaiters.h"
 #include "platform/cloud/installations.h"
@@ -108,9 +110,29 @@ platform::async::Task<> GameDataService::Start() {
     Log::Error(load.result.status == ReadGameDataStatus::VersionToHigh
                    ? "GameDataService: the save was written by a newer version; saving is off"
                    : "GameDataService: no save could be loaded; saving is off to keep the files");
+    loadFailureToShow_ = load.result.status == ReadGameDataStatus::Failure;
+  }
+  // The popups exist once the game has loaded.
+  if (loadFailureToShow_) {
+    if (SignalBusService* bus = SignalBusService::TryGet()) {
+      bus->SignalBus().Subscribe(this, &GameDataService::OnGameLoaded, InvokeTime::Immediate);
+    }
   }
   utcMarkOnLoading_ = data_.lastRecordedUtcTime;
   co_return;
+}
+
+void GameDataService::Dispose() {
+  if (SignalBusService* bus = SignalBusService::TryGet()) {
+    bus->SignalBus().Unsubscribe(this, &GameDataService::OnGameLoaded, InvokeTime::Immediate);
+  }
+  IService::Dispose();
+}
+
+void GameDataService::OnGameLoaded(const GameLoadedSignal& /*signal*/) {
+  if (!loadFailureToShow_) return;
+  loadFailureToShow_ = false;
+  Hook<IErrorPopupHook>::Get().ShowStorageWriteError();
 }
 
 void GameDataService::Update() {
@@ -138,6 +160,7 @@ bool GameDataService::Serialize(bool isAutoSave) {
   if (!IsSerializationAllowed(isAutoSave)) return false;
   Pack();
   data_.lastRecordedUtcTime = NowUnixSeconds();
+  KeepLoadedFileIfRecordsFailed();
   const std::string failure = files_->Write(data_.ToJson());
   lastSaveRealtime_ = platform::Time::realtimeSinceStartup;
   if (!failure.empty()) {
@@ -191,6 +214,7 @@ platform::async::Task<bool> GameDataService::ResolveCurrentConflict(bool remoteS
     // The files that failed to load at start are never written over.
     failure = "saving is off for this run";
   } else {
+    KeepLoadedFileIfRecordsFailed();
     failure = files_->Write(document.ToJson());
   }
   platform::async::Task<> deletion = WaitAtMost(DeleteInstallationId(), CONFLICT_CLOUD_WAIT_MS);
@@ -218,6 +242,18 @@ platform::async::Task<bool> GameDataService::KeepLocalDocument() {
   const bool written = co_await WriteToCloud(data_, CONFLICT_CLOUD_WAIT_MS);
   if (!written) Log::Error("GameDataService: the cloud did not confirm the kept local save");
   co_return written;
+}
+
+void GameDataService::KeepLoadedFileIfRecordsFailed() {
+  if (loadedFileKept_ || !data_.HasUnreadableRecords()) return;
+  loadedFileKept_ = true;
+  const std::string failure = files_->CopyLoadedFileAside();
+  if (failure.empty()) {
+    Log::Warning("GameDataService: the loaded save is kept as {0}",
+                 files_->Paths().MainUnreadable().filename().string());
+  } else {
+    Log::Error("GameDataService: the loaded save could not be kept aside: " + failure);
+  }
 }
 
 void GameDataService::RegisterBeforeSerialize(std::string name, Packer packer) {

@@ -6,7 +6,9 @@
 // and the last copy is older than CLOUD_SAVE_INTERVAL_SECONDS.
 //
 // A save that failed to load is never written over: a too-new save, or a main and backup that both fail,
-// block saving for the whole run.
+// block saving for the whole run; for the latter the storage-error popup shows once the game has loaded.
+// When a record of the loaded save did not read (see GameData::SetAsideUnreadable), the loaded file is
+// copied aside once, before a save can rotate it away.
 //
 // Owners reach their sub-records either typed (RegisterRecord, see game_data_records.h) or as JSON
 // through Data(); a key is used one way or the other, never both.
@@ -30,6 +32,8 @@
 #include "save/game_data/i_cloud_save_sink.h"
 
 namespace hollin {
+
+struct GameLoadedSignal;
 
 // Who holds a save lock: an object, by identity, or a text such as a flow's name.
 class SerializationLockOwner {
@@ -64,6 +68,7 @@ class GameDataService : public AbstractService<GameDataService> {
   ~GameDataService() override;
 
   platform::async::Task<> Start() override;
+  void Dispose() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
@@ -118,6 +123,9 @@ class GameDataService : public AbstractService<GameDataService> {
   void Pack();
   void CopyToCloud();
   platform::async::Task<bool> KeepLocalDocument();
+  // Before a write that may rotate the loaded file away; once per run.
+  void KeepLoadedFileIfRecordsFailed();
+  void OnGameLoaded(const GameLoadedSignal& signal);
 
   GameData data_;
   GameDataRecords records_;
@@ -131,6 +139,9 @@ class GameDataService : public AbstractService<GameDataService> {
   ReadGameDataStatus loadStatus_ = ReadGameDataStatus::Success;
   GameStateSource loadSource_ = GameStateSource::None;
   bool savingBlocked_ = false;
+  bool loadedFileKept_ = false;
+  // Nothing could be loaded: the player is told once the UI exists.
+  bool loadFailureToShow_ = false;
   std::optional<double> lastSaveRealtime_;
   std::optional<double> lastCloudSaveRealtime_;
 };

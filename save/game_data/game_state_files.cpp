@@ -1,6 +1,8 @@
 #include "save/game_data/game_state_files.h"
 
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -25,11 +27,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Built at run time so that the text is not one literal in the binary; it still only detects tampering.
-std::string ChecksumPrefix() {
+// The salt is kept masked in the binary and unmasked on first use, so that it is not one readable
+// literal there; it still only detects edits and damage, not a determined player.
+constexpr char SALT_MASK = 0x5A;
+constexpr std::size_t SALT_SIZE = sizeof(HOLLIN_SAVE_CHECKSUM_SALT) - 1;
+// Read at run time: a constant mask would let the compiler fold the unmasked salt back into the binary.
+volatile char saltMask = SALT_MASK;
+
+consteval std::array<char, SALT_SIZE> MaskedSalt() {
+  std::array<char, SALT_SIZE> masked{};
+  for (std::size_t i = 0; i < SALT_SIZE; ++i) {
+    masked[i] = static_cast<char>(HOLLIN_SAVE_CHECKSUM_SALT[i] ^ SALT_MASK);
+  }
+  return masked;
+}
+
+const std::string& ChecksumPrefix() {
+  static constexpr std::array<char, SALT_SIZE> MASKED = MaskedSalt();
   static const std::string prefix = [] {
+    const char mask = saltMask;
     std::string text;
-    for (const char c : std::string_view(HOLLIN_SAVE_CHECKSUM_SALT)) text.push_back(c);
+    for (const char c : MASKED) text.push_back(static_cast<char>(c ^ mask));
     return text;
   }();
   return prefix;
@@ -53,11 +71,18 @@ std::string Rename(const fs::path& from, const fs::path& to) {
   return "";
 }
 
+void RemoveQuietly(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove(path, ignored);
+}
+
 ReadGameDataResult ReadPair(const fs::path& file, const fs::path& checksumFile) {
   auto json = ReadWholeFile(file);
   if (!json) return {};
   auto checksum = ReadWholeFile(checksumFile);
-  return ParseGameDataJson(*json, checksum ? Trimmed(*checksum) : std::string());
+  ReadGameDataResult result = ParseGameDataJson(*json, checksum ? Trimmed(*checksum) : std::string());
+  result.data.sourceName = file.filename().string();
+  return result;
 }
 
 }  // namespace
@@ -117,9 +142,14 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 GameStateFiles::GameStateFiles(GameStatePaths paths) : paths_(std::move(paths)) {}
 
 GameStateLoad GameStateFiles::Load() {
-  GameStateLoad load;
+  loaded_.reset();
   const bool mainExists = Exists(paths_.main);
   const bool backupExists = Exists(paths_.backup);
+  if (!mainExists) {
+    // A save cut off between moving the main file to the backup and moving its own file into place.
+    if (std::optional<GameStateLoad> finished = LoadFinishedTemporary()) return std::move(*finished);
+  }
+  GameStateLoad load;
   if (!mainExists && !backupExists) {
     load.isFresh = true;
     load.result.status = ReadGameDataStatus::Success;
@@ -128,6 +158,8 @@ GameStateLoad GameStateFiles::Load() {
   if (mainExists) {
     load.result = ReadPair(paths_.main, paths_.MainChecksum());
     load.source = GameStateSource::Main;
+    if (load.result.status == ReadGameDataStatus::Success)
+      loaded_ = FilePair{paths_.main, paths_.MainChecksum()};
     // A too-new main is not replaced by an older backup: that would lose the newer progress.
     if (load.result.status != ReadGameDataStatus::Failure) return load;
     Log::Error("GameDataService: the main save failed to load; trying the backup");
@@ -139,12 +171,44 @@ GameStateLoad GameStateFiles::Load() {
     // The next save must not rotate the damaged main over the good backup.
     std::string failure = Rename(paths_.main, paths_.MainCorrupt());
     if (failure.empty()) {
-      std::error_code ignored;
-      fs::remove(paths_.MainChecksum(), ignored);
+      RemoveQuietly(paths_.MainChecksum());
     } else {
       Log::Error("GameDataService: " + failure);
       load.result.status = ReadGameDataStatus::Failure;
     }
+  }
+  if (load.result.status == ReadGameDataStatus::Success) {
+    loaded_ = FilePair{paths_.backup, paths_.BackupChecksum()};
+  }
+  return load;
+}
+
+std::optional<GameStateLoad> GameStateFiles::LoadFinishedTemporary() {
+  const std::optional<std::string> json = ReadWholeFile(paths_.temporary);
+  if (!json) return std::nullopt;
+  const std::string checksum = ComputeGameStateChecksum(*json);
+  // Its own checksum is written right after it; the main checksum is its too once step 4 ran.
+  bool finished = false;
+  for (const fs::path& file : {paths_.TemporaryChecksum(), paths_.MainChecksum()}) {
+    if (const auto written = ReadWholeFile(file); written && Trimmed(*written) == checksum) finished = true;
+  }
+  if (!finished) return std::nullopt;
+  GameStateLoad load;
+  load.result = ParseGameDataJson(*json, checksum);
+  if (load.result.status == ReadGameDataStatus::Failure) return std::nullopt;
+  load.result.data.sourceName = paths_.temporary.filename().string();
+  load.source = GameStateSource::Temporary;
+  Log::Warning("GameDataService: the last save was cut off before it was moved into place; finishing it");
+  std::string failure = platform::WriteFileAtomically(paths_.MainChecksum(), checksum);
+  if (failure.empty()) failure = Rename(paths_.temporary, paths_.main);
+  if (failure.empty()) {
+    RemoveQuietly(paths_.TemporaryChecksum());
+    platform::SyncFolder(paths_.main.parent_path());
+    loaded_ = FilePair{paths_.main, paths_.MainChecksum()};
+  } else {
+    // The document still loads; the next save writes over the temporary file and keeps the backup.
+    Log::Error("GameDataService: " + failure);
+    loaded_ = FilePair{paths_.temporary, paths_.TemporaryChecksum()};
   }
   return load;
 }
@@ -154,18 +218,37 @@ std::string GameStateFiles::Write(std::string_view json) {
   std::string failure =
       platform::WriteFileAtomically(paths_.temporary, json, paths_.temporary.string() + ".part");
   if (!failure.empty()) return failure;
+  if (loaded_ && loaded_->file == paths_.temporary) loaded_.reset();
+  failure = platform::WriteFileAtomically(paths_.TemporaryChecksum(), checksum);
+  if (!failure.empty()) return failure;
   if (Exists(paths_.main)) {
     if (auto mainChecksum = ReadWholeFile(paths_.MainChecksum())) {
+      if (loaded_ && loaded_->file == paths_.backup) loaded_.reset();
       failure = platform::WriteFileAtomically(paths_.BackupChecksum(), *mainChecksum);
       if (failure.empty()) failure = Rename(paths_.main, paths_.backup);
       if (!failure.empty()) return failure;
+      if (loaded_ && loaded_->file == paths_.main) loaded_ = FilePair{paths_.backup, paths_.BackupChecksum()};
     }
   }
   failure = platform::WriteFileAtomically(paths_.MainChecksum(), checksum);
   if (failure.empty()) failure = Rename(paths_.temporary, paths_.main);
   if (failure.empty()) {
+    if (loaded_ && loaded_->file == paths_.main) loaded_.reset();
+    RemoveQuietly(paths_.TemporaryChecksum());
     platform::SyncFolder(paths_.main.parent_path());
   }
+  return failure;
+}
+
+std::string GameStateFiles::CopyLoadedFileAside() {
+  if (!loaded_) return "the loaded save was already replaced";
+  const std::optional<std::string> json = ReadWholeFile(loaded_->file);
+  const std::optional<std::string> checksum = ReadWholeFile(loaded_->checksum);
+  if (!json || !checksum) return "cannot read " + loaded_->file.filename().string();
+  fs::path copyChecksum = paths_.MainUnreadable();
+  copyChecksum += PathConstants::GAMESTATE_CHECKSUM_SUFFIX;
+  std::string failure = platform::WriteFileAtomically(copyChecksum, *checksum);
+  if (failure.empty()) failure = platform::WriteFileAtomically(paths_.MainUnreadable(), *json);
   return failure;
 }
 

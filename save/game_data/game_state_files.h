@@ -4,13 +4,14 @@
 //
 // Write order, chosen so that a crash at any moment leaves one file whose checksum matches, holding
 // either the last completed save or the one being written:
-//   1. write and flush the temporary file;
+//   1. write and flush the temporary file, then its own checksum beside it;
 //   2. give the backup the checksum of the current main file;
 //   3. move the main file to the backup;
 //   4. write the main checksum of the new save;
-//   5. move the temporary file to the main file.
-// Load reads the main file and falls back to the backup. A main file that failed to load is moved aside
-// as ".corrupt" so that the next save cannot rotate it over the good backup.
+//   5. move the temporary file to the main file (and drop the temporary's checksum).
+// Load reads the main file. Without one, a temporary file that matches its checksum is the newest finished
+// save: it loads and the move of step 5 is finished. Else the backup loads. A main file that failed to
+// load is moved aside as ".corrupt" so that the next save cannot rotate it over the good backup.
 
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ ReadGameDataResult ParseGameDataJson(std::string_view json, std::string_view che
 // The same for a text that carries no checksum of its own (the cloud copy): version check, parse, migration.
 ReadGameDataResult ParseUnsignedGameDataJson(std::string_view json);
 
-enum class GameStateSource { None, Main, Backup };
+enum class GameStateSource { None, Main, Backup, Temporary };
 
 struct GameStateLoad {
   ReadGameDataResult result;
@@ -44,13 +45,26 @@ class GameStateFiles {
 
   const GameStatePaths& Paths() const { return paths_; }
 
-  // Reads main, else the backup. A failed main is moved aside when the backup loads or neither does.
+  // Reads main, else a finished temporary file, else the backup. A failed main is moved aside when the
+  // backup loads or neither does.
   GameStateLoad Load();
   // Empty on success, else what failed; on failure the files that were there stay loadable.
   std::string Write(std::string_view json);
+  // Copies the file the last Load read, with its checksum, to MainUnreadable while a save has not yet
+  // rotated it away. Empty on success, else what failed.
+  std::string CopyLoadedFileAside();
 
  private:
+  struct FilePair {
+    std::filesystem::path file;
+    std::filesystem::path checksum;
+  };
+
+  std::optional<GameStateLoad> LoadFinishedTemporary();
+
   GameStatePaths paths_;
+  // Where the bytes of the last load are now: saves move them from main to the backup, then over it.
+  std::optional<FilePair> loaded_;
 };
 
 // The whole file, or none when it cannot be read.

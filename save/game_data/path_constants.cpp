@@ -19,8 +19,14 @@ std::filesystem::path GameStatePaths::MainChecksum() const {
 std::filesystem::path GameStatePaths::BackupChecksum() const {
   return WithSuffix(backup, PathConstants::GAMESTATE_CHECKSUM_SUFFIX);
 }
+std::filesystem::path GameStatePaths::TemporaryChecksum() const {
+  return WithSuffix(temporary, PathConstants::GAMESTATE_CHECKSUM_SUFFIX);
+}
 std::filesystem::path GameStatePaths::MainCorrupt() const {
   return WithSuffix(main, PathConstants::CORRUPT_SUFFIX);
+}
+std::filesystem::path GameStatePaths::MainUnreadable() const {
+  return WithSuffix(main, PathConstants::UNREADABLE_SUFFIX);
 }
 
 GameStatePaths PathConstants::ForSlot(const std::filesystem::path& folder, int slot) {

@@ -14,8 +14,13 @@ struct GameStatePaths {
 
   std::filesystem::path MainChecksum() const;
   std::filesystem::path BackupChecksum() const;
+  // Written right after the temporary file, so that a save cut off after the main file moved to the backup
+  // can still be finished at the next start.
+  std::filesystem::path TemporaryChecksum() const;
   // Where a save that failed to load is kept aside.
   std::filesystem::path MainCorrupt() const;
+  // Where the loaded save is copied, with its checksum beside it, when some of its records did not read.
+  std::filesystem::path MainUnreadable() const;
 };
 
 class PathConstants {
@@ -26,6 +31,7 @@ class PathConstants {
   static constexpr const char* GAMESTATE_CHECKSUM_SUFFIX = ".chk";
   static constexpr const char* GAMESTATE_SLOT_SUFFIX = "_slot";
   static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
+  static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
   static constexpr const char* ACTIVE_SAVE_SLOT_PREF = "ACTIVE_SAVE_SLOT";
 
   // The paths of a slot in a folder (the persistent-data folder in the game).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "frame/hooks/frame_hooks.h"
+#include "frame/signals/game_loaded_signal.h"
 #include "frame/time/time_provider_static.h"
 #include "platform/engine/application.h"
 #include "platform/engine/json.h"
@@ -154,6 +156,44 @@ TEST_F(GameDataServiceTest, TooNewSaveBlocksSavingAndKeepsTheFile) {
   EXPECT_TRUE(service.IsSavingBlocked());
   EXPECT_FALSE(service.Serialize(false));
   EXPECT_EQ(ReadWholeFile(MainPath()), json);
+}
+
+// The player's progress may still be in those files: nothing is written over them, and the player is told
+// once, when the popups exist.
+TEST_F(GameDataServiceTest, MainAndBackupBothFailingTurnSavingOffTouchNoFileAndTellThePlayerOnce) {
+  const std::string main = R"({"version":10,"lastRecordedUtcTime":2})";
+  const std::string backup = R"({"version":10,"lastRecordedUtcTime":1})";
+  std::ofstream(MainPath(), std::ios::binary) << main;
+  std::ofstream(MainPath().string() + ".chk", std::ios::binary) << "0";
+  std::ofstream(MainPath().string() + ".bak", std::ios::binary) << backup;
+  std::ofstream(MainPath().string() + ".bak.chk", std::ios::binary) << "0";
+  const auto folderListing = [] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(platform::Application::persistentDataPath()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = folderListing();
+  CountingErrorPopup popup;
+  Hook<IErrorPopupHook>::Set(&popup);
+  StartService<SignalBusService>();
+
+  auto& service = StartService<GameDataService>();
+  EXPECT_EQ(service.LoadStatus(), ReadGameDataStatus::Failure);
+  EXPECT_TRUE(service.IsSavingBlocked());
+  EXPECT_EQ(popup.shown, 0) << "the popups do not exist before the game has loaded";
+  EXPECT_FALSE(service.Serialize(false));
+  platform::Time::realtimeSinceStartup += 60;
+  service.Update();
+  service.OnApplicationPause(true);
+  service.OnApplicationQuit();
+  Bus().Fire(GameLoadedSignal{});
+  Bus().Fire(GameLoadedSignal{});
+  EXPECT_EQ(popup.shown, 1);
+  EXPECT_EQ(ReadWholeFile(MainPath()), main);
+  EXPECT_EQ(ReadWholeFile(MainPath().string() + ".bak"), backup);
+  EXPECT_EQ(folderListing(), before);
 }
 
 TEST_F(GameDataServiceTest, WriteFailureShowsTheStoragePopup) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/engine/application.h"
@@ -120,6 +121,106 @@ TEST_F(GameStateFilesTest, CorruptMainLoadsTheBackupAndKeepsItThroughTheNextSave
   EXPECT_EQ(ParseGameDataJson(*ReadWholeFile(paths.backup), *ReadWholeFile(paths.BackupChecksum()))
                 .data.lastRecordedUtcTime,
             3);
+}
+
+TEST_F(GameStateFilesTest, TheChecksumIsTheUpperHexMd5OfTheSaltAndTheText) {
+  // printf '%s' 'hollin-save-chk{"version":10,"lastRecordedUtcTime":1,"playerInfoData":{}}' | md5sum
+  const char* expected = "02602A763AA0BB08EF1B6E11808E1378";
+  EXPECT_EQ(ComputeGameStateChecksum(Document(1)), expected) << "with the build's default salt";
+  GameStateFiles files(PathConstants::ForSlot(folder, 0));
+  ASSERT_EQ(files.Write(Document(1)), "");
+  EXPECT_EQ(ReadWholeFile(files.Paths().MainChecksum()), expected) << "the file holds the digest alone";
+}
+
+// A save cut off after the main file moved to the backup leaves the newer save complete in the temporary
+// file: it wins over the backup when its checksum matches.
+TEST_F(GameStateFilesTest, ASaveCutOffBeforeItsLastMoveIsFinishedAtTheNextLoad) {
+  GameStateFiles files(PathConstants::ForSlot(folder, 0));
+  const GameStatePaths& paths = files.Paths();
+  ASSERT_EQ(files.Write(Document(1)), "");
+  // Writing the main checksum fails, so the save stops after moving the main file to the backup.
+  fs::path blocker = paths.MainChecksum();
+  blocker += ".tmp";
+  fs::create_directories(blocker);
+  ASSERT_NE(files.Write(Document(2)), "");
+  fs::remove(blocker);
+  ASSERT_FALSE(fs::exists(paths.main));
+
+  GameStateLoad load = files.Load();
+  ASSERT_EQ(load.result.status, ReadGameDataStatus::Success);
+  EXPECT_EQ(load.source, GameStateSource::Temporary);
+  EXPECT_EQ(load.result.data.lastRecordedUtcTime, 2);
+  // The move is finished: both files load on their own checksums and nothing is left behind.
+  EXPECT_FALSE(fs::exists(paths.temporary));
+  EXPECT_FALSE(fs::exists(paths.TemporaryChecksum()));
+  EXPECT_EQ(ParseGameDataJson(*ReadWholeFile(paths.main), *ReadWholeFile(paths.MainChecksum()))
+                .data.lastRecordedUtcTime,
+            2);
+  EXPECT_EQ(ParseGameDataJson(*ReadWholeFile(paths.backup), *ReadWholeFile(paths.BackupChecksum()))
+                .data.lastRecordedUtcTime,
+            1);
+  load = files.Load();
+  EXPECT_EQ(load.source, GameStateSource::Main);
+}
+
+TEST_F(GameStateFilesTest, WhichFileLoadsWhenTheTemporaryFileIsLeft) {
+  // Where the checksum of the temporary file (2) was found: its own file, the main one, or its own file
+  // holding an older save's.
+  enum class Checksum { Own, InMain, Stale };
+  struct Case {
+    const char* name;
+    bool main;    // main (3) with its checksum
+    bool backup;  // backup (1) with its checksum
+    Checksum checksum;
+    bool tornTemporary;
+    GameStateSource source;
+    int64_t loaded;
+  };
+  const Case cases[] = {
+      {"its own checksum matches", false, true, Checksum::Own, false, GameStateSource::Temporary, 2},
+      {"the main checksum is already its", false, true, Checksum::InMain, false, GameStateSource::Temporary,
+       2},
+      {"no main nor backup yet: the first save", false, false, Checksum::Own, false,
+       GameStateSource::Temporary, 2},
+      {"its checksum is of an older save", false, true, Checksum::Stale, false, GameStateSource::Backup, 1},
+      {"it is torn", false, true, Checksum::Own, true, GameStateSource::Backup, 1},
+      {"the main file is there", true, true, Checksum::Own, false, GameStateSource::Main, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    GameStateFiles files(PathConstants::ForSlot(folder, 0));
+    const GameStatePaths& paths = files.Paths();
+    if (c.main) WritePair(paths.main, paths.MainChecksum(), Document(3));
+    if (c.backup) WritePair(paths.backup, paths.BackupChecksum(), Document(1));
+    const std::string temporary = Document(2);
+    WriteText(paths.temporary, c.tornTemporary ? temporary.substr(0, temporary.size() / 2) : temporary);
+    WriteText(c.checksum == Checksum::InMain ? paths.MainChecksum() : paths.TemporaryChecksum(),
+              ComputeGameStateChecksum(c.checksum == Checksum::Stale ? Document(1) : temporary));
+
+    const GameStateLoad load = files.Load();
+    ASSERT_EQ(load.result.status, ReadGameDataStatus::Success);
+    EXPECT_EQ(load.source, c.source);
+    EXPECT_EQ(load.result.data.lastRecordedUtcTime, c.loaded);
+    EXPECT_EQ(ReadWholeFile(paths.backup).has_value(), c.backup) << "the backup is never moved by a load";
+  }
+}
+
+TEST_F(GameStateFilesTest, MainAndBackupBothFailingLoadNothingAndTouchNoFile) {
+  GameStateFiles files(PathConstants::ForSlot(folder, 0));
+  const GameStatePaths& paths = files.Paths();
+  WriteText(paths.main, Document(2));
+  WriteText(paths.MainChecksum(), ComputeGameStateChecksum(Document(1)));
+  WriteText(paths.backup, "{\"version\":10,");
+  WriteText(paths.BackupChecksum(), ComputeGameStateChecksum("{\"version\":10,"));
+  const GameStateLoad load = files.Load();
+  EXPECT_EQ(load.result.status, ReadGameDataStatus::Failure);
+  EXPECT_FALSE(load.isFresh);
+  EXPECT_EQ(ReadWholeFile(paths.main), Document(2));
+  EXPECT_EQ(ReadWholeFile(paths.backup), "{\"version\":10,");
+  EXPECT_FALSE(fs::exists(paths.MainCorrupt()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
 }
 
 TEST_F(GameStateFilesTest, TooNewMainIsNotReplacedByTheOlderBackup) {
