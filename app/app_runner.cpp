@@ -5,12 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "app/demo_scene.h"
 #include "app/front_end.h"
 #include "frame/services/services.h"
 #include "platform/cloud/backend.h"
+#include "platform/engine/application.h"
+#include "platform/engine/atomic_file.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
@@ -21,7 +22,7 @@ namespace hollin::app {
 namespace {
 
 // Runs the frames on the front end (null: it could not be made), writes the screenshot when one is
-// asked for, and quits the engine. Returns the exit code.
+// asked for, and quits the engine. Returns the exit code: 1 for a missing screenshot or a fatal error.
 int RunEngine(platform::Engine& engine, platform::FakeClock& clock, const CommandLine& options,
               FrontEnd* frontEnd) {
   // A screenshot is of the last of --frames N frames, one by default.
@@ -31,6 +32,12 @@ int RunEngine(platform::Engine& engine, platform::FakeClock& clock, const Comman
   if (options.screenshot) written = frontEnd && frontEnd->WriteScreenshot(*options.screenshot);
   engine.Quit();
   if (!written) std::fprintf(stderr, "hollin: no screenshot written to %s\n", options.screenshot->c_str());
+  // Read before the engine shuts down, which forgets it.
+  if (platform::Application::hasFatalError()) {
+    std::fprintf(stderr, "hollin: stopped by a fatal error: %s\n",
+                 platform::Application::fatalError().c_str());
+    return 1;
+  }
   return written ? 0 : 1;
 }
 
@@ -40,11 +47,9 @@ int RunApp(const CommandLine& options, const char* scene) {
   std::optional<FrontEndKind> frontEndKind = ChooseFrontEnd(options);
   if (!frontEndKind) return 1;
 
-  std::error_code ec;
-  std::filesystem::create_directories(options.dataDir, ec);
-  if (ec) {
+  if (std::string error = platform::CreatePrivateFolder(options.dataDir); !error.empty()) {
     std::fprintf(stderr, "hollin: cannot create the data folder %s: %s\n", options.dataDir.c_str(),
-                 ec.message().c_str());
+                 error.c_str());
     return 1;
   }
 

@@ -36,6 +36,7 @@
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/text/parse.h"
 #include "platform/engine/text/strings.h"
+#include "save/game_data/game_data_service.h"
 #include "save/remote_config/remote_config_service.h"
 #include "ui/localization/i_localized_text_provider.h"
 #include "ui/localization/loca_key_override_custom_property.h"
@@ -47,6 +48,7 @@ namespace {
 constexpr const char* INFINITE_ENERGY = "InfiniteEnergy";
 constexpr const char* TIMESKIP_BOOSTER = "timeskip";
 constexpr const char* ENERGY_BOOSTER = "energyregenerationbooster";
+constexpr const char* CONTENT_ERROR_LOCK = "MergeItemService content errors";
 
 int ParseSeconds(std::string_view text) {
   return platform::TryParseInt(platform::Trim(text)).value_or(0);
@@ -80,6 +82,8 @@ const LocaKeyOverrideCustomProperty* LocaOverride(const MergeItemConfig& config)
                               std::to_string(problems.size()) +
                               (problems.size() == 1 ? " error" : " errors") + "): " + problems.front();
   platform::Application::ReportFatalError(summary);
+  // Started before this service: a save now would be a board-less document over the player's.
+  if (GameDataService* data = GameDataService::TryGet()) data->LockSerialisation(CONTENT_ERROR_LOCK);
   throw std::runtime_error(summary);
 }
 
