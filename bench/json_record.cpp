@@ -1,4 +1,5 @@
-// A JSON record round trip of a 1,000-entry document: write, parse and overwrite-read.
+// A JSON record round trip of a 1,000-entry document: write, parse and overwrite-read; and the
+// reader's parse (with its nesting-depth check) against the floor of nlohmann's plain parse.
 
 #include <benchmark/benchmark.h>
 
@@ -85,5 +86,19 @@ void BM_RoundTripDocument(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RoundTripDocument)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseText(benchmark::State& state) {
+  const std::string text = platform::json::ToJson(MakeDocument());
+  for (auto _ : state) benchmark::DoNotOptimize(platform::json::detail::ParseText(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseText)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainParseFloor(benchmark::State& state) {
+  const std::string text = platform::json::ToJson(MakeDocument());
+  for (auto _ : state) benchmark::DoNotOptimize(platform::json::Value::parse(text.begin(), text.end()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_PlainParseFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -39,7 +39,7 @@ void ConfigOverridesService::OverrideValues(std::string_view configKey, Scriptab
   if (text.empty()) return;
   const platform::json::Value before = config.ToValue();
   try {
-    const auto document = platform::json::Value::parse(text, nullptr, false);
+    const auto document = platform::json::detail::ParseTextOrDiscarded(text);
     if (document.is_discarded()) throw platform::json::JsonError("malformed JSON");
     config.FromValueOverwrite(document);
   } catch (const std::exception& error) {

@@ -107,7 +107,7 @@ std::string EncodeDocument(std::string_view id, json::Value data, int64_t server
 }
 
 json::Value DecodeDocument(std::string_view text) {
-  json::Value data = json::Value::parse(text, nullptr, false);
+  json::Value data = json::detail::ParseTextOrDiscarded(text);
   if (data.is_discarded() || !data.is_object()) {
     throw CloudException(ErrorCode::DataLoss, "a stored document is not a JSON object");
   }

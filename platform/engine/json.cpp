@@ -1,5 +1,6 @@
 #include "platform/engine/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -66,6 +67,52 @@ std::string TypeLabel(const ScriptableObject& asset) {
   return name.empty() ? std::string("another type") : std::string(name);
 }
 
+// The offset of the first bracket nested deeper than MAX_NESTING_DEPTH, or npos. Brackets inside
+// strings do not count. One pass before the parser costs a few percent of the parse (measured in
+// bench/json_record.cpp); nlohmann's parse callback would cost a quarter. Where the text is
+// malformed the parser stops at the same place or earlier, so the count is exact for all it reads.
+std::size_t TooDeepAt(std::string_view text) {
+  std::ptrdiff_t depth = 0;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  for (const char* p = begin; p < end;) {
+    switch (*p++) {
+      case '"':
+        // To the closing quote: one preceded by an even run of backslashes.
+        for (;;) {
+          const auto* quote =
+              static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+          if (quote == nullptr) return text.npos;
+          const char* run = quote;
+          while (run > p && run[-1] == '\\') --run;
+          p = quote + 1;
+          if ((quote - run) % 2 == 0) break;
+        }
+        break;
+      case '[':
+      case '{':
+        if (++depth > MAX_NESTING_DEPTH) return static_cast<std::size_t>(p - 1 - begin);
+        break;
+      case ']':
+      case '}':
+        --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  return text.npos;
+}
+
+[[noreturn]] void FailTooDeep(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lineStart = before.rfind('\n');
+  const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t column = lineStart == before.npos ? offset + 1 : offset - lineStart;
+  throw JsonError("malformed JSON: nested deeper than " + std::to_string(MAX_NESTING_DEPTH) +
+                  " levels at line " + std::to_string(line) + ", column " + std::to_string(column));
+}
+
 }  // namespace
 
 std::string Path::ToString() const {
@@ -93,6 +140,7 @@ void FailExpected(const Path& path, std::string_view expected, const Value& got)
 }
 
 Value ParseText(std::string_view text) {
+  if (const std::size_t deep = TooDeepAt(text); deep != text.npos) FailTooDeep(text, deep);
   try {
     return Value::parse(text.begin(), text.end());
   } catch (const Value::exception& error) {
@@ -104,6 +152,11 @@ Value ParseText(std::string_view text) {
     }
     throw JsonError("malformed JSON: " + std::string(reason));
   }
+}
+
+Value ParseTextOrDiscarded(std::string_view text) {
+  if (TooDeepAt(text) != text.npos) return Value(Value::value_t::discarded);
+  return Value::parse(text.begin(), text.end(), nullptr, false);
 }
 
 double FloatToDouble(float value) {

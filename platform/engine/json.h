@@ -43,6 +43,11 @@
 #include "platform/engine/scriptable_object.h"
 
 namespace platform::json {
+
+// How many arrays and objects a document may nest. Reading refuses deeper text, so that copying,
+// writing or walking a document read from a file recurses at most this many levels.
+inline constexpr int MAX_NESTING_DEPTH = 512;
+
 namespace detail {
 
 // Where a value sits in its document. Built on the stack while reading; text only for errors.
@@ -61,8 +66,11 @@ struct Path {
 [[noreturn]] void Fail(const Path& path, std::string_view message);
 [[noreturn]] void FailExpected(const Path& path, std::string_view expected, const Value& got);
 
-// Throws JsonError("malformed JSON: ...") for text that does not parse.
+// The one way text becomes a document. Throws JsonError("malformed JSON: ...") for text that does
+// not parse or nests deeper than MAX_NESTING_DEPTH.
 Value ParseText(std::string_view text);
+// The same without throwing: such text reads as a discarded value (is_discarded()).
+Value ParseTextOrDiscarded(std::string_view text);
 // The double that prints as the float's shortest text (0.1f is written 0.1, not 0.100000001...).
 double FloatToDouble(float value);
 

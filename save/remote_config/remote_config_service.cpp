@@ -94,7 +94,7 @@ RemoteConfigService::Values RemoteConfigService::ReadLocalValues() {
   std::stringstream text;
   text << file.rdbuf();
 
-  const auto document = platform::json::Value::parse(text.str(), nullptr, false);
+  const auto document = platform::json::detail::ParseTextOrDiscarded(text.str());
   if (document.is_discarded() || !document.is_object()) {
     Log::Error("Could not read " + std::string(LOCAL_VALUES_FILE) +
                ": it is not a JSON object; its values are ignored.");
