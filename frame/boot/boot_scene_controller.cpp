@@ -51,6 +51,8 @@ class GuardedBootCommand final : public AAsyncCommand {
   explicit GuardedBootCommand(std::shared_ptr<ICommand> command) : command_(std::move(command)) {}
 
   platform::async::Task<> Execute(platform::async::CancellationToken token) override {
+    // After a fatal error (broken content) the rest of the boot would only fail on what is missing.
+    if (platform::Application::hasFatalError()) co_return;
     CommandQueue inner;
     inner.Add(command_);
     auto registration = token.Register([&inner] { inner.Cancel(); });

@@ -148,7 +148,8 @@ void GameDataService::OnApplicationQuit() {
 }
 
 bool GameDataService::IsSerializationAllowed(bool isAutoSave) const {
-  if (!files_ || savingBlocked_ || !locks_.empty()) return false;
+  // A run stopped by a fatal error (broken content) must not write what it could not load properly.
+  if (!files_ || savingBlocked_ || !locks_.empty() || platform::Application::hasFatalError()) return false;
   if (!isAutoSave) return true;
   const ITutorialHook& tutorial = Hook<ITutorialHook>::Get();
   if (tutorial.Exists() && tutorial.IsTutorialRunning()) return false;
