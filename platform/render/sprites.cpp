@@ -13,6 +13,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/content_root.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/json.h"
 
 namespace platform::render {
 namespace {
@@ -43,7 +44,7 @@ std::map<std::string, Vector2, std::less<>> ReadSizes() {
   std::stringstream text;
   text << in.rdbuf();
   try {
-    auto json = nlohmann::json::parse(text.str());
+    auto json = platform::json::detail::ParseText(text.str());
     for (auto& [id, size] : json.items()) {
       if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number()) {
         Debug::LogError("Sprite size of '" + id + "' in " + path.string() + " is not [width, height]");
@@ -51,7 +52,7 @@ std::map<std::string, Vector2, std::less<>> ReadSizes() {
       }
       result[id] = Vector2(size[0].get<float>(), size[1].get<float>());
     }
-  } catch (const nlohmann::json::exception& e) {
+  } catch (const std::exception& e) {
     Debug::LogError("Cannot read sprite sizes " + path.string() + ": " + e.what());
     result.clear();
   }
@@ -64,14 +65,14 @@ struct EntryError {
   std::string problem;
 };
 
-std::optional<char32_t> GlyphField(const nlohmann::json& entry, const char* field) {
+std::optional<char32_t> GlyphField(const platform::json::Value& entry, const char* field) {
   if (!entry.contains(field)) return char32_t{0};
   const auto& value = entry[field];
   if (!value.is_string()) return std::nullopt;
   return Sprites::ParseGlyph(value.get<std::string>());
 }
 
-SpritePicture ReadEntry(const nlohmann::json& entry, const std::filesystem::path& folder) {
+SpritePicture ReadEntry(const platform::json::Value& entry, const std::filesystem::path& folder) {
   if (!entry.is_object()) throw EntryError{"", "is not an object"};
   static const std::set<std::string, std::less<>> known = {"glyph", "corner", "scale",
                                                            "tint",  "badge",  "image"};
@@ -136,10 +137,10 @@ PictureTable ReadPictures() {
   if (!in) return result;
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json json;
+  platform::json::Value json;
   try {
-    json = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::exception& e) {
+    json = platform::json::detail::ParseText(text.str());
+  } catch (const std::exception& e) {
     Debug::LogError("Cannot read the sprite table " + path.string() + ": " + e.what() +
                     "; every sprite keeps its placeholder");
     return result;
