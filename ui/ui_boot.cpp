@@ -1,6 +1,7 @@
 #include "ui/ui_boot.h"
 
 #include "frame/boot/boot_table.h"
+#include "ui/audio/audio_service.h"
 
 namespace hollin {
 
@@ -8,7 +9,7 @@ namespace hollin {
 // among the rows of the other folders.
 void AddUiBootEntries(BootTable& table) {
   table.AddSlot("LocalizationService").After("AssetService");
-  table.AddSlot("AudioService").After("LiveOpsActivityService");
+  table.AddService<AudioService>("AudioService").After("LiveOpsActivityService");
   table.AddSlot("InputService").RightAfter("AudioService");
   table.AddSlot("GameUIService").After("DooberingService");
   table.AddSlot("PlayerXpService").After("PiggyBankService");

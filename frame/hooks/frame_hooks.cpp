@@ -19,6 +19,7 @@ void ResetFrameHooks() {
   Hook<ILiveOpsActivitiesInitHook>::Reset();
   Hook<IRemoteValuesHook>::Reset();
   Hook<IServerTimeHook>::Reset();
+  Hook<IAudioStateHook>::Reset();
 }
 
 }  // namespace hollin

@@ -156,6 +156,14 @@ class IServerTimeHook {
   virtual platform::DateTime ServerUtcNow() const { return {}; }
 };
 
+// The audio service's game state, for the splash (which wakes in the save layer); installed by the
+// audio service.
+class IAudioStateHook {
+ public:
+  virtual ~IAudioStateHook() = default;
+  virtual void SetStartupState() {}
+};
+
 // One installed implementation per interface, or the do-nothing default.
 template <class I>
 class Hook {

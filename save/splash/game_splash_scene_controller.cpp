@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/commands/action_command.h"
+#include "frame/hooks/frame_hooks.h"
 #include "frame/scenes/scene_commands.h"
 #include "platform/canvas/button.h"
 #include "platform/engine/game_object.h"
@@ -27,6 +28,7 @@ PLATFORM_SCENE("GameSplash", &BuildGameSplashScene);
 }  // namespace
 
 void GameSplashSceneController::Awake() {
+  Hook<IAudioStateHook>::Get().SetStartupState();
   SetButtonsInteractable(false);
   CommandQueue& queue = GetCommandQueue();
   if (platform::PlayerPrefs::GetInt(PRIVACY_CONSENT_KEY, 0) != 1) {

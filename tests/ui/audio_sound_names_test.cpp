@@ -1,0 +1,67 @@
+#include <string>
+
+#include "platform/engine/enum_names.h"
+#include "tests/support/game_services_fixture.h"
+#include "ui/audio/sound.h"
+#include "ui/audio/sound_names.h"
+
+namespace hollin {
+namespace {
+
+struct NumberCase {
+  Sound sound;
+  int number;
+  std::string name;
+};
+
+class AudioSoundNumberTable : public ::testing::TestWithParam<NumberCase> {};
+
+// Configs store these numbers: they must never move.
+TEST_P(AudioSoundNumberTable, MembersKeepTheirNumbersAndNames) {
+  EXPECT_EQ(static_cast<int>(GetParam().sound), GetParam().number);
+  EXPECT_EQ(platform::EnumName(GetParam().sound), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, AudioSoundNumberTable,
+    ::testing::Values(
+        NumberCase{Sound::none, 0, "none"}, NumberCase{Sound::btn_confirm, 13, "btn_confirm"},
+        NumberCase{Sound::tile_merge_t01, 23, "tile_merge_t01"},
+        NumberCase{Sound::tile_merge_t21, 43, "tile_merge_t21"},
+        NumberCase{Sound::tile_move, 44, "tile_move"},
+        NumberCase{Sound::tile_spawn_t01, 46, "tile_spawn_t01"},
+        NumberCase{Sound::tile_spawn_whoosh, 71, "tile_spawn_whoosh"},
+        NumberCase{Sound::tutorial_voice_attention_female, 87, "tutorial_voice_attention_female"},
+        NumberCase{Sound::accent_sc, 800, "accent_sc"},
+        NumberCase{Sound::vehicle_train_track_barriers_opening, 2200, "vehicle_train_track_barriers_opening"},
+        NumberCase{Sound::amb_construction_cementmixer_loop, 3002, "amb_construction_cementmixer_loop"},
+        NumberCase{Sound::amb_raindcloud_loop, 3010, "amb_raindcloud_loop"},
+        NumberCase{Sound::amb_rural_loop_close, 3111, "amb_rural_loop_close"},
+        NumberCase{Sound::citybank_energy_progress_fill, 4040, "citybank_energy_progress_fill"}));
+
+TEST(AudioSoundEnumTest, HasEveryMemberOnce) {
+  EXPECT_EQ(platform::EnumValues<Sound>().size(), 168u);
+}
+
+using AudioSoundNamesTest = testing::GameServicesFixture;
+
+TEST_F(AudioSoundNamesTest, ConfigsNameSoundsByMemberNameAndEmptyIsNone) {
+  EXPECT_EQ(SoundFromName("accent_sc", "coin_0", "spawnAccentSound"), Sound::accent_sc);
+  EXPECT_EQ(SoundFromName("tile_spawn_whoosh", "wood_0", "autoSpawnSound"), Sound::tile_spawn_whoosh);
+  EXPECT_EQ(SoundFromName("", "wood_0", "autoSpawnSound"), Sound::none);
+  EXPECT_TRUE(loggedErrors().empty());
+}
+
+TEST_F(AudioSoundNamesTest, AnUnknownNameIsNoneAndLoggedOnceWithItsConfigAndField) {
+  EXPECT_EQ(SoundFromName("accent_SC", "coin_0", "spawnAccentSound"), Sound::none);
+  EXPECT_EQ(SoundFromName("accent_SC", "coin_1", "spawnAccentSound"), Sound::none);
+  EXPECT_EQ(SoundFromName("17", "generator", "hitSoundId"), Sound::none);
+  ASSERT_EQ(loggedErrors().size(), 2u);
+  EXPECT_NE(loggedErrors()[0].find("'accent_SC'"), std::string::npos);
+  EXPECT_NE(loggedErrors()[0].find("coin_0"), std::string::npos);
+  EXPECT_NE(loggedErrors()[0].find("spawnAccentSound"), std::string::npos);
+  EXPECT_NE(loggedErrors()[1].find("hitSoundId"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hollin
