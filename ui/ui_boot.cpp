@@ -2,13 +2,14 @@
 
 #include "frame/boot/boot_table.h"
 #include "ui/audio/audio_service.h"
+#include "ui/localization/localization_service.h"
 
 namespace hollin {
 
 // Each row names the rows it must come after: what it uses, and where the designed boot order puts it
 // among the rows of the other folders.
 void AddUiBootEntries(BootTable& table) {
-  table.AddSlot("LocalizationService").After("AssetService");
+  table.AddService<LocalizationService>("LocalizationService").After("AssetService");
   table.AddService<AudioService>("AudioService").After("LiveOpsActivityService");
   table.AddSlot("InputService").RightAfter("AudioService");
   table.AddSlot("GameUIService").After("DooberingService");

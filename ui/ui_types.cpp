@@ -1,8 +1,12 @@
 #include "ui/ui_types.h"
 
 #include "platform/engine/configs_collection.h"
+#include "platform/engine/json.h"
 #include "ui/audio/audio_configuration.h"
 #include "ui/audio/world_theme_audio_template.h"
+#include "ui/localization/language_data.h"
+#include "ui/localization/language_setup.h"
+#include "ui/localization/localization_configuration.h"
 
 namespace hollin {
 
@@ -11,6 +15,9 @@ void RegisterUiTypes() {
     // One line per config type of ui/: ConfigsCollection::RegisterType<T>("T").
     platform::ConfigsCollection::RegisterType<AudioConfiguration>("AudioConfiguration");
     platform::ConfigsCollection::RegisterType<WorldThemeAudioTemplate>("WorldThemeAudioTemplate");
+    platform::ConfigsCollection::RegisterType<LocalizationConfiguration>("LocalizationConfiguration");
+    platform::ConfigsCollection::RegisterType<LanguageSetup>("LanguageSetup");
+    platform::ConfigsCollection::RegisterType<LanguageData>("LanguageData");
     return true;
   }();
   (void)registered;

@@ -1,0 +1,45 @@
+#include "ui/localization/language_data.h"
+
+#include <cstddef>
+
+#include "frame/log/log.h"
+#include "platform/engine/text/strings.h"
+
+namespace hollin {
+
+std::string LanguageData::Get(std::string_view key) const {
+  const auto& dictionary = Dictionary();
+  auto found = dictionary.find(platform::ToLowerInvariant(key));
+  return found == dictionary.end() ? std::string() : found->second;
+}
+
+bool LanguageData::ContainsKey(std::string_view key) const {
+  return Dictionary().count(platform::ToLowerInvariant(key)) > 0;
+}
+
+void LanguageData::ApplyDiff(const LanguageDiffData& diff) {
+  Dictionary();
+  for (const auto& [key, text] : diff.Changes) dictionary_[platform::ToLowerInvariant(key)] = text;
+}
+
+const std::unordered_map<std::string, std::string>& LanguageData::Dictionary() const {
+  if (built_) return dictionary_;
+  built_ = true;
+  std::unordered_map<std::string, std::size_t> firstEntry;
+  for (std::size_t index = 0; index < localization.size(); ++index) {
+    const StringStringPair& entry = localization[index];
+    std::string lowered = platform::ToLowerInvariant(entry.key);
+    auto [at, added] = firstEntry.emplace(lowered, index);
+    if (!added) {
+      Log::Error(
+          "Language table {0}: localization[{1}].key \"{2}\" is the key of localization[{3}] once "
+          "letter case is ignored; the first entry is kept",
+          name(), index, entry.key, at->second);
+      continue;
+    }
+    dictionary_.emplace(std::move(lowered), entry.value);
+  }
+  return dictionary_;
+}
+
+}  // namespace hollin
