@@ -2,6 +2,7 @@
 
 #include "frame/boot/boot_table.h"
 #include "ui/audio/audio_service.h"
+#include "ui/game_ui_service.h"
 #include "ui/localization/localization_service.h"
 
 namespace hollin {
@@ -12,7 +13,7 @@ void AddUiBootEntries(BootTable& table) {
   table.AddService<LocalizationService>("LocalizationService").After("AssetService");
   table.AddService<AudioService>("AudioService").After("LiveOpsActivityService");
   table.AddSlot("InputService").RightAfter("AudioService");
-  table.AddSlot("GameUIService").After("DooberingService");
+  table.AddService<GameUIService>("GameUIService").After("DooberingService");
   table.AddSlot("PlayerXpService").After("PiggyBankService");
   table.AddSlot("NotificationFlagService").After("HollinService");
   table.AddSlot("GameplayInterruptionService")

@@ -7,6 +7,7 @@
 #include "ui/localization/language_data.h"
 #include "ui/localization/language_setup.h"
 #include "ui/localization/localization_configuration.h"
+#include "ui/states/ui_state_config.h"
 
 namespace hollin {
 
@@ -18,6 +19,7 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<LocalizationConfiguration>("LocalizationConfiguration");
     platform::ConfigsCollection::RegisterType<LanguageSetup>("LanguageSetup");
     platform::ConfigsCollection::RegisterType<LanguageData>("LanguageData");
+    platform::ConfigsCollection::RegisterType<UIStateConfig>("UIStateConfig");
     return true;
   }();
   (void)registered;

@@ -5,34 +5,17 @@
 #include <functional>
 
 #include "platform/async/task.h"
+#include "platform/engine/enum_names.h"
 
 namespace hollin {
 
-// What a screen on top of the UI stack makes of the HUD. The values are saved in designer configs.
-enum class UIState : int32_t {
-  None = 0,
-  Default = 1,
-  PopupDefault = 2,
-  World = 3,
-  Merge = 4,
-  Shop = 5,
-  CityView = 6,
-  TutorialOpenMerge = 7,
-  TutorialCloseMerge = 8,
-  TutorialMissions = 9,
-  TutorialLevelUp = 10,
-  Reward = 11,
-  ExtraInventory = 12,
-  EnergyTopUI = 13,
-  MergeEvent = 14,
-  EventBottomUI = 15,
-  EventLevelButton = 16,
-  MissionCollectCinematic = 17,
-  WorldNotInteractive = 18,
-  DailyMissionPopup = 19,
-  PrellPointsTopUI = 20,
-  EventPopupUI = 21,
-};
+// What a screen on top of the UI stack makes of the HUD. The values are saved in designer configs, which
+// may also name the members.
+PLATFORM_ENUM(UIState, int32_t, None = 0, Default = 1, PopupDefault = 2, World = 3, Merge = 4, Shop = 5,
+              CityView = 6, TutorialOpenMerge = 7, TutorialCloseMerge = 8, TutorialMissions = 9,
+              TutorialLevelUp = 10, Reward = 11, ExtraInventory = 12, EnergyTopUI = 13, MergeEvent = 14,
+              EventBottomUI = 15, EventLevelButton = 16, MissionCollectCinematic = 17,
+              WorldNotInteractive = 18, DailyMissionPopup = 19, PrellPointsTopUI = 20, EventPopupUI = 21)
 
 class ISceneView {
  public:
