@@ -10,6 +10,7 @@
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/sqlite_connection.h"
 #include "platform/cloud/token_crypto.h"
+#include "platform/engine/atomic_file.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
 
@@ -47,36 +48,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return text;
 }
 
-// Writes a file only its owner can read: a temporary file made with mode 0600, flushed to disk,
-// then renamed over the old one.
+// Writes a file only its owner can read (0600 in a 0700 folder), replacing the old one atomically.
 void WritePrivateFile(const std::filesystem::path& path, std::string_view text) {
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-  const std::filesystem::path temporary = path.string() + ".tmp";
-  auto fail = [&](const char* step) {
-    const std::string reason = std::strerror(errno);
-    std::filesystem::remove(temporary, ignored);
-    throw CloudException(ErrorCode::Unavailable,
-                         std::string("cannot ") + step + " " + path.filename().string() + ": " + reason);
-  };
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) fail("create");
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      fail("write");
-    }
-    written += static_cast<std::size_t>(n);
+  std::string failure = platform::CreatePrivateFolder(path.parent_path());
+  if (failure.empty()) failure = platform::WriteFileAtomically(path, text);
+  if (!failure.empty()) {
+    throw CloudException(ErrorCode::Unavailable, "cannot write " + path.filename().string() + ": " + failure);
   }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    fail("flush");
-  }
-  if (::close(fd) != 0) fail("close");
-  if (::rename(temporary.c_str(), path.c_str()) != 0) fail("replace");
 }
 
 }  // namespace
