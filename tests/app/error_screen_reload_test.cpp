@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/errors/error_screen.h"
+#include "frame/hooks/frame_hooks.h"
 #include "frame/services/abstract_service.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
@@ -37,7 +38,9 @@ TEST_F(ErrorScreenTest, OutsideDevelopmentAThrowingStartOpensTheScreenAndReloads
   ASSERT_NE(Screen(), nullptr);
   EXPECT_TRUE(Screen()->IsOpen());
   EXPECT_TRUE(Screen()->screen->activeSelf());
-  EXPECT_NE(Screen()->Text().find(ErrorScreen::INFO_KEY), std::string::npos);
+  const std::string info = Hook<ILocalizationHook>::Get().Translate(ErrorScreen::INFO_KEY);
+  EXPECT_NE(info, ErrorScreen::INFO_KEY) << "the localization service answers the text";
+  EXPECT_NE(Screen()->Text().find(info), std::string::npos);
   EXPECT_NE(std::find(calls.begin(), calls.end(), "Track Exception"), calls.end());
 
   Step(60 * 4);
