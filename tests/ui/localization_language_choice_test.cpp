@@ -133,6 +133,42 @@ TEST_P(BrokenTable, FallsBackToEnglishWithoutStoringTheFailingName) {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenTable, ::testing::ValuesIn(BROKEN_TABLE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SystemLanguageCase {
+  const char* name;
+  bool germanEnabled;
+  platform::SystemLanguage expected;
+};
+
+void PrintTo(const SystemLanguageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const SystemLanguageCase SYSTEM_LANGUAGE_CASES[] = {
+    {"AnEnabledOptionGivesItsOwn", true, platform::SystemLanguage::German},
+    {"ADisabledOptionGivesEnglish", false, platform::SystemLanguage::English},
+};
+
+class SupportDeskLanguage : public testing::LocalizationFixture,
+                            public ::testing::WithParamInterface<SystemLanguageCase> {};
+
+TEST_P(SupportDeskLanguage, IsTheSelectedOptionsSystemLanguage) {
+  const SystemLanguageCase& c = GetParam();
+  LanguageOption german = Option(Languages::German, "de", {}, c.germanEnabled);
+  german.systemLanguage = platform::SystemLanguage::German;
+  WriteSetup({Option(Languages::English, "en"), german});
+  platform::PlayerPrefs::SetString(LocalizationService::LANGUAGE_SETTING_KEY, "German");
+
+  LocalizationService& service = Start();
+
+  EXPECT_EQ(service.SelectedLanguage(), Languages::German) << "a stored choice needs no enabled option";
+  ASSERT_NE(service.SelectedLanguageOption(), nullptr);
+  EXPECT_EQ(service.SelectedLanguageOption()->language, Languages::German);
+  EXPECT_EQ(service.GetSystemLanguage(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SupportDeskLanguage, ::testing::ValuesIn(SYSTEM_LANGUAGE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class LanguageChange : public testing::LocalizationFixture {};
 
 TEST_F(LanguageChange, OnlyLoadsAfterStartRaiseTheEvent) {

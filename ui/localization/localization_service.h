@@ -79,15 +79,15 @@ class LocalizationService : public AbstractService<LocalizationService>,
   // Raised when the texts changed: a language loaded after start, or corrections applied.
   platform::Event<> OnLanguageChanged;
 
-  // The language the device locale ("pt_BR") asks for among the setup's enabled options: the options of
-  // its language code, those listing its region first, in setup order; English when none fits.
-  static Languages DefaultLanguageFor(const LanguageSetup& setup, std::string_view localeIdentifier);
-
   // JSON of the keys' texts in every language whose table loads (LocalizedStreamData); "" for a key a
   // table lacks. Reads the tables directly: the service need not run.
   static std::string GetLocalizedStream(const std::vector<std::string>& keys);
 
  private:
+  // The language the device locale ("pt_BR") asks for among the setup's enabled options: the options of
+  // its language code, those listing its region first, in setup order; English when none fits.
+  static Languages DefaultLanguageFor(const LanguageSetup& setup, std::string_view localeIdentifier);
+
   // Null when the table is missing or does not read (logged).
   static LanguageData* LoadTable(const LocalizationConfiguration& configuration, Languages language);
   bool LoadLanguage(Languages language);
