@@ -9,6 +9,7 @@
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
 #include "frame/services/application_lifecycle.h"
+#include "frame/utils/asset_factory.h"
 #include "merge_board/merge_board_types.h"
 #include "merge_engine/merge_engine_types.h"
 #include "platform/audio/audio_middleware.h"
@@ -28,6 +29,12 @@ class AudioServiceFixture : public GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();
     ApplicationLifecycle::Create();
+  }
+
+  void TearDown() override {
+    GameServicesFixture::TearDown();
+    // The template stays cached across reloads in the game; a test must not hand it to the next one.
+    AssetFactory::ReleaseGlobal();
   }
 
   AudioService& StartAudio() {

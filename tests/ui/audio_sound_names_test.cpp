@@ -53,11 +53,15 @@ TEST_F(AudioSoundNamesTest, ConfigsNameSoundsByMemberNameAndEmptyIsNone) {
 }
 
 TEST_F(AudioSoundNamesTest, AnUnknownNameIsNoneAndLoggedOnceWithItsConfigAndField) {
-  EXPECT_EQ(SoundFromName("accent_SC", "coin_0", "spawnAccentSound"), Sound::none);
-  EXPECT_EQ(SoundFromName("accent_SC", "coin_1", "spawnAccentSound"), Sound::none);
-  EXPECT_EQ(SoundFromName("17", "generator", "hitSoundId"), Sound::none);
+  // Each name is reported once per run of the program: a repeated test needs names not seen before.
+  static int run = 0;
+  const std::string misspelt = "accent_SC_" + std::to_string(++run);
+  const std::string number = std::to_string(17 + run);
+  EXPECT_EQ(SoundFromName(misspelt, "coin_0", "spawnAccentSound"), Sound::none);
+  EXPECT_EQ(SoundFromName(misspelt, "coin_1", "spawnAccentSound"), Sound::none);
+  EXPECT_EQ(SoundFromName(number, "generator", "hitSoundId"), Sound::none);
   ASSERT_EQ(loggedErrors().size(), 2u);
-  EXPECT_NE(loggedErrors()[0].find("'accent_SC'"), std::string::npos);
+  EXPECT_NE(loggedErrors()[0].find("'" + misspelt + "'"), std::string::npos);
   EXPECT_NE(loggedErrors()[0].find("coin_0"), std::string::npos);
   EXPECT_NE(loggedErrors()[0].find("spawnAccentSound"), std::string::npos);
   EXPECT_NE(loggedErrors()[1].find("hitSoundId"), std::string::npos);
