@@ -2,6 +2,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/audio/audio_settings.h"
 #include "platform/engine/player_prefs.h"
 #include "tests/ui/audio_service_fixture.h"
 
@@ -61,6 +62,17 @@ TEST_F(AudioVolumeTest, ReturningFromTheBackgroundReappliesTheStoredVolumes) {
   Mixer().SetFloat(AudioService::MUSIC_VOLUME, -100);
   ApplicationLifecycle::OnApplicationBecomesActive.Invoke();
   EXPECT_NEAR(MixerLevel(AudioService::MUSIC_VOLUME), -10, 1e-4);
+}
+
+TEST_F(AudioVolumeTest, AnOutputDeviceChangeReappliesTheStoredVolumesUntilTheServiceGoes) {
+  AudioService& audio = StartAudio();
+  audio.ChangeAudioValue(0.5f, AudioService::SOUND_SETTING_KEY, AudioService::SFX_VOLUME, false);
+  Mixer().SetFloat(AudioService::SFX_VOLUME, -100);
+  platform::audio::AudioSettings::OnAudioConfigurationChanged.Invoke();
+  EXPECT_NEAR(MixerLevel(AudioService::SFX_VOLUME), -10, 1e-4);
+  Services::Clear();
+  EXPECT_TRUE(platform::audio::AudioSettings::OnAudioConfigurationChanged.empty());
+  EXPECT_TRUE(ApplicationLifecycle::OnApplicationBecomesActive.empty());
 }
 
 }  // namespace
