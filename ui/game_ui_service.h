@@ -14,6 +14,7 @@
 // next time they are used. Main thread only.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>

@@ -76,5 +76,49 @@ TEST_F(UiServiceLoadTest, ADisposedServiceEndsAWaitWithoutShowing) {
   EXPECT_TRUE(UiTrace().empty());
 }
 
+struct TutorialDouble final : ITutorialHook {
+  bool running = false;
+  bool Exists() const override { return true; }
+  bool IsTutorialRunning() const override { return running; }
+};
+
+TEST_F(UiServiceLoadTest, AControllerShownThroughItsCommandsAppliesItsStateOnlyWhenNoTutorialDecides) {
+  struct Case {
+    std::string name;
+    bool tutorialExists;
+    bool tutorialRunning;
+    UIState shown;
+    UIState hidden;
+  };
+  const std::vector<Case> cases = {
+      {"no tutorial service: the stack alone", false, false, UIState::None, UIState::None},
+      {"a tutorial running: the stack alone", true, true, UIState::None, UIState::None},
+      {"no tutorial running: the states", true, false, UIState::Default, UIState::World},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Services::Clear();
+    ResetFrameHooks();
+    Step(2);
+    TutorialDouble tutorial;
+    tutorial.running = c.tutorialRunning;
+    if (c.tutorialExists) Hook<ITutorialHook>::Set(&tutorial);
+    GameUIService& ui = StartUi();
+    Preload<UiWorldSceneController>(ui);
+    ui.Show<UiWorldSceneController>(true);
+    ui.ApplyUIState(UIState::None);
+    UiPopupSceneController& popup = Preload<UiPopupSceneController>(ui);
+    popup.Show();
+    Step(2);
+    EXPECT_EQ(ui.UIStackState(), UIState::Default);
+    EXPECT_EQ(ui.CurrentUiState(), c.shown);
+    popup.Hide();
+    Step(2);
+    EXPECT_EQ(ui.UIStackState(), UIState::World);
+    EXPECT_EQ(ui.CurrentUiState(), c.hidden);
+    Hook<ITutorialHook>::Reset();
+  }
+}
+
 }  // namespace
 }  // namespace hollin::testing
