@@ -8,9 +8,14 @@
 namespace platform::async {
 namespace {
 
+struct CachedLoad {
+  Task<Object*> load;
+  uint64_t generation;  // of the configs collection it was found in
+};
+
 // Keyed by content folder and address: an address names a file of the content being played.
-std::unordered_map<std::string, Task<Object*>>& Cache() {
-  static std::unordered_map<std::string, Task<Object*>> cache;
+std::unordered_map<std::string, CachedLoad>& Cache() {
+  static std::unordered_map<std::string, CachedLoad> cache;
   return cache;
 }
 
@@ -31,12 +36,15 @@ std::string KeyOf(const std::string& address) {
 Task<Object*> AssetLoader::LoadObject(const std::string& address, Finder find) {
   auto& cache = Cache();
   std::string key = KeyOf(address);
-  // A load that an engine shutdown cut off will never complete: load again.
-  if (auto found = cache.find(key); found != cache.end() && !detail::TaskAccess::IsAbandoned(found->second)) {
-    return found->second;
+  // A load that an engine shutdown cut off will never complete, and one found before the collection
+  // was reloaded points at a freed asset: load again.
+  if (auto found = cache.find(key); found != cache.end() &&
+                                    !detail::TaskAccess::IsAbandoned(found->second.load) &&
+                                    found->second.generation == ConfigsCollection::Generation()) {
+    return found->second.load;
   }
   Task<Object*> load = LoadOnNextFrame(address, find);
-  cache.insert_or_assign(key, load);
+  cache.insert_or_assign(key, CachedLoad{load, ConfigsCollection::Generation()});
   return load;
 }
 

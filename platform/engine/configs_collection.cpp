@@ -18,6 +18,11 @@ struct CollectionEntry {
   PLATFORM_RECORD(CollectionEntry, type, name, file)
 };
 
+uint64_t& ReloadCount() {
+  static uint64_t count = 0;
+  return count;
+}
+
 std::unique_ptr<ConfigsCollection>& Slot() {
   // Never destroyed: game code may still hold configs while static objects go away at exit.
   static auto* slot = new std::unique_ptr<ConfigsCollection>();
@@ -47,7 +52,12 @@ ConfigsCollection& ConfigsCollection::Reload() {
   auto fresh = Load();
   detail::ForgetConfigResources();
   Slot() = std::move(fresh);
+  ++ReloadCount();
   return *Slot();
+}
+
+uint64_t ConfigsCollection::Generation() {
+  return ReloadCount();
 }
 
 ScriptableObject* ConfigsCollection::FindByName(std::string_view name) const {

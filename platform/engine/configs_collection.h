@@ -8,6 +8,7 @@
 // with one name throw
 // "Multiple configurations with the same name - " + name.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ class ConfigsCollection {
   // Loads again now (tests, the game's reload). On error the previous collection stays. Config
   // resources loaded before are dropped with the old assets they refer to.
   static ConfigsCollection& Reload();
+  // Counts the reloads: what was found in the collection (or its resources) under an older count points
+  // at assets that are gone.
+  static uint64_t Generation();
 
   // T derives from ScriptableObject and declares PLATFORM_RECORD. Include platform/engine/json.h
   // where this is called: it instantiates T's reader and writer.

@@ -31,6 +31,7 @@
 #include "platform/engine/content_root.h"
 #include "tests/merge_engine/merge_engine_fixtures.h"
 #include "tests/support/game_services_fixture.h"
+#include "ui/ui_types.h"
 
 namespace hollin {
 namespace {
@@ -41,6 +42,7 @@ class FirstContent : public testing::GameServicesFixture {
     GameServicesFixture::SetUp();
     FrameConfigTypes::Register();
     RegisterMergeBoardTypes();
+    RegisterUiTypes();  // the real collection lists the UI folder's configs too
     platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
     configs_ = &StartService<ConfigService>();
     platform::ConfigsCollection::Reload();

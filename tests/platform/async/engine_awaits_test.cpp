@@ -13,6 +13,7 @@
 #include "platform/async/destroy_token.h"
 #include "platform/async/scene_awaiter.h"
 #include "platform/async/task_completion_source.h"
+#include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/player_loop.h"
@@ -144,6 +145,22 @@ TEST_F(AssetLoaderTest, LoadsOnTheNextFrameAndSharesTheObjectUntilReleased) {
   EXPECT_FALSE(reloaded.IsCompleted());
   Step();
   EXPECT_EQ(reloaded.GetResult()->text(), "theme");
+}
+
+TEST_F(AssetLoaderTest, AReloadedCollectionIsNotServedFromTheOldCache) {
+  std::filesystem::create_directories(dataDir() / "content" / "configs");
+  std::ofstream(dataDir() / "content" / "configs" / "collection.json") << "[]";
+  AssetReference theme{"audio/theme"};
+  Task<TextAsset*> before = AssetLoader::LoadAssetAsync<TextAsset>(theme);
+  Step();
+  ASSERT_TRUE(before.IsCompleted());
+  // The reload frees what was found before it; a cached pointer would dangle.
+  ConfigsCollection::Reload();
+  Task<TextAsset*> after = AssetLoader::LoadAssetAsync<TextAsset>(theme);
+  EXPECT_FALSE(after.IsCompleted()) << "served from the cache of the old collection";
+  Step();
+  ASSERT_TRUE(after.IsCompleted());
+  EXPECT_EQ(after.GetResult()->text(), "theme");
 }
 
 TEST_F(AssetLoaderTest, AMissingAssetFaultsTheLoadWithItsAddress) {
