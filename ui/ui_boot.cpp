@@ -4,6 +4,7 @@
 #include "ui/audio/audio_service.h"
 #include "ui/game_ui_service.h"
 #include "ui/localization/localization_service.h"
+#include "ui/notifications/notification_flag_service.h"
 
 namespace hollin {
 
@@ -15,7 +16,7 @@ void AddUiBootEntries(BootTable& table) {
   table.AddSlot("InputService").RightAfter("AudioService");
   table.AddService<GameUIService>("GameUIService").After("DooberingService");
   table.AddSlot("PlayerXpService").After("PiggyBankService");
-  table.AddSlot("NotificationFlagService").After("HollinService");
+  table.AddService<NotificationFlagService>("NotificationFlagService").After("HollinService");
   table.AddSlot("GameplayInterruptionService")
       .After("MissionService", "GameUIService", "SignalBusService", "SurveyService");
   table.AddSlot("GameObjectService").After("MergeItemAutoTriggerService");

@@ -4,6 +4,7 @@
 #include "platform/engine/json.h"
 #include "ui/audio/audio_configuration.h"
 #include "ui/audio/world_theme_audio_template.h"
+#include "ui/components/type_writer_config.h"
 #include "ui/localization/language_data.h"
 #include "ui/localization/language_setup.h"
 #include "ui/localization/localization_configuration.h"
@@ -20,6 +21,7 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<LanguageSetup>("LanguageSetup");
     platform::ConfigsCollection::RegisterType<LanguageData>("LanguageData");
     platform::ConfigsCollection::RegisterType<UIStateConfig>("UIStateConfig");
+    platform::ConfigsCollection::RegisterType<TypeWriterConfig>("TypeWriterConfig");
     return true;
   }();
   (void)registered;
