@@ -3,6 +3,7 @@
 #include "frame/boot/boot_table.h"
 #include "ui/audio/audio_service.h"
 #include "ui/game_ui_service.h"
+#include "ui/links/game_object_service.h"
 #include "ui/localization/localization_service.h"
 #include "ui/notifications/notification_flag_service.h"
 
@@ -19,7 +20,7 @@ void AddUiBootEntries(BootTable& table) {
   table.AddService<NotificationFlagService>("NotificationFlagService").After("HollinService");
   table.AddSlot("GameplayInterruptionService")
       .After("MissionService", "GameUIService", "SignalBusService", "SurveyService");
-  table.AddSlot("GameObjectService").After("MergeItemAutoTriggerService");
+  table.AddService<GameObjectService>("GameObjectService").After("MergeItemAutoTriggerService");
   table.AddSlot("Popups").After("OnBeforeScenesLoad", "Shop");
   table.AddSlot("CloudSignOut").After("OnBeforeScenesLoad", "MergeBoard");
   table.AddSlot("GameUi").After("OnBeforeScenesLoad", "CityPopup");

@@ -13,6 +13,10 @@
 #include "platform/async/task.h"
 #include "platform/engine/date_time.h"
 
+namespace platform {
+class SceneComponent;
+}
+
 namespace platform::ui {
 class EventSystem;
 }
@@ -51,6 +55,10 @@ class ITutorialHook {
   virtual ~ITutorialHook() = default;
   virtual bool Exists() const { return false; }
   virtual bool IsTutorialRunning() const { return false; }
+  // Controls the tutorial may lock announce themselves when they start and when they are destroyed;
+  // the tutorial hands them to its buttons manager.
+  virtual void RegisterButton(platform::SceneComponent& /*clickable*/) {}
+  virtual void UnRegisterButton(platform::SceneComponent& /*clickable*/) {}
 };
 
 class IGameplayInterruptionHook {
