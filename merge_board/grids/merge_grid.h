@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "merge_board/slot_views/i_grid_info.h"
 #include "merge_engine/board/inventory.h"
 #include "merge_engine/engine/merge_engine.h"
 #include "merge_engine/modules/abstract_trigger_module.h"
@@ -25,7 +26,7 @@ class InventoryInfo;
 class SignalBus;
 struct MergeGridUpdatedSignal;
 
-class MergeGrid : public std::enable_shared_from_this<MergeGrid> {
+class MergeGrid : public std::enable_shared_from_this<MergeGrid>, public IGridInfo {
  public:
   // Made through MergeGrid::Make only (the signals need the shared owner).
   static std::shared_ptr<MergeGrid> Make(std::string name, std::unique_ptr<Inventory> inventory,
@@ -33,10 +34,13 @@ class MergeGrid : public std::enable_shared_from_this<MergeGrid> {
                                          EnergyManager& energyManager, SignalBus& signalBus);
   MergeGrid(const MergeGrid&) = delete;
   MergeGrid& operator=(const MergeGrid&) = delete;
-  ~MergeGrid();
+  ~MergeGrid() override;
 
   const std::string& Name() const { return name_; }
-  hollin::MergeEngine& GetMergeEngine() const { return *engine_; }
+  hollin::MergeEngine& GetMergeEngine() const override { return *engine_; }
+  // The selection belongs to the board screen, which does not exist yet: nothing is selected.
+  bool IsItemSelected(const MergeItem* /*item*/) const override { return false; }
+  InventorySlot* GetSelectedSlot() const override { return nullptr; }
   Inventory& GetInventory() const { return *inventory_; }
   hollin::ItemQueue& GetItemQueue() const { return *itemQueue_; }
   hollin::InventoryInfo& GetInventoryInfo() const { return *inventoryInfo_; }
