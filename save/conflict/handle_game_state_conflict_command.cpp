@@ -59,7 +59,16 @@ platform::async::Task<bool> EnsureDialogLoaded() {
 
 }  // namespace
 
+const std::vector<UIState>& HandleGameStateConflictCommand::TargetedUiStates() const {
+  return platform::EnumValues<UIState>();
+}
+
 platform::async::Task<> HandleGameStateConflictCommand::Execute(platform::async::CancellationToken token) {
+  co_await Settle(token);
+  OnFinished.Invoke();
+}
+
+platform::async::Task<> HandleGameStateConflictCommand::Settle(platform::async::CancellationToken token) {
   FirebaseService* firebase = FirebaseService::TryGet();
   if (firebase == nullptr) co_return;
   const bool bootRead = ReadCloudGameStateCommand::TakeBootRead();

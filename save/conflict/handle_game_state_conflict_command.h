@@ -8,23 +8,30 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "frame/commands/a_async_command.h"
+#include "frame/commands/i_gameplay_interrupt_command.h"
 
 namespace hollin {
 
-class HandleGameStateConflictCommand final : public AAsyncCommand {
+class HandleGameStateConflictCommand final : public IGameplayInterruptCommand {
  public:
   // The highest priority; valid in every UI state, None included.
   static constexpr int PRIORITY = 2147483647;
   // How long the cloud read may take before the check gives up for this time.
   static constexpr int CLOUD_READ_WAIT_MS = 10000;
 
+  int Priority() const override { return PRIORITY; }
+  const std::vector<UIState>& TargetedUiStates() const override;
+  // Raises OnFinished when the check is over (the player chose, or there was nothing to offer).
   platform::async::Task<> Execute(platform::async::CancellationToken token) override;
 
   // Schedules this command with the interruption service, or runs it at once when there is none. A check
   // that is scheduled or running already is not scheduled again.
   static void Schedule();
+
+ private:
+  platform::async::Task<> Settle(platform::async::CancellationToken token);
 };
 
 // The boot step before the save is loaded: holds the signed-in player's cloud copy and starts reading it,

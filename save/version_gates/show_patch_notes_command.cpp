@@ -18,8 +18,14 @@ bool ShowPatchNotesCommand::HasTexts() const {
   return texts.Translate(titleKey_) != titleKey_ && texts.Translate(descriptionKey_) != descriptionKey_;
 }
 
+const std::vector<UIState>& ShowPatchNotesCommand::TargetedUiStates() const {
+  static const std::vector<UIState> states{UIState::World};
+  return states;
+}
+
 platform::async::Task<> ShowPatchNotesCommand::Execute(platform::async::CancellationToken /*token*/) {
   co_await Hook<IVersionGatePopupsHook>::Get().ShowPatchNotes(titleKey_, descriptionKey_);
+  OnFinished.Invoke();
 }
 
 }  // namespace hollin

@@ -3,12 +3,13 @@
 // "..._desc_1". A gameplay interruption of the World state.
 
 #include <string>
+#include <vector>
 
-#include "frame/commands/a_async_command.h"
+#include "frame/commands/i_gameplay_interrupt_command.h"
 
 namespace hollin {
 
-class ShowPatchNotesCommand final : public AAsyncCommand {
+class ShowPatchNotesCommand final : public IGameplayInterruptCommand {
  public:
   static constexpr int PRIORITY = 2147483647;
 
@@ -20,6 +21,10 @@ class ShowPatchNotesCommand final : public AAsyncCommand {
   // Both texts are translated (a missing text reads as its key).
   bool HasTexts() const;
 
+  int Priority() const override { return PRIORITY; }
+  // World only.
+  const std::vector<UIState>& TargetedUiStates() const override;
+  // Raises OnFinished once the popup is closed.
   platform::async::Task<> Execute(platform::async::CancellationToken token) override;
 
  private:

@@ -6,6 +6,11 @@
 
 namespace hollin {
 
+const std::vector<UIState>& ShowSoftUpdateAvailablePopupCommand::TargetedUiStates() const {
+  static const std::vector<UIState> states{UIState::World};
+  return states;
+}
+
 platform::async::Task<> ShowSoftUpdateAvailablePopupCommand::Execute(
     platform::async::CancellationToken /*token*/) {
   const bool update = co_await Hook<IVersionGatePopupsHook>::Get().ShowSoftUpdateAvailable();
@@ -13,6 +18,7 @@ platform::async::Task<> ShowSoftUpdateAvailablePopupCommand::Execute(
       VersionGateEvents::UPDATE_POPUP, VersionGateEvents::ACTION,
       update ? VersionGateEvents::CLICKED_SOFT_UPDATE : VersionGateEvents::CLOSED_SOFT_UPDATE);
   if (update) VersionGates::OpenStore();
+  OnFinished.Invoke();
 }
 
 }  // namespace hollin
