@@ -6,6 +6,7 @@
 #include "ui/links/game_object_service.h"
 #include "ui/localization/localization_service.h"
 #include "ui/notifications/notification_flag_service.h"
+#include "ui/popups/popups_scene_controller.h"
 
 namespace hollin {
 
@@ -21,7 +22,7 @@ void AddUiBootEntries(BootTable& table) {
   table.AddSlot("GameplayInterruptionService")
       .After("MissionService", "GameUIService", "SignalBusService", "SurveyService");
   table.AddService<GameObjectService>("GameObjectService").After("MergeItemAutoTriggerService");
-  table.AddSlot("Popups").After("OnBeforeScenesLoad", "Shop");
+  table.AddScene<PopupsSceneController>(false).After("OnBeforeScenesLoad", "Shop");
   table.AddSlot("CloudSignOut").After("OnBeforeScenesLoad", "MergeBoard");
   table.AddSlot("GameUi").After("OnBeforeScenesLoad", "CityPopup");
 }
