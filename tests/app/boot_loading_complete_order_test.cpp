@@ -47,6 +47,7 @@ TEST_F(BootLoadingCompleteTest, TheBatchRunsInOrderAndEndsWithGameLoadedSignal) 
       "Load GameSplash shown",
       "Load CloudSaveConflict",
       "Load Spinner",
+      "Load Popups",
       "Deactivate Bootstrap",
       "InitControllers",
       "LogSceneInitTimes",
