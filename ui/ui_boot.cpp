@@ -3,6 +3,7 @@
 #include "frame/boot/boot_table.h"
 #include "ui/audio/audio_service.h"
 #include "ui/game_ui_service.h"
+#include "ui/interruptions/gameplay_interruption_service.h"
 #include "ui/links/game_object_service.h"
 #include "ui/localization/localization_service.h"
 #include "ui/notifications/notification_flag_service.h"
@@ -19,7 +20,7 @@ void AddUiBootEntries(BootTable& table) {
   table.AddService<GameUIService>("GameUIService").After("DooberingService");
   table.AddSlot("PlayerXpService").After("PiggyBankService");
   table.AddService<NotificationFlagService>("NotificationFlagService").After("HollinService");
-  table.AddSlot("GameplayInterruptionService")
+  table.AddService<GameplayInterruptionService>("GameplayInterruptionService")
       .After("MissionService", "GameUIService", "SignalBusService", "SurveyService");
   table.AddService<GameObjectService>("GameObjectService").After("MergeItemAutoTriggerService");
   table.AddScene<PopupsSceneController>(false).After("OnBeforeScenesLoad", "Shop");
