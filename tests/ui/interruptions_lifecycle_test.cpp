@@ -62,5 +62,26 @@ TEST_F(InterruptionsLifecycleTest, DisposingEndsTheWaitsAndDisposesThePendingCom
   EXPECT_EQ(trace, Trace{"dispose W"}) << "nothing runs after disposal";
 }
 
+class InterruptionsDevelopmentBuildTest : public InterruptionsFixture {
+ protected:
+  void Configure(platform::EngineOptions& options) override { options.isDevelopmentBuild = true; }
+
+  bool Warned() const {
+    for (const auto& entry : logs()) {
+      if (entry.message.find("without finishing") != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(InterruptionsDevelopmentBuildTest, ACommandHoldingTheQueueForAMinuteIsLogged) {
+  Ui().ApplyUIState(UIState::World);
+  Service().ScheduleInterruption(Make("L", 5, {UIState::World}, Ending::Later)).Forget();
+  Step(59 * 60);
+  EXPECT_FALSE(Warned());
+  Step(2 * 60);
+  EXPECT_TRUE(Warned());
+}
+
 }  // namespace
 }  // namespace hollin::testing
