@@ -16,6 +16,7 @@
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/items/merge_item_service.h"
 #include "merge_board/merge_board_types.h"
+#include "merge_board/slot_views/slot_view_components_factory.h"
 #include "merge_engine/configs/bonus/bonus_configuration.h"
 #include "merge_engine/configs/bonus/bubble_item_config.h"
 #include "merge_engine/configs/bonus/special_bubble_configuration.h"
@@ -201,38 +202,8 @@ TEST_F(FirstContent, HoldsWhatARealBoardNeeds) {
   EXPECT_TRUE(chargedGenerator);
 
   // Every slot view component type the board draws has a template.
-  const std::vector<std::string> slotComponents = {"BackgroundComponent",
-                                                   "SpriteItemComponent",
-                                                   "LabelComponent",
-                                                   "ProgressBarComponent",
-                                                   "LockedItemComponent",
-                                                   "CollectibleHighlightComponent",
-                                                   "InactiveSlotComponent",
-                                                   "RewardHighlightComponent",
-                                                   "CooldownProgressComponent",
-                                                   "CooldownProgressSecondaryComponent",
-                                                   "CountdownLabelComponent",
-                                                   "BubbleSlotViewComponent",
-                                                   "BubbleSpecialSlotViewComponent",
-                                                   "BubblePriceComponent",
-                                                   "RequiresEnergyComponent",
-                                                   "LandmarkMissionConsumableComponent",
-                                                   "CombinedConsumableComponent",
-                                                   "TransformerHighlightArrowComponent",
-                                                   "TransformerHighlightOverlayComponent",
-                                                   "TransformerHighlightComponent",
-                                                   "HauntedPumpkinFaceComponent",
-                                                   "HauntedPumpkinShadowComponent",
-                                                   "MergeAnimationVfxComponent",
-                                                   "LightningVfxComponent",
-                                                   "LightningStreaksVfxComponent",
-                                                   "EnergyBoosterVfxComponent",
-                                                   "ElectricityBoosterVfxComponent",
-                                                   "TimeSkipVfxComponent",
-                                                   "CursorComponent",
-                                                   "MissionConsumableComponent",
-                                                   "DooberingTargetComponent"};
-  EXPECT_EQ(configs_->Load<SlotViewComponentsConfig>().MissingTemplates(slotComponents),
+  EXPECT_EQ(configs_->Load<SlotViewComponentsConfig>().MissingTemplates(
+                SlotViewComponentsFactory::ComponentTypes()),
             std::vector<std::string>{});
 }
 
