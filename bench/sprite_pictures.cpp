@@ -68,13 +68,15 @@ class Bench {
   EngineOptions options_;
 };
 
+bool HasPicturesOrSkip(desktop::DesktopWindow& window, benchmark::State& state) {
+  if (!window.HasPictures()) state.SkipWithError("the colour emoji font is not installed");
+  return window.HasPictures();
+}
+
 void BM_DrawCachedPictures(benchmark::State& state) {
   Bench bench;
   desktop::DesktopWindow window({.scale = 1, .offscreen = true});
-  if (!window.HasPictures()) {
-    state.SkipWithError("the colour emoji font is not installed");
-    return;
-  }
+  if (!HasPicturesOrSkip(window, state)) return;
   auto commands = Bench::Boards(Fill::Pictures);
   window.Draw(commands);  // composes every picture once
   for (auto _ : state) window.Draw(commands);
@@ -85,10 +87,7 @@ BENCHMARK(BM_DrawCachedPictures)->Unit(benchmark::kMicrosecond);
 void BM_FirstUseOfPictures(benchmark::State& state) {
   Bench bench;
   desktop::DesktopWindow window({.scale = 1, .offscreen = true});
-  if (!window.HasPictures()) {
-    state.SkipWithError("the colour emoji font is not installed");
-    return;
-  }
+  if (!HasPicturesOrSkip(window, state)) return;
   auto commands = Bench::Boards(Fill::Pictures);
   for (auto _ : state) {
     state.PauseTiming();
@@ -100,23 +99,16 @@ void BM_FirstUseOfPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstUseOfPictures)->Unit(benchmark::kMillisecond);
 
-void BM_DrawPlainRectangles(benchmark::State& state) {
+// The floors: the same two boards as plain rectangles, and as the placeholder tiles they replace.
+void BM_DrawTiles(benchmark::State& state, Fill fill) {
   Bench bench;
   desktop::DesktopWindow window({.scale = 1, .offscreen = true});
-  auto commands = Bench::Boards(Fill::PlainRectangles);
+  auto commands = Bench::Boards(fill);
   for (auto _ : state) window.Draw(commands);
   state.SetItemsProcessed(state.iterations() * static_cast<long>(commands.size()));
 }
-BENCHMARK(BM_DrawPlainRectangles)->Unit(benchmark::kMicrosecond);
-
-void BM_DrawPlaceholderTiles(benchmark::State& state) {
-  Bench bench;
-  desktop::DesktopWindow window({.scale = 1, .offscreen = true});
-  auto commands = Bench::Boards(Fill::Placeholders);
-  for (auto _ : state) window.Draw(commands);
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(commands.size()));
-}
-BENCHMARK(BM_DrawPlaceholderTiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawTiles, PlainRectangles, Fill::PlainRectangles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawTiles, PlaceholderTiles, Fill::Placeholders)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawEmptyFrame(benchmark::State& state) {
   Bench bench;
