@@ -14,8 +14,9 @@
 #include "platform/engine/date_time.h"
 
 namespace platform {
+class GameObject;
 class SceneComponent;
-}
+}  // namespace platform
 
 namespace platform::ui {
 class EventSystem;
@@ -59,6 +60,10 @@ class ITutorialHook {
   // the tutorial hands them to its buttons manager.
   virtual void RegisterButton(platform::SceneComponent& /*clickable*/) {}
   virtual void UnRegisterButton(platform::SceneComponent& /*clickable*/) {}
+  // Read by the board only while a tutorial runs.
+  virtual bool IsMergeItemClickAllowed() const { return true; }
+  virtual bool IsMergeItemDragAllowed() const { return true; }
+  virtual bool IsComplete(std::string_view /*tutorialId*/) const { return false; }
 };
 
 class IGameplayInterruptionHook {
@@ -118,12 +123,29 @@ class IGameUiSceneHook {
   virtual void OnLoadingComplete() {}
 };
 
+// A screen drawn over the world that shows a still picture of it behind itself (the board): the world
+// camera renders into its raw image once and then stops.
+class ICapturedBackground {
+ public:
+  virtual ~ICapturedBackground() = default;
+  // The objects of the captured picture: its container, the raw image showing it, and the part that
+  // stays still over it.
+  virtual platform::GameObject* CaptureObjectContainer() const = 0;
+  virtual platform::GameObject* CaptureRawImage() const = 0;
+  virtual platform::GameObject* StaticObjectContainer() const = 0;
+};
+
 class IWorldHook {
  public:
   virtual ~IWorldHook() = default;
   virtual void ApplyCurvatureShaderParameters() {}
   virtual void SetDrawGroups(bool /*on*/) {}
   virtual platform::async::Task<> CameraIntro() { return {}; }
+  // On: the world's picture is captured behind `background` and the world camera stops; off: the
+  // picture is dropped and the camera runs again.
+  virtual void SetCameraCaptureBackground(ICapturedBackground& /*background*/, bool /*on*/) {}
+  // Whether the world camera takes touch input.
+  virtual void SetCameraInputAllowed(bool /*allowed*/) {}
 };
 
 // The render pipeline's switches, owned by the graphics helpers of the UI layer.
@@ -164,12 +186,13 @@ class IServerTimeHook {
   virtual platform::DateTime ServerUtcNow() const { return {}; }
 };
 
-// The audio service's game state, for the splash (which wakes in the save layer); installed by the
-// audio service.
+// The audio service's game state and button sound, for the splash (which lives in the save layer);
+// installed by the audio service.
 class IAudioStateHook {
  public:
   virtual ~IAudioStateHook() = default;
   virtual void SetStartupState() {}
+  virtual void PlayConfirmSound() {}
 };
 
 // One installed implementation per interface, or the do-nothing default.

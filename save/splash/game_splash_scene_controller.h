@@ -1,7 +1,8 @@
 #pragma once
 // The splash screen of the boot. Its play and sign-in buttons stay inactive until the player has agreed
 // to the privacy terms: when the scene loads, a player who has not agreed yet ("PRIVACY_CONSENT_KEY" not 1)
-// is shown the privacy consent screen, whose confirmation gives the consent.
+// is shown the privacy consent screen, whose confirmation gives the consent. Play leaves the splash; sign-in
+// opens the cloud sign-in dialog.
 
 #include <string_view>
 
@@ -29,6 +30,8 @@ class GameSplashSceneController final
 
  private:
   void SetButtonsInteractable(bool interactable);
+  void OnPlayClicked();
+  void OnSignInClicked();
 };
 
 class GameSplashSceneView final : public ASceneView<GameSplashSceneView, GameSplashSceneController> {

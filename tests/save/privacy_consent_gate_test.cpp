@@ -6,8 +6,11 @@
 
 #include "frame/hooks/frame_hooks.h"
 #include "frame/scenes/scene_handler.h"
+#include "frame/services/services.h"
 #include "platform/canvas/button.h"
 #include "platform/engine/player_prefs.h"
+#include "save/firebase/cloud_sign_in_dialog_hook.h"
+#include "save/firebase/firebase_service.h"
 #include "save/splash/game_splash_scene_controller.h"
 #include "save/splash/privacy_consent_scene_controller.h"
 #include "tests/support/game_services_fixture.h"
@@ -24,7 +27,19 @@ class RecordingUi final : public IGameUIService {
     if (SceneHandler::Has(scene.type)) return {};
     return SceneHandler::LoadController(scene);
   }
+  void Hide(const SceneRef& scene, bool) override { loads.push_back("hide " + scene.sceneName); }
   std::vector<std::string> loads;
+};
+
+// What the splash's buttons reach in the layers above: the button sound and the sign-in dialog.
+class ButtonsRecorder final : public IAudioStateHook, public ICloudSignInDialogHook {
+ public:
+  void PlayConfirmSound() override { calls.push_back("btn_confirm"); }
+  platform::async::Task<> ShowSignInDialog() override {
+    calls.push_back("sign-in dialog");
+    return {};
+  }
+  std::vector<std::string> calls;
 };
 
 class PrivacyConsentGateTest : public testing::GameServicesFixture {
@@ -89,6 +104,29 @@ TEST_F(PrivacyConsentGateTest, ConfirmingTheConsentUnlocksTheSplashAndIsRemember
       << "the screen closes";
   platform::PlayerPrefs::Reload();
   EXPECT_EQ(platform::PlayerPrefs::GetInt(GameSplashSceneController::PRIVACY_CONSENT_KEY), 1);
+}
+
+TEST_F(PrivacyConsentGateTest, PlayLeavesTheSplashWithTheButtonSoundAndSignInOpensTheDialog) {
+  platform::PlayerPrefs::SetInt(GameSplashSceneController::PRIVACY_CONSENT_KEY, 1);
+  ButtonsRecorder recorder;
+  Hook<IAudioStateHook>::Set(&recorder);
+  Hook<ICloudSignInDialogHook>::Set(&recorder);
+  Services::Register<FirebaseService>();
+  const GameSplashSceneView& view = *LoadSplash().View();
+  ASSERT_TRUE(ButtonsInteractable());
+  ui.loads.clear();
+
+  view.signInButton->onClick.Invoke();
+  Step();
+  EXPECT_EQ(recorder.calls, std::vector<std::string>{"sign-in dialog"});
+  EXPECT_EQ(ui.loads, std::vector<std::string>{}) << "signing in keeps the splash";
+
+  view.playButton->onClick.Invoke();
+  Step();
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"sign-in dialog", "btn_confirm"}));
+  EXPECT_EQ(ui.loads, std::vector<std::string>{"hide GameSplash"});
+  Hook<ICloudSignInDialogHook>::ResetIf(&recorder);
+  Services::Clear();
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ class AudioService : public AbstractService<AudioService>, public IAudioStateHoo
   void SetGameState(GameState state);
   GameState CurrentGameState() const { return gameState_; }
   void SetStartupState() override { SetGameState(GameState::Startup); }
+  void PlayConfirmSound() override { PlaySound(Sound::btn_confirm); }
 
   void RegisterWorldCamera(IWorldCamera& camera);
   void UnregisterWorldCamera();
