@@ -1,9 +1,20 @@
 #include "platform/async/awaiters.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#endif
 
 #include "platform/async/time_tolerance.h"
 #include "platform/async/when.h"
@@ -17,9 +28,78 @@ namespace {
 // Static initialisation runs on the thread that runs main, which is the one that runs the frames.
 const std::thread::id MAIN_THREAD = std::this_thread::get_id();
 
-// One pending wait: the task's state itself, kept by the PlayerLoop poller that drives it. When the
-// loop drops the poller unfinished (PlayerLoop::Clear), the wait abandons its task and the frames
-// awaiting it are freed.
+// A wait is made and dropped once per resume, so its blocks are recycled on the thread that frees them
+// instead of going through malloc each time (a block freed on another thread stays on that thread's
+// list). Recycled blocks are poisoned for the address sanitizer while they wait on the list.
+template <std::size_t SIZE>
+class BlockList {
+ public:
+  BlockList() = default;
+  BlockList(const BlockList&) = delete;
+  BlockList& operator=(const BlockList&) = delete;
+  ~BlockList() {
+    while (count_ > 0) ::operator delete(Pop());
+    gone_ = true;
+  }
+
+  void* Pop() noexcept {
+    if (count_ == 0) return nullptr;
+    void* block = blocks_[--count_];
+    ASAN_UNPOISON_MEMORY_REGION(block, SIZE);
+    return block;
+  }
+  bool Push(void* block) noexcept {
+    if (count_ == blocks_.size()) return false;
+    ASAN_POISON_MEMORY_REGION(block, SIZE);
+    blocks_[count_++] = block;
+    return true;
+  }
+
+  // None once the thread's list was destroyed (a wait freed by a static destructor at exit).
+  static BlockList* OfThisThread() {
+    if (gone_) return nullptr;
+    thread_local BlockList list;
+    return &list;
+  }
+
+ private:
+  static thread_local bool gone_;
+  std::array<void*, 256> blocks_{};
+  std::size_t count_ = 0;
+};
+
+template <std::size_t SIZE>
+thread_local bool BlockList<SIZE>::gone_ = false;
+
+template <class T>
+class RecyclingAllocator {
+ public:
+  using value_type = T;
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+  RecyclingAllocator() = default;
+  template <class U>
+  explicit RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    if (auto* list = BlockList<sizeof(T)>::OfThisThread(); list && n == 1) {
+      if (void* block = list->Pop()) return static_cast<T*>(block);
+    }
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* block, std::size_t n) noexcept {
+    if (auto* list = BlockList<sizeof(T)>::OfThisThread(); list && n == 1 && list->Push(block)) return;
+    ::operator delete(block);
+  }
+
+  template <class U>
+  bool operator==(const RecyclingAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+// One pending wait: the task's state itself, kept by the batch that polls it. When the loop drops the
+// batch unfinished (PlayerLoop::Clear), the wait abandons its task and the frames awaiting it are freed.
 class FrameWait : public detail::StateBase {
  public:
   explicit FrameWait(CancellationToken token) : token_(std::move(token)) {}
@@ -39,45 +119,146 @@ class FrameWait : public detail::StateBase {
     return true;
   }
 
-  // Copies of the poller count as one producer: the last to go abandons the wait if still pending.
-  void AddPoller() { ++pollers_; }
-  void RemovePoller() {
-    if (--pollers_ == 0) Abandon();
-  }
-
  protected:
   virtual bool Ready() = 0;
 
  private:
   CancellationToken token_;
-  int pollers_ = 0;
 };
 
-class Poller {
+// Waits that follow each other in one phase's list share one PlayerLoop poller, so that a wait costs a
+// slot in a vector instead of a poller of its own. A batch takes a new wait only while it is provably
+// the last poller of its phase, which keeps the order every wait is polled in the order of the calls,
+// interleaved with other pollers exactly as if each wait had its own.
+class WaitBatch {
  public:
-  explicit Poller(std::shared_ptr<FrameWait> wait) : wait_(std::move(wait)) { wait_->AddPoller(); }
-  Poller(const Poller& other) : wait_(other.wait_) {
-    if (wait_) wait_->AddPoller();
-  }
-  Poller(Poller&& other) noexcept = default;
-  Poller& operator=(const Poller&) = delete;
-  Poller& operator=(Poller&&) = delete;
-  ~Poller() {
-    if (wait_) wait_->RemovePoller();
+  WaitBatch() = default;
+  WaitBatch(const WaitBatch&) = delete;
+  WaitBatch& operator=(const WaitBatch&) = delete;
+  ~WaitBatch();
+
+  static void Add(Timing timing, std::shared_ptr<FrameWait>&& wait) {
+    Open& open = Phases()[static_cast<int>(timing)].open;
+    if (TakesMore(open, timing)) {
+      open.batch->waits_.push_back(std::move(wait));
+    } else {
+      AddToNewBatch(timing, std::move(wait));
+    }
   }
 
-  bool operator()() const { return wait_->Poll(); }
+  // Polls every wait once, in order; true when none is left.
+  bool Poll();
 
  private:
-  std::shared_ptr<FrameWait> wait_;
+  // Where a batch may still take waits: it was the last poller of its phase when `pending` pollers
+  // were queued, outside that phase's run or inside the poll of batch `poll`.
+  struct Open {
+    WaitBatch* batch = nullptr;
+    std::size_t pending = 0;
+    std::uint64_t poll = 0;
+  };
+  struct Phase {
+    Open open;
+    // The storage of the last batch that ran empty: the waits it resumed usually wait again.
+    std::vector<std::shared_ptr<FrameWait>> spare;
+  };
+  static std::array<Phase, TIMING_COUNT>& Phases();
+  static std::uint64_t& RunningPoll();
+  static bool TakesMore(const Open& open, Timing timing);
+  static void AddToNewBatch(Timing timing, std::shared_ptr<FrameWait>&& wait);
+
+  static constexpr std::size_t PREFETCH_AHEAD = 16;
+
+  std::vector<std::shared_ptr<FrameWait>> waits_;
+  Timing timing_ = Timing::Update;
+  bool polled_ = false;  // a batch that was polled may have pollers behind it
 };
+
+// Never destroyed: the loop's own static list may free batches after this one would have gone.
+std::array<WaitBatch::Phase, TIMING_COUNT>& WaitBatch::Phases() {
+  static auto* phases = new std::array<Phase, TIMING_COUNT>();
+  return *phases;
+}
+
+// The batch poll running now (0 for none), numbered so a later poll never matches an earlier one.
+std::uint64_t& WaitBatch::RunningPoll() {
+  static std::uint64_t running = 0;
+  return running;
+}
+
+bool WaitBatch::TakesMore(const Open& open, Timing timing) {
+  if (!open.batch || open.batch->polled_) return false;
+  // Inside a phase's run only the batch poll that opened it may add (the same poll means the same
+  // run); outside, only while that phase is not running.
+  if (open.poll != 0) {
+    if (open.poll != RunningPoll()) return false;
+  } else if (PlayerLoop::CurrentPhase() == timing) {
+    return false;
+  }
+  // The loop's list only grows outside a run and within one poller's call, so an unchanged length
+  // means nothing was queued behind the batch.
+  return PlayerLoop::PendingCount(timing) == open.pending;
+}
+
+void WaitBatch::AddToNewBatch(Timing timing, std::shared_ptr<FrameWait>&& wait) {
+  Phase& phase = Phases()[static_cast<int>(timing)];
+  Open& open = phase.open;
+  auto batch = std::make_shared<WaitBatch>();
+  batch->timing_ = timing;
+  batch->waits_.swap(phase.spare);
+  batch->waits_.push_back(std::move(wait));
+  std::uint64_t poll = PlayerLoop::CurrentPhase() == timing ? RunningPoll() : 0;
+  if (PlayerLoop::CurrentPhase() == timing && poll == 0) {
+    // Added by another poller of the running phase: this batch can never prove it is last.
+    open = Open{};
+  } else {
+    open = Open{batch.get(), 0, poll};
+  }
+  PlayerLoop::Add(timing, [batch = std::move(batch)] { return batch->Poll(); });
+  if (open.batch) open.pending = PlayerLoop::PendingCount(timing);
+}
+
+bool WaitBatch::Poll() {
+  polled_ = true;
+  static std::uint64_t polls = 0;
+  std::uint64_t outer = std::exchange(RunningPoll(), ++polls);
+  // Nothing joins this batch while it runs, so its length stays put; a finished wait is dropped
+  // after it resumed its awaiters.
+  std::size_t kept = 0;
+  std::size_t count = waits_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The waits were made a frame or more ago and are out of the cache by now.
+    if (i + PREFETCH_AHEAD < count) __builtin_prefetch(waits_[i + PREFETCH_AHEAD].get());
+    if (waits_[i]->Poll()) {
+      waits_[i].reset();
+    } else {
+      if (kept != i) waits_[kept] = std::move(waits_[i]);
+      ++kept;
+    }
+  }
+  waits_.resize(kept);
+  RunningPoll() = outer;
+  if (kept != 0) return false;
+  auto& spare = Phases()[static_cast<int>(timing_)].spare;
+  if (spare.capacity() < waits_.capacity()) spare.swap(waits_);
+  return true;
+}
+
+WaitBatch::~WaitBatch() {
+  Open& open = Phases()[static_cast<int>(timing_)].open;
+  if (open.batch == this) open = Open{};
+  // Freeing the awaiting frames may start new waits: none may join this batch.
+  auto waits = std::move(waits_);
+  for (auto& wait : waits) wait->Abandon();
+}
 
 template <class Wait, class... Args>
 Task<> Start(Timing timing, CancellationToken token, Args&&... args) {
   if (token.IsCancellationRequested()) return Task<>::Canceled();
-  auto wait = std::make_shared<Wait>(std::move(token), std::forward<Args>(args)...);
+  auto wait =
+      std::allocate_shared<Wait>(RecyclingAllocator<Wait>(), std::move(token), std::forward<Args>(args)...);
   Task<> task = detail::TaskAccess::Make<void>(wait);
-  PlayerLoop::Add(timing, Poller(std::move(wait)));
+  WaitBatch::Add(timing, std::move(wait));
   return task;
 }
 

@@ -70,8 +70,8 @@ void Registration::Dispose() {
 CancellationToken::CancellationToken(std::shared_ptr<detail::CancellationState> state)
     : state_(std::move(state)) {}
 
-bool CancellationToken::IsCancellationRequested() const {
-  return state_ && state_->canceled;
+bool CancellationToken::StateCanceled() const {
+  return state_->canceled;
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {

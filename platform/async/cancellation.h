@@ -49,7 +49,7 @@ class CancellationToken {
   CancellationToken() = default;
   static CancellationToken None() { return {}; }
 
-  bool IsCancellationRequested() const;
+  bool IsCancellationRequested() const { return state_ != nullptr && StateCanceled(); }
   bool CanBeCanceled() const { return state_ != nullptr; }
   // Throws OperationCanceledException when cancellation was requested.
   void ThrowIfCancellationRequested() const;
@@ -60,6 +60,7 @@ class CancellationToken {
  private:
   friend class CancellationTokenSource;
   explicit CancellationToken(std::shared_ptr<detail::CancellationState> state);
+  bool StateCanceled() const;
 
   std::shared_ptr<detail::CancellationState> state_;
 };

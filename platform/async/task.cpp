@@ -28,39 +28,13 @@ void SpinLock::LockContended() noexcept {
   } while (flag_.exchange(true, std::memory_order_acquire));
 }
 
-Continuation::Continuation(Continuation&& other) noexcept
-    : handle_(std::exchange(other.handle_, {})), callback_(std::move(other.callback_)) {}
-
-Continuation& Continuation::operator=(Continuation&& other) noexcept {
-  if (this != &other) {
-    if (handle_) handle_.destroy();
-    handle_ = std::exchange(other.handle_, {});
-    callback_ = std::move(other.callback_);
-  }
-  return *this;
-}
-
-// A coroutine still parked here was never resumed: its frame is ours to free.
-Continuation::~Continuation() {
-  if (handle_) handle_.destroy();
-}
-
-void Continuation::Run() noexcept {
-  if (handle_) {
-    std::exchange(handle_, {}).resume();
-  } else if (callback_) {
-    auto callback = std::move(callback_);
-    GuardedCall(*callback);
-  }
+void Continuation::RunCallback() noexcept {
+  auto callback = std::move(callback_);
+  GuardedCall(*callback);
 }
 
 StateBase::~StateBase() {
-  if (status_ == TaskStatus::Faulted && !observed_) ReportUnobserved(error_);
-}
-
-TaskStatus StateBase::status() const {
-  std::lock_guard lock(guard_);
-  return status_;
+  if (status() == TaskStatus::Faulted && !observed_) ReportUnobserved(error_);
 }
 
 bool StateBase::abandoned() const {
@@ -68,27 +42,28 @@ bool StateBase::abandoned() const {
   return abandoned_;
 }
 
-bool StateBase::Await(std::coroutine_handle<> handle) {
-  std::unique_lock lock(guard_);
-  if (status_ != TaskStatus::Pending) return false;
+// Called holding the lock, with the task pending.
+bool StateBase::AwaitLocked(std::coroutine_handle<> handle) {
   if (abandoned_) {
     // Nothing will ever complete this task, so nothing would ever resume the awaiter.
-    lock.unlock();
+    guard_.unlock();
     handle.destroy();
     return true;
   }
   if (!first_) {
-    first_ = Continuation(handle);
+    first_.Park(handle);
   } else {
-    more_.emplace_back(handle);
+    if (!more_) more_ = std::make_unique<std::vector<Continuation>>();
+    more_->emplace_back(handle);
   }
+  guard_.unlock();
   return true;
 }
 
 void StateBase::OnDone(std::function<void()> callback) {
   if (!callback) return;
   std::unique_lock lock(guard_);
-  if (status_ == TaskStatus::Pending) {
+  if (status_.load(std::memory_order_relaxed) == TaskStatus::Pending) {
     if (abandoned_) {
       lock.unlock();
       return;  // the callback is dropped outside the lock
@@ -96,7 +71,8 @@ void StateBase::OnDone(std::function<void()> callback) {
     if (!first_) {
       first_ = Continuation(std::move(callback));
     } else {
-      more_.emplace_back(std::move(callback));
+      if (!more_) more_ = std::make_unique<std::vector<Continuation>>();
+      more_->emplace_back(std::move(callback));
     }
     return;
   }
@@ -104,7 +80,7 @@ void StateBase::OnDone(std::function<void()> callback) {
   GuardedCall(callback);
 }
 
-void StateBase::Rethrow() {
+void StateBase::RethrowFailure() {
   std::exception_ptr error;
   {
     std::lock_guard lock(guard_);
@@ -124,7 +100,7 @@ void StateBase::Forget(std::function<void(std::exception_ptr)> onError) {
     std::exception_ptr fault;
     {
       std::lock_guard lock(guard_);
-      if (status_ == TaskStatus::Faulted) fault = error_;
+      if (status_.load(std::memory_order_relaxed) == TaskStatus::Faulted) fault = error_;
     }
     if (!fault) return;
     if (onError) {
@@ -139,37 +115,39 @@ bool StateBase::TryFail(std::exception_ptr error) {
   if (!error) throw std::invalid_argument("a task cannot fail with an empty exception");
   TaskStatus outcome = IsCancellation(error) ? TaskStatus::Canceled : TaskStatus::Faulted;
   std::unique_lock lock(guard_);
-  if (status_ != TaskStatus::Pending) return false;
-  status_ = outcome;
+  if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
   error_ = std::move(error);
-  Finish(lock);
+  status_.store(outcome, std::memory_order_release);
+  lock.release();
+  Finish();
   return true;
 }
 
 void StateBase::Abandon() noexcept {
   Continuation first;
-  std::vector<Continuation> more;
+  std::unique_ptr<std::vector<Continuation>> more;
   {
     std::lock_guard lock(guard_);
-    if (status_ != TaskStatus::Pending) return;
+    if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return;
     abandoned_ = true;
     first = std::move(first_);
     more = std::move(more_);
-    more_.clear();
   }
   // Freeing the awaiting frames abandons their own tasks in turn.
   first = Continuation();
-  more.clear();
+  more.reset();
 }
 
-void StateBase::Finish(std::unique_lock<SpinLock>& lock) noexcept {
-  auto self = shared_from_this();  // an awaiter may drop the last outside reference
+void StateBase::FinishAll() noexcept {
+  // A callback may read the state (Forget's does) after an awaiter dropped the last outside reference.
+  auto self = shared_from_this();
   Continuation first = std::move(first_);
-  std::vector<Continuation> more = std::move(more_);
-  more_.clear();
-  lock.unlock();
+  std::unique_ptr<std::vector<Continuation>> more = std::move(more_);
+  guard_.unlock();
   first.Run();
-  for (auto& continuation : more) continuation.Run();
+  if (more) {
+    for (auto& continuation : *more) continuation.Run();
+  }
 }
 
 const std::shared_ptr<StateBase>& CompletedState() {

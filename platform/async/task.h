@@ -46,17 +46,41 @@ class Continuation {
   explicit Continuation(std::coroutine_handle<> handle) noexcept : handle_(handle) {}
   explicit Continuation(std::function<void()> callback)
       : callback_(std::make_unique<std::function<void()>>(std::move(callback))) {}
-  Continuation(Continuation&& other) noexcept;
-  Continuation& operator=(Continuation&& other) noexcept;
+  Continuation(Continuation&& other) noexcept
+      : handle_(std::exchange(other.handle_, {})), callback_(std::move(other.callback_)) {}
+  Continuation& operator=(Continuation&& other) noexcept {
+    if (this != &other) {
+      if (handle_) handle_.destroy();
+      handle_ = std::exchange(other.handle_, {});
+      callback_ = std::move(other.callback_);
+    }
+    return *this;
+  }
   Continuation(const Continuation&) = delete;
   Continuation& operator=(const Continuation&) = delete;
-  ~Continuation();
+  // A coroutine still parked here was never resumed: its frame is ours to free.
+  ~Continuation() {
+    if (handle_) handle_.destroy();
+  }
 
   explicit operator bool() const noexcept { return handle_ || callback_; }
+  bool IsCallback() const noexcept { return callback_ != nullptr; }
+  // For an empty continuation.
+  void Park(std::coroutine_handle<> handle) noexcept { handle_ = handle; }
+  // For one that is not a callback: the parked frame, now the caller's to resume.
+  std::coroutine_handle<> TakeHandle() noexcept { return std::exchange(handle_, {}); }
   // Resumes the coroutine or calls the callback (whose exception is logged).
-  void Run() noexcept;
+  void Run() noexcept {
+    if (handle_) {
+      std::exchange(handle_, {}).resume();
+    } else if (callback_) {
+      RunCallback();
+    }
+  }
 
  private:
+  void RunCallback() noexcept;
+
   std::coroutine_handle<> handle_;
   std::unique_ptr<std::function<void()>> callback_;
 };
@@ -85,17 +109,31 @@ class StateBase : public std::enable_shared_from_this<StateBase> {
   StateBase& operator=(const StateBase&) = delete;
   ~StateBase();
 
-  TaskStatus status() const;
+  // Lock-free: the status is written under the lock, after everything it publishes.
+  TaskStatus status() const { return status_.load(std::memory_order_acquire); }
   bool done() const { return status() != TaskStatus::Pending; }
   // Pending for good: its producer went away.
   bool abandoned() const;
 
   // Parks `handle` until the task ends; false when it has ended already (the awaiter goes on).
-  bool Await(std::coroutine_handle<> handle);
+  bool Await(std::coroutine_handle<> handle) {
+    guard_.lock();
+    if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) {
+      guard_.unlock();
+      return false;
+    }
+    if (abandoned_ || first_) return AwaitLocked(handle);
+    first_.Park(handle);
+    guard_.unlock();
+    return true;
+  }
   // Runs `callback` when the task ends, at once when it has; never when the task is abandoned.
   void OnDone(std::function<void()> callback);
   // What an awaiter does with the outcome: marks it observed and rethrows a fault or cancellation.
-  void Rethrow();
+  // A success has nothing to rethrow and nothing to mark: only a fault is reported unobserved.
+  void Rethrow() {
+    if (status() != TaskStatus::Succeeded) RethrowFailure();
+  }
   void Forget(std::function<void(std::exception_ptr)> onError);
 
   // `store` writes the value under the state's lock, before the awaiters resume.
@@ -110,15 +148,28 @@ class StateBase : public std::enable_shared_from_this<StateBase> {
   void Abandon() noexcept;
 
  private:
-  void Finish(std::unique_lock<SpinLock>& lock) noexcept;
+  bool AwaitLocked(std::coroutine_handle<> handle);
+  void RethrowFailure();
+  // Entered holding the lock, which it releases before the continuations run.
+  void Finish() noexcept {
+    if (!more_ && !first_.IsCallback()) {
+      // The common end: one awaiting frame or none, and resuming it reads nothing of this state.
+      std::coroutine_handle<> handle = first_.TakeHandle();
+      guard_.unlock();
+      if (handle) handle.resume();
+      return;
+    }
+    FinishAll();
+  }
+  void FinishAll() noexcept;
 
   mutable SpinLock guard_;
-  TaskStatus status_ = TaskStatus::Pending;
+  std::atomic<TaskStatus> status_{TaskStatus::Pending};
   bool observed_ = false;
   bool abandoned_ = false;
   std::exception_ptr error_;
   Continuation first_;  // most tasks have one awaiter: no vector for it
-  std::vector<Continuation> more_;
+  std::unique_ptr<std::vector<Continuation>> more_;
 };
 
 template <class T>
@@ -152,22 +203,22 @@ struct TaskAccess {
   }
 };
 
+// Lives inside the co_await expression, so the awaited Task (a named one or the expression's own
+// temporary) outlives it and holds the state: no reference of its own to count.
 template <class T>
 class TaskAwaiter {
  public:
-  explicit TaskAwaiter(StatePtr<T> state) noexcept : state_(std::move(state)) {}
+  explicit TaskAwaiter(StateOf<T>* state) noexcept : state_(state) {}
   bool await_ready() const { return state_->done(); }
-  bool await_suspend(std::coroutine_handle<> handle) const {
-    auto keep = state_;  // Await may destroy the frame that holds this awaiter
-    return keep->Await(handle);
-  }
+  // Await may destroy the frame that holds this awaiter and the task: nothing is read after it.
+  bool await_suspend(std::coroutine_handle<> handle) const { return state_->Await(handle); }
   T await_resume() const {
     state_->Rethrow();
     if constexpr (!std::is_void_v<T>) return *state_->value;
   }
 
  private:
-  StatePtr<T> state_;
+  StateOf<T>* state_;
 };
 
 template <class T>
@@ -235,7 +286,7 @@ class TaskBase {
     state_->Forget(std::move(onError));
   }
 
-  TaskAwaiter<T> operator co_await() const noexcept { return TaskAwaiter<T>(state_); }
+  TaskAwaiter<T> operator co_await() const noexcept { return TaskAwaiter<T>(state_.get()); }
 
  protected:
   explicit TaskBase(StatePtr<T> state) noexcept : state_(std::move(state)) {}
@@ -254,10 +305,11 @@ void TaskBase<T>::CheckCompleted() const {
 template <class Store>
 bool StateBase::TrySucceed(Store&& store) {
   std::unique_lock lock(guard_);
-  if (status_ != TaskStatus::Pending) return false;
+  if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
   std::forward<Store>(store)();
-  status_ = TaskStatus::Succeeded;
-  Finish(lock);
+  status_.store(TaskStatus::Succeeded, std::memory_order_release);
+  lock.release();
+  Finish();
   return true;
 }
 

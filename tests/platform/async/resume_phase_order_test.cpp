@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/async/awaiters.h"
+#include "platform/engine/player_loop.h"
 #include "tests/platform/async/frame_driver.h"
 
 namespace platform::async {
@@ -103,6 +104,63 @@ TEST(ResumeOrderTest, WaitsMadeBeforeAFrameResumeInPhaseOrderThenRegistrationOrd
   frames.Step();
   EXPECT_EQ(log,
             (std::vector<std::string>{"init", "fixed", "update-1", "update-2", "next-frame", "late", "end"}));
+}
+
+// Waits share pollers where they follow each other; a plain poller queued between two waits, before a
+// frame or by a task resumed in the phase, must still run between them.
+TEST(ResumeOrderTest, WaitsKeepTheirPlaceAmongThePhasesOtherPollers) {
+  FrameDriver frames;
+  std::vector<std::string> log;
+  auto once = [&](std::string name) {
+    PlayerLoop::Add(Timing::Update, [&log, name] {
+      log.push_back(name);
+      return true;
+    });
+  };
+  auto first = [&]() -> Task<> {
+    for (int i = 0; i < 2; ++i) {
+      co_await Yield(Timing::Update);
+      log.push_back("first");
+    }
+  };
+  auto second = [&]() -> Task<> {
+    for (int i = 0; i < 2; ++i) {
+      co_await Yield(Timing::Update);
+      log.push_back("second");
+      if (i == 0) once("queued-in-run");
+    }
+  };
+  Task<> a = first();
+  once("queued-before");
+  Task<> b = second();
+  frames.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "queued-before", "second"}));
+  log.clear();
+  frames.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "queued-in-run", "second"}));
+  EXPECT_TRUE(a.IsCompleted());
+  EXPECT_TRUE(b.IsCompleted());
+}
+
+// A wait made in a phase goes to that phase's next run, even when the waits still ahead in this run
+// were themselves made by a task resumed in the previous one.
+TEST(ResumeOrderTest, AWaitMadeInAPhaseNeverJoinsTheWaitsStillAheadInIt) {
+  FrameDriver frames;
+  int yieldedAt = 0;
+  auto slow = [&]() -> Task<> {
+    co_await DelayFrames(2);
+    PlayerLoop::Add(Timing::Update, [] { return true; });
+    co_await Yield(Timing::Update);
+    yieldedAt = Time::frameCount;
+  };
+  auto fast = [&]() -> Task<> {
+    for (;;) co_await Yield(Timing::Update);
+  };
+  Task<> a = slow();
+  PlayerLoop::Add(Timing::Update, [] { return true; });
+  Task<> b = fast();
+  frames.Steps(3);
+  EXPECT_EQ(yieldedAt, 3);
 }
 
 TEST(ResumeOrderTest, ALoopOfYieldsResumesOncePerFrame) {
