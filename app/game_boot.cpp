@@ -12,6 +12,7 @@
 #include "merge_engine/merge_engine_types.h"
 #include "messaging/messaging_boot.h"
 #include "missions/missions_boot.h"
+#include "missions/missions_types.h"
 #include "save/save_boot.h"
 #include "shop/shop_boot.h"
 #include "tutorial/tutorial_boot.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
   RegisterMergeEngineTypes();
   RegisterMergeBoardTypes();
   RegisterUiTypes();
+  RegisterMissionsTypes();
 }
 
 void InstallGame() {

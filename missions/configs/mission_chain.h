@@ -1,0 +1,30 @@
+#pragma once
+// A chain of mission configs in play order: it offers one mission at a time, the first one that is not
+// completed. The authoring fields serve the chain tools; the template reference they use is kept as
+// it was read until those tools exist.
+
+#include <string>
+#include <vector>
+
+#include "missions/configs/mission_config.h"
+#include "platform/engine/json_record.h"
+#include "platform/engine/scriptable_object.h"
+
+namespace hollin {
+
+class MissionChain : public platform::ScriptableObject {
+ public:
+  std::vector<MissionConfig>& MissionConfigs() { return missionConfigs; }
+  const std::vector<MissionConfig>& MissionConfigs() const { return missionConfigs; }
+
+  int missionAmountToGenerate = 3;
+  // -1: not chosen yet.
+  int randomSeed = -1;
+  std::string missionIdPrefix;
+  std::vector<MissionConfig> missionConfigs;
+  platform::json::Extras extras;
+
+  PLATFORM_RECORD(MissionChain, missionAmountToGenerate, randomSeed, missionIdPrefix, missionConfigs, extras)
+};
+
+}  // namespace hollin
