@@ -4,6 +4,7 @@
 #include "conditions/conditions_boot.h"
 #include "debug/debug_boot.h"
 #include "economy/economy_boot.h"
+#include "economy/economy_types.h"
 #include "frame/boot/boot_table.h"
 #include "frame/configs/frame_config_types.h"
 #include "liveops/liveops_boot.h"
@@ -12,7 +13,6 @@
 #include "merge_engine/merge_engine_types.h"
 #include "messaging/messaging_boot.h"
 #include "missions/missions_boot.h"
-#include "missions/missions_types.h"
 #include "save/save_boot.h"
 #include "shop/shop_boot.h"
 #include "tutorial/tutorial_boot.h"
@@ -42,7 +42,7 @@ void RegisterGameTypes() {
   RegisterMergeEngineTypes();
   RegisterMergeBoardTypes();
   RegisterUiTypes();
-  RegisterMissionsTypes();
+  RegisterEconomyTypes();
 }
 
 void InstallGame() {

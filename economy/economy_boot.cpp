@@ -1,5 +1,6 @@
 #include "economy/economy_boot.h"
 
+#include "economy/doobering/doobering_service.h"
 #include "frame/boot/boot_table.h"
 
 namespace hollin {
@@ -7,7 +8,7 @@ namespace hollin {
 // Each row names the rows it must come after: what it uses, and where the designed boot order puts it
 // among the rows of the other folders.
 void AddEconomyBootEntries(BootTable& table) {
-  table.AddSlot("DooberingService").After("InputService", "RegisterEventSystem");
+  table.AddService<DooberingService>("DooberingService").After("InputService", "RegisterEventSystem");
   table.AddSlot("AdsService").After("StatisticsService");
   table.AddSlot("CurrencyService").After("DooberingService", "FeatureService");
   table.AddSlot("EnergyService").After("DooberingService", "CurrencyService");

@@ -168,9 +168,9 @@ LazySequence<AMissionNode*> MissionGraph::GetMissionNodesBfs() {
   return LazySequence<AMissionNode*>([this] { return MissionNodesBfs(); });
 }
 
-MissionNodeList MissionGraph::NodesContaining(const MissionIdSet& ids) {
+MissionNodeList MissionGraph::NodesContaining(const MissionNodeList& bfs, const MissionIdSet& ids) {
   MissionNodeList result;
-  for (AMissionNode* node : MissionNodesBfs()) {
+  for (AMissionNode* node : bfs) {
     MissionConfigList configs = node->MissionConfigs();
     if (std::any_of(configs.begin(), configs.end(),
                     [&](const IMissionConfig* c) { return ids.count(c->Id()); }))
@@ -180,7 +180,7 @@ MissionNodeList MissionGraph::NodesContaining(const MissionIdSet& ids) {
 }
 
 LazySequence<AMissionNode*> MissionGraph::GetNodesContainingMissions(const MissionIdSet& ids) {
-  return LazySequence<AMissionNode*>([this, ids] { return NodesContaining(ids); });
+  return LazySequence<AMissionNode*>([this, ids] { return NodesContaining(MissionNodesBfs(), ids); });
 }
 
 MissionConfigList MissionGraph::GetPredecessorMissions(const std::vector<std::string>& activeIds,
@@ -192,8 +192,9 @@ MissionConfigList MissionGraph::GetPredecessorMissions(const std::vector<std::st
     if (completed.insert(id).second) completedOrder.push_back(id);
   };
 
+  const MissionNodeList bfs = MissionNodesBfs();
   MissionNodeList activeNodes;
-  for (AMissionNode* node : NodesContaining(active)) AppendUnique(activeNodes, node);
+  for (AMissionNode* node : NodesContaining(bfs, active)) AppendUnique(activeNodes, node);
   for (AMissionNode* node : activeNodes) {
     MissionConfigList before = node->GetPredecessorMissions(active, false);
     if (!before.empty()) {
@@ -207,12 +208,13 @@ MissionConfigList MissionGraph::GetPredecessorMissions(const std::vector<std::st
     }
   }
 
-  MissionNodeList starting = NodesContaining(completed);
+  MissionNodeList starting = NodesContaining(bfs, completed);
   for (AMissionNode* node : activeNodes) AppendUnique(starting, node);
 
   MissionConfigList result;
+  std::unordered_set<const IMissionConfig*> added;
   auto add = [&](const IMissionConfig* config) {
-    if (config) AppendUnique(result, config);
+    if (config && added.insert(config).second) result.push_back(config);
   };
   std::unordered_set<AMissionNode*> excluded;
   for (auto it = starting.rbegin(); it != starting.rend(); ++it) {

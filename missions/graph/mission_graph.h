@@ -55,7 +55,7 @@ class MissionGraph : public platform::graph::NodeGraph, public IDisposableConfig
  private:
   MissionNodeList FlattenedMissionNodes();
   MissionNodeList MissionNodesBfs();
-  MissionNodeList NodesContaining(const MissionIdSet& ids);
+  static MissionNodeList NodesContaining(const MissionNodeList& bfs, const MissionIdSet& ids);
 
   std::unordered_map<std::string, const IMissionConfig*> cachedMissionConfigs;
   bool cacheBuilt_ = false;

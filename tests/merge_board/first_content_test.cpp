@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
 #include "frame/signals/signal_bus_service.h"
@@ -44,6 +45,7 @@ class FirstContent : public testing::GameServicesFixture {
     FrameConfigTypes::Register();
     RegisterMergeBoardTypes();
     RegisterUiTypes();  // the real collection lists the UI folder's configs too
+    RegisterEconomyTypes();
     platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
     configs_ = &StartService<ConfigService>();
     platform::ConfigsCollection::Reload();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
 #include "frame/services/application_lifecycle.h"
@@ -28,6 +29,7 @@ class AudioServiceFixture : public GameServicesFixture {
     RegisterMergeEngineTypes();
     RegisterMergeBoardTypes();
     RegisterUiTypes();
+    RegisterEconomyTypes();
     ApplicationLifecycle::Create();
   }
 

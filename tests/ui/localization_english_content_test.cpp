@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
 #include "frame/hooks/frame_hooks.h"
@@ -30,6 +31,7 @@ class EnglishContent : public testing::GameServicesFixture {
     FrameConfigTypes::Register();
     RegisterMergeBoardTypes();
     RegisterUiTypes();
+    RegisterEconomyTypes();
     platform::ConfigsCollection::Reload();
     StartService<ConfigService>();
     StartService<SignalBusService>();

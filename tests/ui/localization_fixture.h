@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
 #include "frame/time/time_formatter_letters.h"
@@ -48,6 +49,7 @@ class LocalizationFixture : public GameServicesFixture {
     FrameConfigTypes::Register();
     RegisterMergeBoardTypes();
     RegisterUiTypes();
+    RegisterEconomyTypes();
     content_ = dataDir() / "content";
     std::filesystem::create_directories(content_ / "configs");
     std::filesystem::create_directories(content_ / "resources" / "Localization");

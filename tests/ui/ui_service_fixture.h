@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
 #include "frame/features/feature_service.h"
@@ -102,6 +103,7 @@ class UiTestSceneFixture : public GameServicesFixture {
     UiTrace().clear();
     FrameConfigTypes::Register();
     RegisterUiTypes();
+    RegisterEconomyTypes();
     content_ = dataDir() / "ui_content";
     std::filesystem::create_directories(content_ / "resources" / "UIStates");
     std::filesystem::create_directories(content_ / "configs");

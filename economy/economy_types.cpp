@@ -1,0 +1,23 @@
+#include "economy/economy_types.h"
+
+#include "economy/doobering/doobering_agent_config_value.h"
+#include "economy/doobering/doobering_config.h"
+#include "economy/doobering/fake_doobering_agent.h"
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/json.h"
+#include "platform/engine/poly_registry.h"
+
+namespace hollin {
+
+void RegisterEconomyTypes() {
+  static const bool registered = [] {
+    platform::PolyRegistry<IDooberingAgentConfig>::Get().Register<FakeDooberingAgentConfig>(
+        "FakeDooberingAgentConfig");
+    platform::ConfigsCollection::RegisterType<DooberingConfig>("DooberingConfig");
+    platform::ConfigsCollection::RegisterType<DooberingAgentConfigValue>("DooberingAgentConfigValue");
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace hollin
