@@ -13,6 +13,7 @@
 #include "merge_engine/merge_engine_types.h"
 #include "messaging/messaging_boot.h"
 #include "missions/missions_boot.h"
+#include "missions/missions_types.h"
 #include "save/save_boot.h"
 #include "shop/shop_boot.h"
 #include "tutorial/tutorial_boot.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes() {
   RegisterMergeBoardTypes();
   RegisterUiTypes();
   RegisterEconomyTypes();
+  RegisterMissionsTypes();
 }
 
 void InstallGame() {
