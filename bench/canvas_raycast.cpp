@@ -3,19 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/canvas_bench_support.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/graphic_raycaster.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/standalone_input_module.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/debug.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace {
@@ -26,27 +23,8 @@ using namespace platform::ui;
 constexpr int PANELS = 50;
 constexpr int IMAGES_PER_PANEL = 39;  // with the panels' own images: 2,000 graphics
 
-GameObject& Box(const std::string& name, Transform& parent, Vector2 center, Vector2 size) {
-  GameObject& object = CreateUiObject(name, &parent);
-  RectTransform& rect = RectOf(object);
-  rect.set_anchorMin({0, 0});
-  rect.set_anchorMax({0, 0});
-  rect.set_sizeDelta(size);
-  rect.set_anchoredPosition(center);
-  object.AddComponent<Image>();
-  return object;
-}
-
 void BM_RaycastThroughUiGraphics(benchmark::State& state) {
-  Debug::SetConsoleEnabled(false);
-  FakeClock clock;
-  EngineOptions options;
-  options.clock = &clock;
-  options.dataDir = std::filesystem::temp_directory_path() / "hollin-bench-canvas-raycast";
-  options.useHostLocale = false;
-  options.device.screenWidth = 1080;
-  options.device.screenHeight = 2340;
-  Engine& engine = Engine::Create(options);
+  bench::UiBenchEngine bench("canvas-raycast");
 
   GameObject& systemObject = GameObject::Create("EventSystem");
   EventSystem& events = systemObject.AddComponent<EventSystem>();
@@ -59,15 +37,17 @@ void BM_RaycastThroughUiGraphics(benchmark::State& state) {
     // Five columns of ten panels, 200 × 220 each; the images overlap inside their panel.
     Vector2 panelCenter(120.0f + 210.0f * static_cast<float>(p % 5),
                         120.0f + 230.0f * static_cast<float>(p / 5));
-    GameObject& panel = Box("Panel" + std::to_string(p), canvasObject.transform(), panelCenter, {200, 220});
+    GameObject& panel =
+        bench::Box("Panel" + std::to_string(p), canvasObject.transform(), panelCenter, {200, 220});
+    panel.AddComponent<Image>();
     ++graphics;
     for (int i = 0; i < IMAGES_PER_PANEL; ++i) {
       Vector2 at(20.0f + 4.0f * static_cast<float>(i), 20.0f + 4.5f * static_cast<float>(i));
-      Box("Image" + std::to_string(i), panel.transform(), at, {60, 60});
+      bench::Box("Image" + std::to_string(i), panel.transform(), at, {60, 60}).AddComponent<Image>();
       ++graphics;
     }
   }
-  engine.RunFrames(2);
+  bench.engine().RunFrames(2);
 
   PointerEventData pointer(&events);
   pointer.position = {120 + 210 * 2 + 0, 120 + 230 * 4 + 0};  // the middle of a panel, under many images
@@ -79,9 +59,6 @@ void BM_RaycastThroughUiGraphics(benchmark::State& state) {
   state.counters["graphics"] = graphics;
   state.counters["hits"] = static_cast<double>(results.size());
   state.SetItemsProcessed(state.iterations() * graphics);
-
-  Engine::Shutdown();
-  std::filesystem::remove_all(options.dataDir);
 }
 BENCHMARK(BM_RaycastThroughUiGraphics)->Unit(benchmark::kMicrosecond);
 

@@ -18,11 +18,18 @@ std::vector<Canvas*>& Registry() {
   return canvases;
 }
 
-Canvas* EnabledCanvasOn(const GameObject& object) {
+// Walks up the hierarchy run every frame: the role table answers without a type test.
+template <class T>
+T* EnabledOn(const GameObject& object, detail::UiRole role) {
   for (const auto& component : object.components()) {
-    if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->enabled()) return canvas;
+    if (!detail::HasUiRole(*component, role)) continue;
+    if (auto* found = static_cast<T*>(component.get()); found->enabled()) return found;
   }
   return nullptr;
+}
+
+Canvas* EnabledCanvasOn(const GameObject& object) {
+  return EnabledOn<Canvas>(object, detail::UiRole::Canvas);
 }
 
 // Sibling indices from the scene root down: hierarchy order is the order of these paths.
@@ -93,7 +100,7 @@ float Canvas::scaleFactor() const {
   const Canvas* root = rootCanvas();
   if (root != this) return root->scaleFactor();
   if (renderMode == RenderMode::ScreenSpaceOverlay) {
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+    if (auto* scaler = EnabledOn<CanvasScaler>(gameObject(), detail::UiRole::Scaler)) {
       return scaler->ComputeScaleFactor(
           Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
     }
@@ -109,7 +116,7 @@ void Canvas::set_scaleFactor(float value) {
 
 void Canvas::UpdateRootRectangle() {
   if (!isActiveAndEnabled() || !isRootCanvas() || renderMode != RenderMode::ScreenSpaceOverlay) return;
-  auto* rect = dynamic_cast<RectTransform*>(&transform());
+  auto* rect = AsRectTransform(&transform());
   if (!rect) return;
   const float factor = scaleFactor();
   const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));

@@ -1,6 +1,5 @@
 #include "platform/canvas/canvas_contents.h"
 
-#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/canvas/canvas.h"
@@ -57,20 +56,20 @@ struct Walk {
   const GraphicRaycaster* raycaster;
   Matrix4x4 parentToWorld;
   Rect parentRect;
+  float groupAlpha;
 };
 
 void Visit(const GameObject& object, Walk walk, const Canvas& root, CanvasContents& out) {
   if (!object.activeInHierarchy()) return;
   const Transform& transform = object.transform();
-  // Nearly every transform on a canvas is exactly a RectTransform: the type check is the cheap one then.
-  const auto* rectTransform = typeid(transform) == typeid(RectTransform)
-                                  ? static_cast<const RectTransform*>(&transform)
-                                  : dynamic_cast<const RectTransform*>(&transform);
+  const auto* rectTransform = AsRectTransform(&transform);
   if (rectTransform) rectTransform->SyncWithParent();
   const Matrix4x4 toWorld = ChildToWorld(walk.parentToWorld, transform);
   const Rect rect = rectTransform ? rectTransform->rectWithin(walk.parentRect) : Rect();
 
   int ownCounter = 0;
+  float ownAlpha = 1;
+  bool ignoresParentGroups = false;
   std::size_t firstGraphic = out.graphics.size();
   const auto& roles = Roles();
   for (const auto& component : object.components()) {
@@ -100,6 +99,8 @@ void Visit(const GameObject& object, Walk walk, const Canvas& root, CanvasConten
         if (!group->enabled()) break;
         walk.blocksRaycasts =
             group->ignoreParentGroups ? group->blocksRaycasts : walk.blocksRaycasts && group->blocksRaycasts;
+        ownAlpha *= group->alpha;
+        ignoresParentGroups = ignoresParentGroups || group->ignoreParentGroups;
         break;
       }
       case UiRole::Mask: {
@@ -112,11 +113,14 @@ void Visit(const GameObject& object, Walk walk, const Canvas& root, CanvasConten
       case UiRole::Graphic: {
         auto* graphic = const_cast<Graphic*>(static_cast<const Graphic*>(c));
         if (graphic->enabled() && rectTransform)
-          out.graphics.push_back({graphic, nullptr, 0, false, -1, nullptr, toWorld, rect});
+          out.graphics.push_back({graphic, nullptr, 0, false, -1, nullptr, toWorld, rect, 1});
         break;
       }
+      case UiRole::Scaler:
+        break;
     }
   }
+  walk.groupAlpha = ignoresParentGroups ? ownAlpha : walk.groupAlpha * ownAlpha;
   // The object's own settings apply to its own graphics whatever the component order.
   for (std::size_t i = firstGraphic; i < out.graphics.size(); ++i) {
     DrawnGraphic& drawn = out.graphics[i];
@@ -125,6 +129,7 @@ void Visit(const GameObject& object, Walk walk, const Canvas& root, CanvasConten
     drawn.blocksRaycasts = walk.blocksRaycasts;
     drawn.mask = walk.mask;
     drawn.raycaster = walk.raycaster;
+    drawn.groupAlpha = walk.groupAlpha;
   }
   walk.parentToWorld = toWorld;
   walk.parentRect = rect;
@@ -142,19 +147,26 @@ void UnregisterUiRole(const Component& component) {
   Roles().erase(&component);
 }
 
+bool HasUiRole(const Component& component, UiRole role) {
+  auto found = Roles().find(&component);
+  return found != Roles().end() && found->second == role;
+}
+
 void CollectCanvasContents(const Canvas& rootCanvas, CanvasContents& out) {
   out.graphics.clear();
   out.masks.clear();
   const Transform& transform = rootCanvas.transform();
   const Transform* parent = transform.parent();
   Rect parentRect;
-  if (const auto* parentRectTransform = dynamic_cast<const RectTransform*>(parent)) {
+  if (const auto* parentRectTransform = AsRectTransform(parent)) {
     parentRect = parentRectTransform->rect();
   }
   int counter = 0;
+  // Groups above the canvas count too.
+  float alphaAbove = parent ? CanvasGroup::AlphaFor(parent->gameObject()) : 1;
   Visit(rootCanvas.gameObject(),
         {&rootCanvas, &counter, true, -1, nullptr,
-         parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), parentRect},
+         parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), parentRect, alphaAbove},
         rootCanvas, out);
 }
 

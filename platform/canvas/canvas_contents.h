@@ -26,9 +26,11 @@ class RectMask2D;
 
 namespace detail {
 
-enum class UiRole : std::uint8_t { Canvas, Graphic, Raycaster, Group, Mask };
+enum class UiRole : std::uint8_t { Canvas, Graphic, Raycaster, Group, Mask, Scaler };
 void RegisterUiRole(const Component& component, UiRole role);
 void UnregisterUiRole(const Component& component);
+// The role a component registered, if any: a table lookup instead of a type test.
+bool HasUiRole(const Component& component, UiRole role);
 
 struct DrawnGraphic {
   Graphic* graphic;
@@ -41,6 +43,7 @@ struct DrawnGraphic {
   const GraphicRaycaster* raycaster;
   Matrix4x4 localToWorld;
   Rect rect;
+  float groupAlpha;  // the canvas groups' alpha, as CanvasGroup::AlphaFor gives it
 };
 
 struct MaskNode {

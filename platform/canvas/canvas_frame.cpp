@@ -30,7 +30,7 @@ Hooks& State() {
 
 // Rectangles copied into a container since the last frame take their place there.
 void SyncBelow(const Transform& at) {
-  if (const auto* rect = dynamic_cast<const RectTransform*>(&at)) rect->SyncWithParent();
+  if (const auto* rect = AsRectTransform(&at)) rect->SyncWithParent();
   for (int i = 0; i < at.childCount(); ++i) SyncBelow(*at.GetChild(i));
 }
 

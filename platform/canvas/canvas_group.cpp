@@ -12,8 +12,9 @@ void ForEachGroup(const GameObject& object, F&& visit) {
   for (const Transform* at = &object.transform(); at; at = at->parent()) {
     bool stop = false;
     for (const auto& component : at->gameObject().components()) {
-      auto* group = dynamic_cast<CanvasGroup*>(component.get());
-      if (!group || !group->enabled()) continue;
+      if (!detail::HasUiRole(*component, detail::UiRole::Group)) continue;
+      auto* group = static_cast<CanvasGroup*>(component.get());
+      if (!group->enabled()) continue;
       visit(*group);
       stop = stop || group->ignoreParentGroups;
     }

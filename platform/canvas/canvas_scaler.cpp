@@ -2,19 +2,36 @@
 
 #include <cmath>
 
+#include "platform/canvas/canvas_contents.h"
 #include "platform/engine/math/mathf.h"
 
 namespace platform::ui {
 
+CanvasScaler::CanvasScaler() {
+  detail::RegisterUiRole(*this, detail::UiRole::Scaler);
+}
+
+CanvasScaler::~CanvasScaler() {
+  detail::UnregisterUiRole(*this);
+}
+
 float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
+  const Inputs inputs{uiScaleMode,        scaleFactor,  referenceResolution.x, referenceResolution.y,
+                      matchWidthOrHeight, screenSize.x, screenSize.y};
+  if (computed_ > 0 && inputs == computedFor_) return computed_;
+  float factor = 1;
   if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
       referenceResolution.y <= 0) {
-    return scaleFactor > 0 ? scaleFactor : 1;
+    factor = scaleFactor > 0 ? scaleFactor : 1;
+  } else {
+    float logWidth = std::log2(screenSize.x / referenceResolution.x);
+    float logHeight = std::log2(screenSize.y / referenceResolution.y);
+    factor = std::pow(2.0f, Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
+    if (!std::isfinite(factor) || factor <= 0) factor = 1;  // a screen of no size yet
   }
-  float logWidth = std::log2(screenSize.x / referenceResolution.x);
-  float logHeight = std::log2(screenSize.y / referenceResolution.y);
-  float factor = std::pow(2.0f, Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
-  return std::isfinite(factor) && factor > 0 ? factor : 1;  // a screen of no size yet
+  computedFor_ = inputs;
+  computed_ = factor;
+  return factor;
 }
 
 void CanvasScaler::CopyStateFrom(const Component& original) {

@@ -142,8 +142,9 @@ std::optional<Rect> MaskableGraphic::clipRect() const {
   std::optional<Rect> clip;
   for (const Transform* at = &transform(); at; at = at->parent()) {
     for (const auto& component : at->gameObject().components()) {
-      auto* mask = dynamic_cast<RectMask2D*>(component.get());
-      if (!mask || !mask->isActiveAndEnabled()) continue;
+      if (!detail::HasUiRole(*component, detail::UiRole::Mask)) continue;
+      auto* mask = static_cast<RectMask2D*>(component.get());
+      if (!mask->isActiveAndEnabled()) continue;
       Rect box = mask->worldRect();
       if (!clip) {
         clip = box;

@@ -5,6 +5,7 @@
 // changed: OnPopulateMesh fills a vertex stream (by default the rectangle as one quad in the graphic's
 // colour), then every active mesh effect on the same object rewrites it, in component order.
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/canvas/vertex_helper.h"
@@ -42,7 +43,14 @@ class Graphic : public SceneComponent {
   // The world-space rectangle the graphic is clipped to, when a RectMask2D above clips it.
   virtual std::optional<Rect> clipRect() const { return std::nullopt; }
 
-  void SetVerticesDirty() { verticesDirty_ = true; }
+  void SetVerticesDirty() {
+    verticesDirty_ = true;
+    ++changes_;
+  }
+  // Counts the changes that marked the mesh dirty (text, sprite, fill, colour ...), for the draw list.
+  std::uint32_t changeCount() const { return changes_; }
+  // Whether the masks above clip it (MaskableGraphic::maskable).
+  virtual bool clipsToMasks() const { return false; }
   // Marks the layout of this rectangle for rebuild.
   void SetLayoutDirty();
   void SetAllDirty();
@@ -69,6 +77,7 @@ class Graphic : public SceneComponent {
   Color color_ = Color::white();
   Color rendererColor_ = Color::white();
   bool verticesDirty_ = true;
+  std::uint32_t changes_ = 0;
   Rect builtRect_;
   UIMesh mesh_;
 };
@@ -77,6 +86,7 @@ class MaskableGraphic : public Graphic {
  public:
   bool maskable = true;
   std::optional<Rect> clipRect() const override;
+  bool clipsToMasks() const override { return maskable; }
   void CopyStateFrom(const Component& original) override;
 };
 

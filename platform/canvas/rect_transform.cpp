@@ -1,6 +1,7 @@
 #include "platform/canvas/rect_transform.h"
 
 #include <stdexcept>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ void CollectBelow(const Transform& at, std::vector<std::pair<RectTransform*, Vec
 }  // namespace
 
 Rect RectTransform::parentRect() const {
-  if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) return parentRect->rect();
+  if (const auto* parentRect = AsRectTransform(parent())) return parentRect->rect();
   return {};
 }
 
@@ -133,7 +134,7 @@ void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
   for (const Transform* at = this; at; at = at->parent()) {
-    if (const auto* rect = dynamic_cast<const RectTransform*>(at)) rect->SyncWithParent();
+    if (const auto* rect = AsRectTransform(at)) rect->SyncWithParent();
   }
   GetLocalCorners(corners);
   Matrix4x4 toWorld = localToWorldMatrix();
@@ -181,8 +182,18 @@ void RectTransform::CopyStateFrom(const Component& original) {
   set_anchoredPosition(anchored);
 }
 
+const RectTransform* AsRectTransform(const Transform* transform) {
+  if (!transform) return nullptr;
+  if (typeid(*transform) == typeid(RectTransform)) return static_cast<const RectTransform*>(transform);
+  return dynamic_cast<const RectTransform*>(transform);
+}
+
+RectTransform* AsRectTransform(Transform* transform) {
+  return const_cast<RectTransform*>(AsRectTransform(static_cast<const Transform*>(transform)));
+}
+
 RectTransform& RectOf(const GameObject& object) {
-  auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+  auto* rect = AsRectTransform(&object.transform());
   if (!rect) throw std::logic_error("'" + object.name() + "' is not a UI object: it has no RectTransform");
   return *rect;
 }

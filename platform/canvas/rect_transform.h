@@ -87,6 +87,11 @@ class RectTransform : public Transform {
   mutable bool placed_ = false;
 };
 
+// The transform as a RectTransform, or null. UI walks ask this of every object each frame, so the exact
+// type is tried first: that test is a pointer compare, where a failing cast compares type names.
+const RectTransform* AsRectTransform(const Transform* transform);
+RectTransform* AsRectTransform(Transform* transform);
+
 // The RectTransform of a UI object; throws std::logic_error when it has a plain Transform.
 RectTransform& RectOf(const GameObject& object);
 RectTransform& RectOf(const Component& component);

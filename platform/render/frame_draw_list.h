@@ -3,6 +3,7 @@
 // the engine's render stage; headless that list is all there is, the window paints it.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,14 +48,18 @@ struct DrawCommand {
 class FrameDrawList {
  public:
   using Source = std::function<void(std::vector<DrawCommand>&)>;
+  // A number that changes whenever what the source would add changes.
+  using Version = std::function<std::uint64_t()>;
 
-  // Sources run in the order they were added.
-  static std::size_t AddSource(Source source);
+  // Sources run in the order they were added. A source with a version runs again only when its version
+  // moved; until then its last commands stand (one that threw runs again next time).
+  static std::size_t AddSource(Source source, Version version = {});
   static void RemoveSource(std::size_t id);
 
   // The commands of the last frame that rendered.
   static const std::vector<DrawCommand>& commands();
-  // Rebuilds the list from the sources now (the render stage does it every frame).
+  // Rebuilds the list from the sources now (the render stage does it every frame); when no source has
+  // a new version and every source has one, the list stays as it is.
   static void Rebuild();
   // Sources and commands dropped.
   static void Reset();

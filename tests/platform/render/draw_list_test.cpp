@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/render/frame_draw_list.h"
@@ -50,6 +51,50 @@ TEST_F(DrawListTest, AThrowingSourceIsLoggedAndTheOthersStillDraw) {
   Step();
   ASSERT_EQ(FrameDrawList::commands().size(), 1u);
   EXPECT_EQ(loggedErrors().size(), 1u);
+}
+
+TEST_F(DrawListTest, AVersionedSourceRunsAgainOnlyWhenItsVersionMoves) {
+  DrawListRecorder recorder(engine());
+  std::uint64_t version = 1;
+  int runs = 0;
+  bool fail = false;
+  FrameDrawList::AddSource(
+      [&](std::vector<DrawCommand>& out) {
+        ++runs;
+        if (fail) throw std::runtime_error("broken source");
+        out.push_back(Named(version == 1 ? "before" : "after"));
+      },
+      [&] { return version; });
+  int plainRuns = 0;
+  std::size_t plain = FrameDrawList::AddSource([&](std::vector<DrawCommand>& out) {
+    ++plainRuns;
+    out.push_back(Named("plain"));
+  });
+
+  Step(3);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(plainRuns, 3) << "a source without a version runs every frame";
+  ASSERT_EQ(FrameDrawList::commands().size(), 2u);
+  EXPECT_EQ(FrameDrawList::commands()[0].name, "before") << "the kept commands stay in source order";
+
+  version = 2;
+  Step();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(FrameDrawList::commands()[0].name, "after");
+
+  FrameDrawList::RemoveSource(plain);
+  Step();
+  EXPECT_EQ(runs, 2);
+  ASSERT_EQ(FrameDrawList::commands().size(), 1u) << "a removed source leaves the list at once";
+
+  version = 3;
+  fail = true;
+  Step(2);
+  EXPECT_EQ(runs, 4) << "a source that threw is asked again next frame";
+  fail = false;
+  Step(2);
+  EXPECT_EQ(runs, 5);
+  EXPECT_EQ(FrameDrawList::commands()[0].name, "after");
 }
 
 TEST_F(DrawListTest, WithoutARecorderNothingIsRebuilt) {
