@@ -1,7 +1,10 @@
 #include "economy/economy_boot.h"
 
+#include "economy/currency/currency_info_provider.h"
+#include "economy/currency/currency_service.h"
 #include "economy/doobering/doobering_service.h"
 #include "frame/boot/boot_table.h"
+#include "frame/commands/action_command.h"
 
 namespace hollin {
 
@@ -10,7 +13,14 @@ namespace hollin {
 void AddEconomyBootEntries(BootTable& table) {
   table.AddService<DooberingService>("DooberingService").After("InputService", "RegisterEventSystem");
   table.AddSlot("AdsService").After("StatisticsService");
-  table.AddSlot("CurrencyService").After("DooberingService", "FeatureService");
+  table
+      .Add(BootEntry{
+          "SetCurrencyInfoProvider", BootEntryKind::Command,
+          [] { return std::make_shared<ActionCommand>([] { CurrencyInfoProvider::InstallNew(); }); }})
+      .After("FeatureService");
+  table.AddService<CurrencyService>("CurrencyService")
+      .After("DooberingService", "FeatureService")
+      .RightAfter("SetCurrencyInfoProvider");
   table.AddSlot("EnergyService").After("DooberingService", "CurrencyService");
   table.AddSlot("ItemPricingService").After("CurrencyService", "EnergyService");
   table.AddSlot("PiggyBankService").After("CurrencyService", "BuyableService");

@@ -1,5 +1,6 @@
 #include "economy/economy_types.h"
 
+#include "economy/currency/currencies_config.h"
 #include "economy/doobering/doobering_agent_config_value.h"
 #include "economy/doobering/doobering_config.h"
 #include "economy/doobering/fake_doobering_agent.h"
@@ -15,6 +16,7 @@ void RegisterEconomyTypes() {
         "FakeDooberingAgentConfig");
     platform::ConfigsCollection::RegisterType<DooberingConfig>("DooberingConfig");
     platform::ConfigsCollection::RegisterType<DooberingAgentConfigValue>("DooberingAgentConfigValue");
+    platform::ConfigsCollection::RegisterType<CurrenciesConfig>("CurrenciesConfig");
     return true;
   }();
   (void)registered;

@@ -51,9 +51,10 @@ void DooberingService::Dispose() {
   }
   if (signalBus_ != nullptr)
     signalBus_->Unsubscribe(this, &DooberingService::OnProgress, InvokeTime::Immediate);
+  // The manager lets go of the agents of unfinished flights before the pools destroy them.
+  manager_.reset();
   if (agentFactory_) agentFactory_->Dispose();
   if (targetsManager_) targetsManager_->Dispose();
-  manager_.reset();
   agentFactory_.reset();
   targetsManager_.reset();
   signalBus_ = nullptr;
