@@ -18,6 +18,7 @@
 #include "frame/time/time_service.h"
 #include "frame/utils/type_name.h"
 #include "platform/async/awaiters.h"
+#include "platform/engine/application.h"
 #include "platform/engine/content_root.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game_object.h"
@@ -260,7 +261,11 @@ void GameUIService::Hide(const SceneRef& scene, bool shouldApply) {
   HideSceneView(controller);
   // By state, not identity: the top entry goes whichever controller it is.
   const UIState state = controller.UIState();
-  if (state != UIState::None && UIStackState() == state) PopUIState(shouldApply);
+  if (state == UIState::None || UIStackState() != state) return;
+  if (ISceneController* top = Top(); top != &controller && platform::Application::isDevelopmentBuild())
+    Log::Warning("Hiding {0} pops {1}, the top of the UI stack in the same state",
+                 PlainTypeName(typeid(controller)), PlainTypeName(typeid(*top)));
+  PopUIState(shouldApply);
 }
 
 void GameUIService::PushUIState(ISceneController& controller, bool apply) {

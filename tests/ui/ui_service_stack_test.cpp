@@ -76,6 +76,11 @@ TEST_F(UiServiceStackTest, ScriptsGiveTheirTraceStackAndState) {
   };
   const std::vector<Case> cases = {
       {"a None controller opens off the stack", {ShowOf(hud)}, {"show Hud"}, "", UIState::None},
+      {"a None controller over the stack leaves it and the state",
+       {ShowOf(world), ShowOf(hud), HideOf(hud)},
+       {"show World", "show Hud", "hide Hud"},
+       "World:1",
+       UIState::World},
       {"pushes sort the top highest",
        {ShowOf(world), ShowOf(popup)},
        {"show World", "show Popup"},
@@ -132,6 +137,49 @@ TEST_F(UiServiceStackTest, ScriptsGiveTheirTraceStackAndState) {
     EXPECT_EQ(Stack(), c.stack);
     EXPECT_EQ(ui_->CurrentUiState(), c.state);
   }
+}
+
+TEST_F(UiServiceStackTest, AStackedControllerShownAgainIsNotSortedAgain) {
+  ui_->Show<UiWorldSceneController>(true);
+  ui_->Show<UiPopupSceneController>(true);
+  std::vector<std::string> sorts;
+  auto listen = [&](auto* controller, std::string name) {
+    controller->View()->OnSetDrawOrder +=
+        platform::Event<int>::Handler::FromLambda([&sorts, name](int drawOrder) {
+          sorts.push_back(name + ":" + std::to_string(drawOrder / SceneViewBase::SORTING_ORDER_RANGE));
+        });
+  };
+  listen(UiWorldSceneController::Get(), "World");
+  listen(UiPopupSceneController::Get(), "Popup");
+  ui_->Show<UiWorldSceneController>(true);
+  EXPECT_TRUE(sorts.empty());
+  ui_->Hide<UiPopupSceneController>(true);
+  EXPECT_TRUE(sorts.empty()) << "a pop sorts nothing either";
+  ui_->Show<UiPopupSceneController>(true);
+  EXPECT_EQ(sorts, (std::vector<std::string>{"World:1", "Popup:2"}));
+}
+
+class UiServiceStackInDevelopmentTest : public UiServiceStackTest {
+ protected:
+  void Configure(platform::EngineOptions& options) override { options.isDevelopmentBuild = true; }
+};
+
+TEST_F(UiServiceStackInDevelopmentTest, HidingAControllerThatPopsAnotherOfItsStateIsLogged) {
+  ui_->Show<UiPopupSceneController>(true);
+  ui_->Show<UiConflictSceneController>(true);
+  auto pops = [this] {
+    std::vector<std::string> found;
+    for (const auto& entry : logs())
+      if (entry.message.find(" pops ") != std::string::npos) found.push_back(entry.message);
+    return found;
+  };
+  ui_->Hide<UiConflictSceneController>(true);
+  EXPECT_TRUE(pops().empty()) << "the top hidden: nothing to say";
+  ui_->Show<UiConflictSceneController>(true);
+  ui_->Hide<UiPopupSceneController>(true);
+  EXPECT_EQ(pops(),
+            std::vector<std::string>{"Hiding UiPopupSceneController pops UiConflictSceneController, the "
+                                     "top of the UI stack in the same state"});
 }
 
 TEST_F(UiServiceStackTest, ShowingOrHidingAnUnregisteredTypeThrows) {
