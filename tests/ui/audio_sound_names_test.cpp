@@ -1,7 +1,10 @@
 #include <string>
+#include <vector>
 
 #include "platform/engine/enum_names.h"
+#include "platform/engine/game_object.h"
 #include "tests/support/game_services_fixture.h"
+#include "tests/ui/audio_service_fixture.h"
 #include "ui/audio/sound.h"
 #include "ui/audio/sound_names.h"
 
@@ -65,6 +68,24 @@ TEST_F(AudioSoundNamesTest, AnUnknownNameIsNoneAndLoggedOnceWithItsConfigAndFiel
   EXPECT_NE(loggedErrors()[0].find("coin_0"), std::string::npos);
   EXPECT_NE(loggedErrors()[0].find("spawnAccentSound"), std::string::npos);
   EXPECT_NE(loggedErrors()[1].find("hitSoundId"), std::string::npos);
+}
+
+using AudioSoundNumbersTest = testing::AudioServiceFixture;
+
+TEST_F(AudioSoundNumbersTest, ANumberThatIsNoMemberPlaysNothingAndIsLoggedOnce) {
+  AudioService& audio = StartAudio();
+  const Sound unknown = static_cast<Sound>(9999);
+  for (int call = 0; call < 2; ++call) {
+    EXPECT_FALSE(audio.PlaySound(unknown).SoundPlayed);
+    auto& car = platform::GameObject::Create("Car");
+    EXPECT_FALSE(audio.PlaySoundFollowTransform(unknown, car.transform()).SoundPlayed);
+    EXPECT_FALSE(audio.IsSoundPlaying(unknown));
+    audio.StopSound(unknown);
+    audio.FadeOutSound(unknown, 1);
+  }
+  EXPECT_TRUE(Playing().empty());
+  EXPECT_EQ(loggedErrors(), std::vector<std::string>{"Unknown sound number 9999: it plays nothing"});
+  EXPECT_TRUE(audio.PlaySound(Sound::btn_confirm).SoundPlayed) << "known sounds still play";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "economy/ads/i_rewarded_video_status_hook.h"
 #include "frame/configs/config_service.h"
@@ -125,26 +126,39 @@ void AudioService::Dispose() {
   IService::Dispose();
 }
 
+const std::string* AudioService::GroupOf(Sound sound) const {
+  if (sound == Sound::none || provider_ == nullptr || names_ == nullptr) return nullptr;
+  try {
+    return &(*names_)[sound];
+  } catch (const std::out_of_range&) {
+    // Configs store sound numbers: one the game does not know plays nothing instead of failing the caller.
+    if (unknownSounds_.insert(static_cast<int>(sound)).second)
+      Log::Error("Unknown sound number {0}: it plays nothing", static_cast<int>(sound));
+    return nullptr;
+  }
+}
+
 PlayAudioTrackResult AudioService::PlaySound(Sound sound, float volume, std::optional<float> pitch) {
-  if (sound == Sound::none || provider_ == nullptr || names_ == nullptr) return {};
-  return provider_->PlaySound((*names_)[sound], volume, pitch);
+  const std::string* group = GroupOf(sound);
+  return group != nullptr ? provider_->PlaySound(*group, volume, pitch) : PlayAudioTrackResult{};
 }
 
 PlayAudioTrackResult AudioService::PlaySoundFollowTransform(Sound sound, platform::Transform& transform) {
-  if (sound == Sound::none || provider_ == nullptr || names_ == nullptr) return {};
-  return provider_->PlaySoundFollowTransform((*names_)[sound], transform);
+  const std::string* group = GroupOf(sound);
+  return group != nullptr ? provider_->PlaySoundFollowTransform(*group, transform) : PlayAudioTrackResult{};
 }
 
 bool AudioService::IsSoundPlaying(Sound sound) const {
-  return provider_ != nullptr && names_ != nullptr && provider_->IsSoundPlaying((*names_)[sound]);
+  const std::string* group = GroupOf(sound);
+  return group != nullptr && provider_->IsSoundPlaying(*group);
 }
 
 void AudioService::StopSound(Sound sound) {
-  if (provider_ != nullptr && names_ != nullptr) provider_->StopSound((*names_)[sound]);
+  if (const std::string* group = GroupOf(sound)) provider_->StopSound(*group);
 }
 
 void AudioService::FadeOutSound(Sound sound, float seconds) {
-  if (provider_ != nullptr && names_ != nullptr) provider_->FadeOutSound((*names_)[sound], seconds);
+  if (const std::string* group = GroupOf(sound)) provider_->FadeOutSound(*group, seconds);
 }
 
 void AudioService::ChangeAudioValue(float value, std::string_view key, std::string_view parameter,

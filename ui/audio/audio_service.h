@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -112,8 +113,12 @@ class AudioService : public AbstractService<AudioService>, public IAudioStateHoo
   void RenewRewardedVideoListener();
   void RemoveRewardedVideoListener();
   void OnRewardedVideoStatusChanged(const std::string& placement, RewardedVideoStatus status);
+  // The sound's group name; none for Sound::none, without a provider, and for a number that is no member
+  // (logged once per number).
+  const std::string* GroupOf(Sound sound) const;
 
   std::unique_ptr<EnumToStringCache<Sound>> names_;
+  mutable std::set<int> unknownSounds_;
   std::unique_ptr<IAudioProvider> provider_;
   platform::Ptr<platform::GameObject> fallbackListener_;
   IWorldCamera* worldCamera_ = nullptr;
