@@ -95,8 +95,8 @@ class LocalizationFixture : public GameServicesFixture {
     platform::Device::Set(profile);
   }
 
-  LocalizationService& Start() {
-    WriteFile("configs/localization_configuration.json", "{}");
+  LocalizationService& Start(const std::string& configuration = "{}") {
+    WriteFile("configs/localization_configuration.json", configuration);
     WriteFile("configs/collection.json",
               R"([{"type": "LocalizationConfiguration", "name": "LocalizationConfiguration",
                    "file": "localization_configuration.json"},

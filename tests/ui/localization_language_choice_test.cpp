@@ -133,6 +133,53 @@ TEST_P(BrokenTable, FallsBackToEnglishWithoutStoringTheFailingName) {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenTable, ::testing::ValuesIn(BROKEN_TABLE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct FolderCase {
+  const char* name;
+  const char* folder;
+  bool used;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const FolderCase FOLDER_CASES[] = {
+    {"ANestedFolder", "Texts/Current", true},       {"Empty", "", false},
+    {"Parent", "../Localization", false},           {"ParentInside", "Texts/../../Localization", false},
+    {"BackslashParent", "Texts\\..\\..\\x", false}, {"Root", "/Localization", false},
+    {"BackslashRoot", "\\Localization", false},     {"Drive", "C:/Localization", false},
+};
+
+class TableFolder : public testing::LocalizationFixture, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(TableFolder, OnlyAFolderInsideTheResourcesIsUsed) {
+  const FolderCase& c = GetParam();
+  if (c.used) {
+    std::filesystem::create_directories(content_ / "resources" / c.folder);
+    WriteFile(std::filesystem::path("resources") / c.folder / "English.json",
+              R"({"localization": [{"key": "hello", "value": "moved hello"}]})");
+  }
+  platform::json::Value configuration;
+  configuration["resourceSubFolder"] = c.folder;
+
+  LocalizationService& service = Start(configuration.dump());
+
+  EXPECT_EQ(service.GetLocalizedText("hello"), c.used ? "moved hello" : "English hello");
+  EXPECT_EQ(service.SelectedLanguage(), Languages::English) << "the locale choice stands";
+  const auto errors = ErrorsContaining("resourceSubFolder");
+  if (c.used) {
+    EXPECT_TRUE(errors.empty());
+  } else {
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          "LocalizationConfiguration: resourceSubFolder \"" + std::string(c.folder) +
+                          "\" is no folder inside the resources; the language tables are "
+                          "read from \"Localization\""});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableFolder, ::testing::ValuesIn(FOLDER_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SystemLanguageCase {
   const char* name;
   bool germanEnabled;

@@ -11,7 +11,9 @@ namespace hollin {
 
 class LocalizationConfiguration : public platform::ScriptableObject {
  public:
-  std::string resourceSubFolder = "Localization";
+  static constexpr const char* DEFAULT_RESOURCE_SUB_FOLDER = "Localization";
+  // Relative to the resources; a folder reaching outside them is not used (the default is).
+  std::string resourceSubFolder = DEFAULT_RESOURCE_SUB_FOLDER;
   // The generated class of key constants, for editor tooling; nothing reads it at run time.
   std::string keysClassname;
   PLATFORM_RECORD(LocalizationConfiguration, resourceSubFolder, keysClassname)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "frame/configs/config_service.h"
@@ -35,8 +36,29 @@ std::shared_ptr<IRemoteLoca>& RemoteLocaSlot() {
   return source;
 }
 
+// The tables are resources: a folder that could reach outside them ("..", a root, a drive) is not used.
+bool IsInsideResources(const std::string& folder) {
+  if (folder.empty() || folder.front() == '/' || folder.front() == '\\' ||
+      folder.find(':') != std::string::npos)
+    return false;
+  for (const std::string& part : platform::Split(platform::Replace(folder, "\\", "/"), '/')) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+std::string TableFolder(const LocalizationConfiguration& configuration) {
+  const std::string& folder = configuration.resourceSubFolder;
+  if (IsInsideResources(folder)) return folder;
+  Log::Error(
+      "LocalizationConfiguration: resourceSubFolder \"{0}\" is no folder inside the resources; the "
+      "language tables are read from \"{1}\"",
+      folder, LocalizationConfiguration::DEFAULT_RESOURCE_SUB_FOLDER);
+  return std::string(LocalizationConfiguration::DEFAULT_RESOURCE_SUB_FOLDER);
+}
+
 std::string TablePath(const LocalizationConfiguration& configuration, Languages language) {
-  return configuration.resourceSubFolder + "/" + std::string(platform::EnumName(language));
+  return TableFolder(configuration) + "/" + std::string(platform::EnumName(language));
 }
 
 // Used before Start has read the configured one, and by the text export when the collection lacks it.
