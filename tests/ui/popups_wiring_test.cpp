@@ -7,6 +7,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "tests/ui/popups_fixture.h"
+#include "ui/links/game_object_service.h"
 #include "ui/popups/open_generic_popup_command.h"
 
 namespace hollin::testing {
@@ -214,14 +215,18 @@ TEST_F(PopupsWiring, ExtraContentSpriteAndDecorationFollowTheConfig) {
 }
 
 TEST_F(PopupsWiring, AButtonsLinkNameIsRegisteredWhileOpenAndUnInitialisedOnClose) {
+  GameObjectService& links = StartService<GameObjectService>();
   GenericPopupConfig config = Config();
   config.buttonConfigs.push_back({{}, {}, "OK", PopupButton::Type::Regular, "PopupOkay"});
   Open(config);
   ASSERT_EQ(Body()->GameObjectLinks().size(), 1u);
   platform::Ptr<GameObjectLinker> linker = Body()->GameObjectLinks()[0];
   EXPECT_EQ(linker->LinkName, "PopupOkay");
+  ASSERT_TRUE(links.GetGameObjectLink("PopupOkay").IsSome()) << "a tutorial step can point at the button";
+  EXPECT_EQ(links.GetGameObjectLink("PopupOkay").Value(), linker.get());
   ClickButton(0);
   EXPECT_TRUE(Body()->GameObjectLinks().empty());
+  EXPECT_TRUE(links.GetGameObjectLink("PopupOkay").IsNone());
 }
 
 TEST_F(PopupsWiring, ButtonTypesOutsideTheFiveThrowNamingType) {
