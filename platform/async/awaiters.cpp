@@ -167,7 +167,7 @@ class WaitBatch {
   static bool TakesMore(const Open& open, Timing timing);
   static void AddToNewBatch(Timing timing, std::shared_ptr<FrameWait>&& wait);
 
-  static constexpr std::size_t PREFETCH_AHEAD = 16;
+  static constexpr std::size_t PREFETCH_AHEAD = 8;
 
   std::vector<std::shared_ptr<FrameWait>> waits_;
   Timing timing_ = Timing::Update;
@@ -227,8 +227,14 @@ bool WaitBatch::Poll() {
   std::size_t kept = 0;
   std::size_t count = waits_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    // The waits were made a frame or more ago and are out of the cache by now.
-    if (i + PREFETCH_AHEAD < count) __builtin_prefetch(waits_[i + PREFETCH_AHEAD].get());
+    // The waits and the frames awaiting them were touched a frame or more ago and are out of the cache
+    // by now: each wait is fetched well ahead, and its frame once the wait itself has arrived.
+    if (i + 2 * PREFETCH_AHEAD < count) {
+      const char* ahead = reinterpret_cast<const char*>(waits_[i + 2 * PREFETCH_AHEAD].get());
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
+    if (i + PREFETCH_AHEAD < count) waits_[i + PREFETCH_AHEAD]->PrefetchAwaiter();
     if (waits_[i]->Poll()) {
       waits_[i].reset();
     } else {

@@ -90,17 +90,17 @@ void StateBase::RethrowFailure() {
   if (error) std::rethrow_exception(error);
 }
 
-void StateBase::Forget(std::function<void(std::exception_ptr)> onError) {
+void StateBase::Forget(const std::shared_ptr<StateBase>& state,
+                       std::function<void(std::exception_ptr)> onError) {
   {
-    std::lock_guard lock(guard_);
-    observed_ = true;
+    std::lock_guard lock(state->guard_);
+    state->observed_ = true;
   }
-  // Runs from this state's own list, while the state is alive.
-  OnDone([this, onError = std::move(onError)] {
+  state->OnDone([state, onError = std::move(onError)] {
     std::exception_ptr fault;
     {
-      std::lock_guard lock(guard_);
-      if (status_.load(std::memory_order_relaxed) == TaskStatus::Faulted) fault = error_;
+      std::lock_guard lock(state->guard_);
+      if (state->status_.load(std::memory_order_relaxed) == TaskStatus::Faulted) fault = state->error_;
     }
     if (!fault) return;
     if (onError) {
@@ -138,9 +138,8 @@ void StateBase::Abandon() noexcept {
   more.reset();
 }
 
+// Nothing here reads the state after the lock is released: a callback that does holds its own reference.
 void StateBase::FinishAll() noexcept {
-  // A callback may read the state (Forget's does) after an awaiter dropped the last outside reference.
-  auto self = shared_from_this();
   Continuation first = std::move(first_);
   std::unique_ptr<std::vector<Continuation>> more = std::move(more_);
   guard_.unlock();

@@ -69,6 +69,7 @@ class Continuation {
   void Park(std::coroutine_handle<> handle) noexcept { handle_ = handle; }
   // For one that is not a callback: the parked frame, now the caller's to resume.
   std::coroutine_handle<> TakeHandle() noexcept { return std::exchange(handle_, {}); }
+  void* address() const noexcept { return handle_.address(); }
   // Resumes the coroutine or calls the callback (whose exception is logged).
   void Run() noexcept {
     if (handle_) {
@@ -102,7 +103,7 @@ class SpinLock {
 };
 
 // The state every copy of a Task shares.
-class StateBase : public std::enable_shared_from_this<StateBase> {
+class StateBase {
  public:
   StateBase() = default;
   StateBase(const StateBase&) = delete;
@@ -114,6 +115,11 @@ class StateBase : public std::enable_shared_from_this<StateBase> {
   bool done() const { return status() != TaskStatus::Pending; }
   // Pending for good: its producer went away.
   bool abandoned() const;
+  // A hint for a poller about to complete this task: brings the awaiting frame towards the cache. Only
+  // for tasks awaited and completed on one thread.
+  void PrefetchAwaiter() const noexcept {
+    if (void* frame = first_.address()) __builtin_prefetch(frame);
+  }
 
   // Parks `handle` until the task ends; false when it has ended already (the awaiter goes on).
   bool Await(std::coroutine_handle<> handle) {
@@ -134,7 +140,9 @@ class StateBase : public std::enable_shared_from_this<StateBase> {
   void Rethrow() {
     if (status() != TaskStatus::Succeeded) RethrowFailure();
   }
-  void Forget(std::function<void(std::exception_ptr)> onError);
+  // The callback it leaves holds `state`, which it reads when the task ends.
+  static void Forget(const std::shared_ptr<StateBase>& state,
+                     std::function<void(std::exception_ptr)> onError);
 
   // `store` writes the value under the state's lock, before the awaiters resume.
   template <class Store>
@@ -283,7 +291,7 @@ class TaskBase {
   // Lets the task run on unwatched: a cancellation ends it silently, another fault goes to `onError`,
   // or to the unobserved handler when there is none.
   void Forget(std::function<void(std::exception_ptr)> onError = {}) const {
-    state_->Forget(std::move(onError));
+    StateBase::Forget(state_, std::move(onError));
   }
 
   TaskAwaiter<T> operator co_await() const noexcept { return TaskAwaiter<T>(state_.get()); }
