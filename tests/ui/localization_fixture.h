@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,7 +96,9 @@ class LocalizationFixture : public GameServicesFixture {
     platform::Device::Set(profile);
   }
 
-  LocalizationService& Start(const std::string& configuration = "{}") {
+  // `beforeStart` sees the registered service before it starts, as a listener made earlier in the boot.
+  LocalizationService& Start(const std::string& configuration = "{}",
+                             const std::function<void(LocalizationService&)>& beforeStart = {}) {
     WriteFile("configs/localization_configuration.json", configuration);
     WriteFile("configs/collection.json",
               R"([{"type": "LocalizationConfiguration", "name": "LocalizationConfiguration",
@@ -104,7 +107,12 @@ class LocalizationFixture : public GameServicesFixture {
     platform::ContentRoot::SetPath(content_);
     platform::ConfigsCollection::Reload();
     StartService<ConfigService>();
-    return StartService<LocalizationService>();
+    LocalizationService& service = Services::Register<LocalizationService>();
+    if (beforeStart) beforeStart(service);
+    auto started = Services::Start(service);
+    EXPECT_TRUE(RunUntil([&] { return started.IsCompleted(); })) << "the service did not start";
+    if (started.IsCompleted()) started.GetResult();
+    return service;
   }
 
   std::vector<std::string> ErrorsContaining(const std::string& part) const {

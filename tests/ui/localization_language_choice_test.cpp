@@ -219,9 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SupportDeskLanguage, ::testing::ValuesIn(SYSTEM_
 class LanguageChange : public testing::LocalizationFixture {};
 
 TEST_F(LanguageChange, OnlyLoadsAfterStartRaiseTheEvent) {
-  LocalizationService& service = Start();
   int changes = 0;
-  service.OnLanguageChanged += platform::Delegate<void()>::FromLambda([&] { ++changes; });
+  LocalizationService& service = Start("{}", [&](LocalizationService& starting) {
+    starting.OnLanguageChanged += platform::Delegate<void()>::FromLambda([&] { ++changes; });
+  });
+  EXPECT_EQ(changes, 0) << "the first load is silent";
 
   UpdateLanguageCommand(Languages::German).Execute();
   EXPECT_EQ(changes, 1);
