@@ -3,6 +3,7 @@
 #include "economy/currency/currency_info_provider.h"
 #include "economy/currency/currency_service.h"
 #include "economy/doobering/doobering_service.h"
+#include "economy/energy/energy_service.h"
 #include "frame/boot/boot_table.h"
 #include "frame/commands/action_command.h"
 
@@ -21,7 +22,8 @@ void AddEconomyBootEntries(BootTable& table) {
   table.AddService<CurrencyService>("CurrencyService")
       .After("DooberingService", "FeatureService")
       .RightAfter("SetCurrencyInfoProvider");
-  table.AddSlot("EnergyService").After("DooberingService", "CurrencyService");
+  // Before the boards, which take its energy manager when they are built.
+  table.AddService<EnergyService>("EnergyService").After("DooberingService", "MergeItemTierService");
   table.AddSlot("ItemPricingService").After("CurrencyService", "EnergyService");
   table.AddSlot("PiggyBankService").After("CurrencyService", "BuyableService");
   table.AddSlot("Reward").After("OnBeforeScenesLoad", "AreaPopup");

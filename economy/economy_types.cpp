@@ -4,6 +4,7 @@
 #include "economy/doobering/doobering_agent_config_value.h"
 #include "economy/doobering/doobering_config.h"
 #include "economy/doobering/fake_doobering_agent.h"
+#include "economy/energy/energy_config.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 #include "platform/engine/poly_registry.h"
@@ -17,6 +18,7 @@ void RegisterEconomyTypes() {
     platform::ConfigsCollection::RegisterType<DooberingConfig>("DooberingConfig");
     platform::ConfigsCollection::RegisterType<DooberingAgentConfigValue>("DooberingAgentConfigValue");
     platform::ConfigsCollection::RegisterType<CurrenciesConfig>("CurrenciesConfig");
+    platform::ConfigsCollection::RegisterType<EnergyConfig>("EnergyConfig");
     return true;
   }();
   (void)registered;

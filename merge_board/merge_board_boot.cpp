@@ -14,7 +14,8 @@ void AddMergeBoardBootEntries(BootTable& table) {
   table.AddService<DynamicItemService>("DynamicItemService").After("TimeZoneSync", "AdsService");
   table.AddService<MergeItemService>("MergeItemService").After("DynamicItemService");
   table.AddService<MergeItemTierService>("MergeItemTierService").After("MergeItemService");
-  table.AddService<InventoryService>("InventoryService").After("MergeItemTierService");
+  // The energy service gives the boards their shared energy manager.
+  table.AddService<InventoryService>("InventoryService").After("MergeItemTierService", "EnergyService");
   table.AddSlot("UndoService").After("GameplayInterruptionService");
   table.AddSlot("MergeItemAutoTriggerService").After("VendorService");
   table.AddSlot("MergeBoard").After("OnBeforeScenesLoad", "Popups");
