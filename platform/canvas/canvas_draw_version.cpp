@@ -34,8 +34,11 @@ class DrawHash {
     Add(rect.width);
     Add(rect.height);
   }
+  // Placement matrices are affine: their bottom row is always 0 0 0 1.
   void Add(const Matrix4x4& matrix) {
-    for (float value : matrix.values) Add(value);
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 3; ++row) Add(matrix.values[column * 4 + row]);
+    }
   }
   std::uint64_t value() const { return hash_; }
 

@@ -1,7 +1,6 @@
 #include "platform/canvas/rect_transform.h"
 
 #include <stdexcept>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -180,16 +179,6 @@ void RectTransform::CopyStateFrom(const Component& original) {
     sizeDelta_ = source->sizeDelta_;
   });
   set_anchoredPosition(anchored);
-}
-
-const RectTransform* AsRectTransform(const Transform* transform) {
-  if (!transform) return nullptr;
-  if (typeid(*transform) == typeid(RectTransform)) return static_cast<const RectTransform*>(transform);
-  return dynamic_cast<const RectTransform*>(transform);
-}
-
-RectTransform* AsRectTransform(Transform* transform) {
-  return const_cast<RectTransform*>(AsRectTransform(static_cast<const Transform*>(transform)));
 }
 
 RectTransform& RectOf(const GameObject& object) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <typeinfo>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/math/rect.h"
@@ -89,8 +90,14 @@ class RectTransform : public Transform {
 
 // The transform as a RectTransform, or null. UI walks ask this of every object each frame, so the exact
 // type is tried first: that test is a pointer compare, where a failing cast compares type names.
-const RectTransform* AsRectTransform(const Transform* transform);
-RectTransform* AsRectTransform(Transform* transform);
+inline const RectTransform* AsRectTransform(const Transform* transform) {
+  if (!transform) return nullptr;
+  if (typeid(*transform) == typeid(RectTransform)) return static_cast<const RectTransform*>(transform);
+  return dynamic_cast<const RectTransform*>(transform);
+}
+inline RectTransform* AsRectTransform(Transform* transform) {
+  return const_cast<RectTransform*>(AsRectTransform(static_cast<const Transform*>(transform)));
+}
 
 // The RectTransform of a UI object; throws std::logic_error when it has a plain Transform.
 RectTransform& RectOf(const GameObject& object);
