@@ -157,6 +157,43 @@ TEST_F(CurrencyServiceTest, LegacyBalancesMoveOnceAndAreThenMarkedMigrated) {
   EXPECT_EQ(Currencies().GetBalance("HardCurrency"), 76) << "a second start changes nothing";
 }
 
+TEST_F(CurrencyServiceTest, SavedBalancesThatDoNotReadAreDroppedOneByOneOrKeptAsideWhole) {
+  ASSERT_TRUE(Boot());
+  struct Case {
+    const char* name;
+    const char* record;
+    int gems;
+    int coins;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"one entry does not read",
+       R"({"currencies":[{"id":"HardCurrency","value":"lots"},{"id":"SoftCurrency","value":7}]})", 0, 7,
+       false},
+      {"not an object", R"("oops")", 20, 100, true},
+      {"its list is no list", R"({"currencies":5})", 20, 100, true},
+  };
+  for (const Case& c : cases) {
+    // Saved as written, without this run's packers.
+    GameDataService& save = GameDataService::Get();
+    save.UnregisterBeforeSerialize(CurrencyService::SAVE_PACKER_NAME);
+    save.Data().RemoveRecord("currencyData_unreadable");
+    save.Data().SetRecord("currencyData", platform::json::Value::parse(c.record));
+    ASSERT_TRUE(save.Serialize(false)) << c.name;
+    ClearLogs();
+    BootSceneController::Reload();
+    ASSERT_TRUE(RunUntilLoaded()) << c.name;
+    EXPECT_EQ(Currencies().GetBalance("HardCurrency"), c.gems) << c.name;
+    EXPECT_EQ(Currencies().GetBalance("SoftCurrency"), c.coins) << c.name;
+    EXPECT_FALSE(loggedErrors().empty()) << c.name;
+    const platform::json::Value* kept = GameDataService::Get().Data().FindRecord("currencyData_unreadable");
+    EXPECT_EQ(kept != nullptr, c.keptAside) << c.name;
+    if (kept != nullptr) {
+      EXPECT_EQ(*kept, platform::json::Value::parse(c.record)) << c.name;
+    }
+  }
+}
+
 TEST_F(CurrencyServiceTest, GrantsAreIgnoredUnlessPositiveAndABlankActionIsLoggedInDevelopmentBuilds) {
   ASSERT_TRUE(Boot());
   TrackingDouble tracking;

@@ -14,6 +14,7 @@
 #include "merge_engine/energy/energy_manager.h"
 #include "merge_engine/items/merge_item.h"
 #include "merge_engine/results/trigger_result.h"
+#include "platform/engine/json.h"
 #include "save/game_data/game_data_service.h"
 #include "tests/app/game_boot_fixture.h"
 
@@ -127,6 +128,20 @@ TEST_F(EnergyServiceTest, GainsAndSpendsReachTheCounterAsTheirVisualBalanceMoves
   EXPECT_EQ(late[0].Diff, 0);
   EXPECT_EQ(late[0].Manager, Energy().Manager());
   SignalBusService::Get().SignalBus().Unsubscribe(handler, InvokeTime::Immediate);
+}
+
+TEST_F(EnergyServiceTest, AnEnergyRecordThatDoesNotReadIsKeptAsideAndThePlayerStartsAtTheCap) {
+  Energy().Consume(30);
+  GameDataService& save = GameDataService::Get();
+  save.UnregisterBeforeSerialize(EnergyService::SAVE_PACKER_NAME);
+  save.Data().SetRecord("energyData", platform::json::Value::parse(R"({"currentEnergy":"full"})"));
+  ASSERT_TRUE(save.Serialize(false));
+  ClearLogs();
+  BootSceneController::Reload();
+  ASSERT_TRUE(RunUntilLoaded());
+  EXPECT_EQ(Energy().Balance(), 100);
+  EXPECT_FALSE(loggedErrors().empty());
+  EXPECT_NE(GameDataService::Get().Data().FindRecord("energyData_unreadable"), nullptr);
 }
 
 }  // namespace
