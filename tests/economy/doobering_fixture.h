@@ -15,6 +15,7 @@
 #include "economy/doobering/simple_doobering_target.h"
 #include "frame/signals/signal_bus.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/json_record.h"
 #include "tests/support/game_services_fixture.h"
 
 namespace hollin::testing {
@@ -35,6 +36,7 @@ class StepAgentConfig final : public ISpriteDooberingAgentConfig {
   // Above 0: this many entities whatever the amount.
   int entities = 0;
   std::string sprite;
+  PLATFORM_RECORD(StepAgentConfig, entities, sprite)
 };
 
 // Every StepAgent triggered and still flying, so the test can make its entities arrive.
