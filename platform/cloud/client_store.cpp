@@ -143,6 +143,9 @@ SqliteConnection* ClientStore::CacheConnection() {
   if (cache_) return cache_.get();
   try {
     auto connection = std::make_unique<SqliteConnection>(folder_ / CACHE_FILE, std::chrono::milliseconds(0));
+    // Each cached read is its own commit: in the write-ahead log that is an append with no flush (a
+    // power cut may drop the last ones, which the server still holds).
+    connection->UseWriteAheadLog();
     connection->Execute(
         "CREATE TABLE IF NOT EXISTS cached_documents(collection TEXT NOT NULL, id TEXT NOT NULL, "
         "present INTEGER NOT NULL, json TEXT NOT NULL, PRIMARY KEY(collection, id))");

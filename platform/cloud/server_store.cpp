@@ -112,10 +112,8 @@ SqliteConnection& ServerStore::Connection() {
   if (connection_) return *connection_;
   auto connection = std::make_unique<SqliteConnection>(options_.file, options_.busyTimeout);
   connection->OnDataLoss([this](const CloudException& error) { NoteDataLoss(error); });
-  // Write-ahead logging lets one instance read while another writes.
-  connection->Execute("PRAGMA journal_mode=WAL");
-  // In WAL mode NORMAL survives any crash of the game; only a power cut may drop the last commits.
-  connection->Execute("PRAGMA synchronous=NORMAL");
+  // Write-ahead logging lets one instance read while another writes, and commits without flushing.
+  connection->UseWriteAheadLog();
   {
     auto version = connection->Prepare("PRAGMA user_version");
     const int64_t schema = version.Step() ? version.ColumnInt(0) : 0;

@@ -158,6 +158,17 @@ void SqliteConnection::Execute(std::string_view sql) {
   Prepare(sql).Run();
 }
 
+void SqliteConnection::UseWriteAheadLog() {
+  bool empty = false;
+  {
+    auto pages = Prepare("PRAGMA page_count");
+    empty = pages.Step() && pages.ColumnInt(0) == 0;
+  }
+  Execute(empty ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
+  Execute("PRAGMA journal_mode=WAL");
+  Execute("PRAGMA synchronous=NORMAL");
+}
+
 int64_t SqliteConnection::Changes() const {
   return sqlite3_changes64(db_);
 }

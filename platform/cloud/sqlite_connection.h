@@ -67,6 +67,11 @@ class SqliteConnection {
   SqliteStatement Prepare(std::string_view sql);
   // Prepares and runs a statement without parameters or rows (schema, pragmas, transactions).
   void Execute(std::string_view sql);
+  // Turns the file over to the write-ahead log at synchronous NORMAL. A commit then appends to the log
+  // without a flush and survives a killed game (only a power cut may drop the last commits); only the
+  // checkpoints that move the log into the file flush (SQLite's automatic ones, and the last close).
+  // A new, empty file switches without a flush: there is nothing in it to keep yet.
+  void UseWriteAheadLog();
   // Rows changed by the last INSERT, UPDATE or DELETE.
   int64_t Changes() const;
   // Changes when another connection commits to the file (not for this connection's own commits).
