@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -37,8 +38,11 @@ class BlockList {
   BlockList() = default;
   BlockList(const BlockList&) = delete;
   BlockList& operator=(const BlockList&) = delete;
+  // Blocks start on a cache line: a wait is read once a frame, and one line is one trip to memory.
+  static constexpr std::align_val_t ALIGNMENT{64};
+
   ~BlockList() {
-    while (count_ > 0) ::operator delete(Pop());
+    while (count_ > 0) ::operator delete(Pop(), ALIGNMENT);
     gone_ = true;
   }
 
@@ -75,21 +79,22 @@ template <class T>
 class RecyclingAllocator {
  public:
   using value_type = T;
-  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  using List = BlockList<sizeof(T)>;
+  static_assert(alignof(T) <= static_cast<std::size_t>(List::ALIGNMENT));
 
   RecyclingAllocator() = default;
   template <class U>
   explicit RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {}
 
   T* allocate(std::size_t n) {
-    if (auto* list = BlockList<sizeof(T)>::OfThisThread(); list && n == 1) {
+    if (auto* list = List::OfThisThread(); list && n == 1) {
       if (void* block = list->Pop()) return static_cast<T*>(block);
     }
-    return static_cast<T*>(::operator new(n * sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T), List::ALIGNMENT));
   }
   void deallocate(T* block, std::size_t n) noexcept {
-    if (auto* list = BlockList<sizeof(T)>::OfThisThread(); list && n == 1 && list->Push(block)) return;
-    ::operator delete(block);
+    if (auto* list = List::OfThisThread(); list && n == 1 && list->Push(block)) return;
+    ::operator delete(block, List::ALIGNMENT);
   }
 
   template <class U>

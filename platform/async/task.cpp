@@ -34,7 +34,14 @@ void Continuation::RunCallback() noexcept {
 }
 
 StateBase::~StateBase() {
-  if (status() == TaskStatus::Faulted && !observed_) ReportUnobserved(error_);
+  if (status() == TaskStatus::Faulted && !observed_) ReportUnobserved(extra_->error);
+  // A frame still parked here was never resumed: it is ours to free.
+  if (first_) first_.destroy();
+}
+
+StateBase::Extra& StateBase::extra() {
+  if (!extra_) extra_ = std::make_unique<Extra>();
+  return *extra_;
 }
 
 bool StateBase::abandoned() const {
@@ -44,19 +51,19 @@ bool StateBase::abandoned() const {
 
 // Called holding the lock, with the task pending.
 bool StateBase::AwaitLocked(std::coroutine_handle<> handle) {
+  std::unique_lock lock(guard_, std::adopt_lock);
   if (abandoned_) {
     // Nothing will ever complete this task, so nothing would ever resume the awaiter.
-    guard_.unlock();
+    lock.unlock();
     handle.destroy();
     return true;
   }
-  if (!first_) {
-    first_.Park(handle);
+  // Only a frame that comes before anything else goes first: continuations run in the order they came.
+  if (!first_ && (!extra_ || extra_->more.empty())) {
+    first_ = handle;
   } else {
-    if (!more_) more_ = std::make_unique<std::vector<Continuation>>();
-    more_->emplace_back(handle);
+    extra().more.emplace_back(handle);
   }
-  guard_.unlock();
   return true;
 }
 
@@ -68,12 +75,7 @@ void StateBase::OnDone(std::function<void()> callback) {
       lock.unlock();
       return;  // the callback is dropped outside the lock
     }
-    if (!first_) {
-      first_ = Continuation(std::move(callback));
-    } else {
-      if (!more_) more_ = std::make_unique<std::vector<Continuation>>();
-      more_->emplace_back(std::move(callback));
-    }
+    extra().more.emplace_back(std::move(callback));
     return;
   }
   lock.unlock();
@@ -85,7 +87,7 @@ void StateBase::RethrowFailure() {
   {
     std::lock_guard lock(guard_);
     observed_ = true;
-    error = error_;
+    if (extra_) error = extra_->error;
   }
   if (error) std::rethrow_exception(error);
 }
@@ -100,7 +102,7 @@ void StateBase::Forget(const std::shared_ptr<StateBase>& state,
     std::exception_ptr fault;
     {
       std::lock_guard lock(state->guard_);
-      if (state->status_.load(std::memory_order_relaxed) == TaskStatus::Faulted) fault = state->error_;
+      if (state->status_.load(std::memory_order_relaxed) == TaskStatus::Faulted) fault = state->extra_->error;
     }
     if (!fault) return;
     if (onError) {
@@ -116,7 +118,7 @@ bool StateBase::TryFail(std::exception_ptr error) {
   TaskStatus outcome = IsCancellation(error) ? TaskStatus::Canceled : TaskStatus::Faulted;
   std::unique_lock lock(guard_);
   if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
-  error_ = std::move(error);
+  extra().error = std::move(error);
   status_.store(outcome, std::memory_order_release);
   lock.release();
   Finish();
@@ -124,29 +126,27 @@ bool StateBase::TryFail(std::exception_ptr error) {
 }
 
 void StateBase::Abandon() noexcept {
-  Continuation first;
-  std::unique_ptr<std::vector<Continuation>> more;
+  std::coroutine_handle<> first;
+  std::vector<Continuation> more;
   {
     std::lock_guard lock(guard_);
     if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return;
     abandoned_ = true;
-    first = std::move(first_);
-    more = std::move(more_);
+    first = std::exchange(first_, {});
+    if (extra_) more = std::move(extra_->more);
   }
   // Freeing the awaiting frames abandons their own tasks in turn.
-  first = Continuation();
-  more.reset();
+  if (first) first.destroy();
+  more.clear();
 }
 
 // Nothing here reads the state after the lock is released: a callback that does holds its own reference.
 void StateBase::FinishAll() noexcept {
-  Continuation first = std::move(first_);
-  std::unique_ptr<std::vector<Continuation>> more = std::move(more_);
+  std::coroutine_handle<> first = std::exchange(first_, {});
+  std::vector<Continuation> more = std::move(extra_->more);
   guard_.unlock();
-  first.Run();
-  if (more) {
-    for (auto& continuation : *more) continuation.Run();
-  }
+  if (first) first.resume();
+  for (auto& continuation : more) continuation.Run();
 }
 
 const std::shared_ptr<StateBase>& CompletedState() {

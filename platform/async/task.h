@@ -64,12 +64,6 @@ class Continuation {
   }
 
   explicit operator bool() const noexcept { return handle_ || callback_; }
-  bool IsCallback() const noexcept { return callback_ != nullptr; }
-  // For an empty continuation.
-  void Park(std::coroutine_handle<> handle) noexcept { handle_ = handle; }
-  // For one that is not a callback: the parked frame, now the caller's to resume.
-  std::coroutine_handle<> TakeHandle() noexcept { return std::exchange(handle_, {}); }
-  void* address() const noexcept { return handle_.address(); }
   // Resumes the coroutine or calls the callback (whose exception is logged).
   void Run() noexcept {
     if (handle_) {
@@ -128,8 +122,8 @@ class StateBase {
       guard_.unlock();
       return false;
     }
-    if (abandoned_ || first_) return AwaitLocked(handle);
-    first_.Park(handle);
+    if (abandoned_ || first_ || extra_) return AwaitLocked(handle);
+    first_ = handle;
     guard_.unlock();
     return true;
   }
@@ -160,9 +154,9 @@ class StateBase {
   void RethrowFailure();
   // Entered holding the lock, which it releases before the continuations run.
   void Finish() noexcept {
-    if (!more_ && !first_.IsCallback()) {
+    if (!extra_ || extra_->more.empty()) {
       // The common end: one awaiting frame or none, and resuming it reads nothing of this state.
-      std::coroutine_handle<> handle = first_.TakeHandle();
+      std::coroutine_handle<> handle = std::exchange(first_, {});
       guard_.unlock();
       if (handle) handle.resume();
       return;
@@ -175,9 +169,17 @@ class StateBase {
   std::atomic<TaskStatus> status_{TaskStatus::Pending};
   bool observed_ = false;
   bool abandoned_ = false;
-  std::exception_ptr error_;
-  Continuation first_;  // most tasks have one awaiter: no vector for it
-  std::unique_ptr<std::vector<Continuation>> more_;
+  // What few tasks need, kept out of line so that a state stays small: the awaiters after the first
+  // frame and every callback, in the order they came, and the fault or cancellation.
+  struct Extra {
+    std::vector<Continuation> more;
+    std::exception_ptr error;
+  };
+  Extra& extra();
+
+  // The first awaiter, when it is a frame that came before anything else: most tasks have just it.
+  std::coroutine_handle<> first_;
+  std::unique_ptr<Extra> extra_;
 };
 
 template <class T>
