@@ -8,7 +8,9 @@
 
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/png_file.h"
+#include "platform/desktop/sound_device.h"
 #include "platform/engine/application.h"
+#include "platform/engine/content_root.h"
 #include "platform/engine/debug.h"
 #include "platform/render/frame_draw_list.h"
 
@@ -19,9 +21,16 @@ DesktopFrontEnd::DesktopFrontEnd(const CommandLine& options, bool offscreen)
       stepSeconds_(options.stepSeconds),
       window_(std::make_unique<platform::desktop::DesktopWindow>(
           platform::desktop::WindowOptions{.scale = options.scale, .offscreen = offscreen})),
-      lastFrameStart_(wall_.RealtimeSeconds()) {}
+      lastFrameStart_(wall_.RealtimeSeconds()) {
+  if (!offscreen_) {
+    sound_ = platform::desktop::OpenSoundDevice(platform::ContentRoot::path() / "audio");
+    platform::audio::AudioOutput::Install(sound_.get());
+  }
+}
 
-DesktopFrontEnd::~DesktopFrontEnd() = default;
+DesktopFrontEnd::~DesktopFrontEnd() {
+  if (sound_) platform::audio::AudioOutput::Install(nullptr);
+}
 
 double DesktopFrontEnd::BeginFrame(platform::Engine& engine) {
   if (offscreen_) return stepSeconds_;

@@ -2,8 +2,9 @@
 // The desktop front end (OpenTTD's SDL video driver), built only with SDL2 (HOLLIN_HAS_DESKTOP).
 // In a window: SDL's events go into the engine before each frame, every frame is drawn and presented,
 // a frame moves the clock by the real time since the last (at most MAX_FRAME_SECONDS) and frames are
-// paced to Application::targetFrameRate (60 when unset). Offscreen, for screenshots: frames of --step
-// game time, as fast as they can, no input, and only the picture written is drawn.
+// paced to Application::targetFrameRate (60 when unset), and the sounds play through the sound device
+// while the window is open (silent without one). Offscreen, for screenshots: frames of --step game
+// time, as fast as they can, no input, no sound, and only the picture written is drawn.
 
 #include <memory>
 
@@ -11,6 +12,9 @@
 #include "app/front_end.h"
 #include "platform/engine/clock.h"
 
+namespace platform::audio {
+class AudioOutput;
+}
 namespace platform::desktop {
 class DesktopWindow;
 }
@@ -37,6 +41,8 @@ class DesktopFrontEnd final : public FrontEnd {
   bool offscreen_;
   double stepSeconds_;
   std::unique_ptr<platform::desktop::DesktopWindow> window_;
+  // Null offscreen and without a device.
+  std::unique_ptr<platform::audio::AudioOutput> sound_;
   platform::SystemClock wall_;
   double lastFrameStart_ = 0;
   double frameStart_ = 0;

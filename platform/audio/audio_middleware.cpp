@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/audio/audio_listener.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/time.h"
 
 namespace platform::audio {
 namespace {
 
-// The quietest level a voice reports; matches the mixer's silence.
-constexpr float SILENT_DB = -100;
+std::uint64_t nextVoiceId = 0;
 
 bool Audible(const Voice& voice) {
   return !voice.stopped;
@@ -94,6 +95,25 @@ float AudioMiddleware::LevelDb(const Voice& voice) const {
   return own + mixer_.BusLevelDb(voice.bus);
 }
 
+std::vector<OutputVoice> AudioMiddleware::OutputVoices() const {
+  const AudioListener* listener = AudioListener::Current();
+  const std::optional<Vector3> ears =
+      listener != nullptr ? std::optional<Vector3>(listener->transform().position()) : std::nullopt;
+  std::vector<OutputVoice> result;
+  for (const auto& voice : voices_) {
+    if (!Audible(*voice)) continue;
+    float gain = LinearGain(LevelDb(*voice));
+    if (voice->follows && ears) gain *= DistanceRolloff(Vector3::Distance(voice->position, *ears));
+    result.push_back(OutputVoice{.id = voice->id,
+                                 .group = voice->group,
+                                 .variation = voice->variation,
+                                 .gain = gain,
+                                 .elapsedSeconds = voice->elapsed,
+                                 .loop = voice->loop});
+  }
+  return result;
+}
+
 void AudioMiddleware::Step(float seconds) {
   mixer_.Update(seconds);
   for (auto& voice : voices_) {
@@ -114,10 +134,15 @@ void AudioMiddleware::Step(float seconds) {
     }
   }
   std::erase_if(voices_, [](const auto& voice) { return voice->stopped; });
+  if (AudioOutput* output = AudioOutput::Current()) output->Submit(this, OutputVoices());
 }
 
 void AudioMiddleware::Update() {
   Step(Time::unscaledDeltaTime);
+}
+
+void AudioMiddleware::OnDestroy() {
+  if (AudioOutput* output = AudioOutput::Current()) output->Submit(this, {});
 }
 
 const SoundGroup* AudioMiddleware::FindGroup(std::string_view name) {
@@ -141,6 +166,7 @@ VariationHandle AudioMiddleware::Start(std::string_view name, float volume, floa
   next = (next + 1) % group->variations.size();
 
   auto voice = std::make_shared<Voice>();
+  voice->id = ++nextVoiceId;
   voice->group = group->name;
   voice->variation = variation.name;
   voice->bus = group->bus;

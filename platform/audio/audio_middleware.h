@@ -3,10 +3,12 @@
 // (forever for a loop) at its volume and pitch, optionally following a transform, fading out on
 // request, and routed to a bus of the mixer it owns. Voices advance in this component's Update with
 // unscaled time; a voice whose followed transform is destroyed stops. The voice table is the whole
-// state of playback: tests read it, and the window's output mixes from it.
+// state of playback: tests read it, and after each step it goes to the installed AudioOutput (the
+// window's sound device), which plays what the table says at the gain OutputVoices computes.
 //
 // A group the bank does not have plays nothing; it is logged once per name.
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_output.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/engine/math/vector3.h"
 #include "platform/engine/ptr.h"
@@ -23,6 +26,8 @@
 namespace platform::audio {
 
 struct Voice {
+  // Unique for the run.
+  std::uint64_t id = 0;
   std::string group;
   std::string variation;
   std::string bus;
@@ -80,11 +85,18 @@ class AudioMiddleware final : public SceneComponent {
   // The voice's level in dB: its volume and fade, plus its bus's level in the mixer.
   float LevelDb(const Voice& voice) const;
 
-  // Advances the voices and the mixer by `seconds`; Update calls it with the frame's unscaled time.
+  // What an output plays: each voice with its gain, the bus level × volume × fade × the roll-off over
+  // its distance from the current listener (none for a voice that follows no transform, or without a
+  // listener).
+  std::vector<OutputVoice> OutputVoices() const;
+
+  // Advances the voices and the mixer by `seconds`, then hands the voices to the installed output;
+  // Update calls it with the frame's unscaled time.
   void Step(float seconds);
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   const SoundGroup* FindGroup(std::string_view name);

@@ -1,4 +1,4 @@
-#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/sdl/sdl_window.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,13 +9,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/engine/application.h"
-#include "platform/engine/debug.h"
-#include "platform/engine/device.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/input.h"
+#include "platform/desktop/sdl/sdl_library.h"
 #include "platform/render/fonts.h"
-#include "platform/render/sprites.h"
 
 namespace platform::desktop {
 namespace {
@@ -71,25 +66,6 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
   }
 }
 
-// SDL keeps global state; the window and the fonts count their users.
-int sdlUsers = 0;
-
-void RetainSdl(Uint32 subsystems) {
-  if (SDL_InitSubSystem(subsystems) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
-  if (sdlUsers++ == 0 && TTF_Init() != 0) {
-    --sdlUsers;
-    throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-  }
-}
-
-void ReleaseSdl(Uint32 subsystems) {
-  SDL_QuitSubSystem(subsystems);
-  if (--sdlUsers == 0) {
-    TTF_Quit();
-    SDL_Quit();
-  }
-}
-
 Uint32 Subsystems(bool offscreen) {
   return offscreen ? 0 : SDL_INIT_VIDEO;
 }
@@ -120,14 +96,14 @@ void BlendFitted(SDL_Surface* source, SDL_Surface* target, int x, int y, int sid
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(WindowOptions options) : options_(options) {
+SdlWindow::SdlWindow(const WindowHost& host, WindowOptions options) : host_(host), options_(options) {
   if (!(options_.scale > 0)) throw std::invalid_argument("The window scale must be positive");
-  width_ = std::max(1, static_cast<int>(std::lround(Screen::width() * options_.scale)));
-  height_ = std::max(1, static_cast<int>(std::lround(Screen::height() * options_.scale)));
+  width_ = std::max(1, static_cast<int>(std::lround(host_.ScreenWidth() * options_.scale)));
+  height_ = std::max(1, static_cast<int>(std::lround(host_.ScreenHeight() * options_.scale)));
   // The mouse stands for the primary finger itself; SDL's own touch-to-mouse copies would double it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  RetainSdl(Subsystems(options_.offscreen));
+  RetainSdl(Subsystems(options_.offscreen), /*fonts=*/true);
   try {
     if (options_.offscreen) {
       surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
@@ -148,24 +124,24 @@ DesktopWindow::DesktopWindow(WindowOptions options) : options_(options) {
   } catch (...) {
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
-    ReleaseSdl(Subsystems(options_.offscreen));
+    ReleaseSdl(Subsystems(options_.offscreen), /*fonts=*/true);
     throw;
   }
 }
 
-DesktopWindow::~DesktopWindow() {
+SdlWindow::~SdlWindow() {
   ForgetPictures();
   if (emoji_) TTF_CloseFont(emoji_);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
-  ReleaseSdl(Subsystems(options_.offscreen));
+  ReleaseSdl(Subsystems(options_.offscreen), /*fonts=*/true);
 }
 
-DesktopWindow::PixelRect DesktopWindow::ToPixels(Rect screen) const {
+SdlWindow::PixelRect SdlWindow::ToPixels(Rect screen) const {
   float s = options_.scale;
-  float top = static_cast<float>(Screen::height()) - screen.yMax();
+  float top = static_cast<float>(host_.ScreenHeight()) - screen.yMax();
   int x0 = static_cast<int>(std::lround(screen.x * s));
   int y0 = static_cast<int>(std::lround(top * s));
   int x1 = static_cast<int>(std::lround(screen.xMax() * s));
@@ -173,43 +149,54 @@ DesktopWindow::PixelRect DesktopWindow::ToPixels(Rect screen) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void DesktopWindow::PumpEvents(Engine& engine) {
+void SdlWindow::PollEvents(std::vector<WindowEvent>& out) {
   const float s = options_.scale;
   auto toScreen = [&](float x, float y) {
-    return Vector2(x / s, static_cast<float>(Screen::height()) - y / s);
+    return Vector2(x / s, static_cast<float>(host_.ScreenHeight()) - y / s);
+  };
+  auto add = [&](WindowEvent::Kind kind) -> WindowEvent& {
+    out.emplace_back().kind = kind;
+    return out.back();
+  };
+  auto touch = [&](int finger, TouchPhase phase, Vector2 at) {
+    WindowEvent& e = add(WindowEvent::Kind::Touch);
+    e.finger = finger;
+    e.phase = phase;
+    e.position = at;
   };
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
-        Application::Quit();
+        add(WindowEvent::Kind::Quit);
         break;
-      case SDL_MOUSEMOTION:
+      case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        Input::QueueMousePosition(
-            toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-        if (event.motion.state & SDL_BUTTON_LMASK) {
-          Input::QueueTouch(MOUSE_FINGER, TouchPhase::Moved,
-                            toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-        }
+        Vector2 at = toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        add(WindowEvent::Kind::MousePosition).position = at;
+        if (event.motion.state & SDL_BUTTON_LMASK) touch(MOUSE_FINGER, TouchPhase::Moved, at);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (event.button.which == SDL_TOUCH_MOUSEID) break;
         bool down = event.type == SDL_MOUSEBUTTONDOWN;
         Vector2 at = toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-        Input::QueueMousePosition(at);
+        add(WindowEvent::Kind::MousePosition).position = at;
         int button = event.button.button == SDL_BUTTON_LEFT     ? 0
                      : event.button.button == SDL_BUTTON_RIGHT  ? 1
                      : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                 : -1;
         if (button < 0) break;
-        Input::QueueMouseButton(button, down);
-        if (button == 0) Input::QueueTouch(MOUSE_FINGER, down ? TouchPhase::Began : TouchPhase::Ended, at);
+        WindowEvent& press = add(WindowEvent::Kind::MouseButton);
+        press.button = button;
+        press.down = down;
+        if (button == 0) touch(MOUSE_FINGER, down ? TouchPhase::Began : TouchPhase::Ended, at);
         break;
       }
       case SDL_MOUSEWHEEL:
-        Input::QueueScroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+        add(WindowEvent::Kind::Scroll).position = {static_cast<float>(event.wheel.x),
+                                                   static_cast<float>(event.wheel.y)};
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -229,7 +216,7 @@ void DesktopWindow::PumpEvents(Engine& engine) {
         TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                            : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
-        Input::QueueTouch(found->second, phase, at);
+        touch(found->second, phase, at);
         if (event.type == SDL_FINGERUP) fingers_.erase(found);
         break;
       }
@@ -237,29 +224,29 @@ void DesktopWindow::PumpEvents(Engine& engine) {
       case SDL_KEYUP: {
         bool down = event.type == SDL_KEYDOWN;
         if (event.key.keysym.sym == SDLK_F10) {
-          if (down && !event.key.repeat) engine.SetPaused(!engine.isPaused());
+          if (down && !event.key.repeat) add(WindowEvent::Kind::TogglePause);
           break;
         }
         if (event.key.repeat) break;
-        if (auto key = KeyOf(event.key.keysym.sym)) Input::QueueKey(*key, down);
+        if (auto key = KeyOf(event.key.keysym.sym)) {
+          WindowEvent& e = add(WindowEvent::Kind::Key);
+          e.key = *key;
+          e.down = down;
+        }
         break;
       }
       case SDL_TEXTINPUT:
-        Input::QueueText(event.text.text);
+        add(WindowEvent::Kind::Text).text = event.text.text;
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
-            engine.SetPaused(true);
-            break;
           case SDL_WINDOWEVENT_RESTORED:
-            engine.SetPaused(false);
+            add(WindowEvent::Kind::Pause).down = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-            engine.SetFocus(true);
-            break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
-            engine.SetFocus(false);
+            add(WindowEvent::Kind::Focus).down = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             break;
           default:
             break;
@@ -271,7 +258,7 @@ void DesktopWindow::PumpEvents(Engine& engine) {
   }
 }
 
-void DesktopWindow::FillRounded(PixelRect rect, int radius, Color color) {
+void SdlWindow::FillRounded(PixelRect rect, int radius, Color color) {
   if (rect.w <= 0 || rect.h <= 0) return;
   SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
   radius = std::clamp(radius, 0, std::min(rect.w, rect.h) / 2);
@@ -294,23 +281,23 @@ void DesktopWindow::FillRounded(PixelRect rect, int radius, Color color) {
   }
 }
 
-_TTF_Font* DesktopWindow::Font(const std::string& name, int pixelSize, int outline) {
+_TTF_Font* SdlWindow::Font(const std::string& name, int pixelSize, int outline) {
   auto key = std::make_tuple(name, pixelSize, outline);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   TTF_Font* font = nullptr;
-  if (auto path = render::Fonts::Find(name)) font = TTF_OpenFont(path->c_str(), pixelSize);
+  if (auto path = host_.FindFont(name)) font = TTF_OpenFont(path->c_str(), pixelSize);
   if (font && outline > 0) TTF_SetFontOutline(font, outline);
   if (!font && !fontWarned_) {
     fontWarned_ = true;
-    Debug::LogError("Font '" + std::string(render::Fonts::FileName(name)) + "' not found in " +
-                    render::DEFAULT_FONT_DIR + "; labels are not drawn");
+    host_.LogError("Font '" + std::string(host_.FontFileName(name)) + "' not found in " +
+                   render::DEFAULT_FONT_DIR + "; labels are not drawn");
   }
   fonts_[key] = font;
   return font;
 }
 
-int DesktopWindow::DrawString(const std::string& text, const std::string& font, int pixelSize, int x, int y,
-                              Color color, int maxWidth) {
+int SdlWindow::DrawString(const std::string& text, const std::string& font, int pixelSize, int x, int y,
+                          Color color, int maxWidth) {
   if (text.empty() || pixelSize <= 0) return 0;
   TTF_Font* ttf = Font(font, pixelSize);
   if (!ttf) return 0;
@@ -332,8 +319,8 @@ int DesktopWindow::DrawString(const std::string& text, const std::string& font, 
   return dst.w;
 }
 
-int DesktopWindow::DrawOutlinedString(const std::string& text, const std::string& font, int pixelSize, int x,
-                                      int y, Color color, Color outlineColor, int outline) {
+int SdlWindow::DrawOutlinedString(const std::string& text, const std::string& font, int pixelSize, int x,
+                                  int y, Color color, Color outlineColor, int outline) {
   if (text.empty() || pixelSize <= 0) return 0;
   // The outlined face is the plain one grown by `outline` on every side.
   TTF_Font* ttf = Font(font, pixelSize, outline);
@@ -352,8 +339,8 @@ int DesktopWindow::DrawOutlinedString(const std::string& text, const std::string
   return DrawString(text, font, pixelSize, x, y, color);
 }
 
-void DesktopWindow::DrawPlaceholderLabel(const std::string& sprite, PixelRect rect) {
-  std::string label = render::Sprites::PlaceholderLabel(sprite);
+void SdlWindow::DrawPlaceholderLabel(const std::string& sprite, PixelRect rect) {
+  std::string label = host_.PlaceholderLabel(sprite);
   int size = std::clamp(std::min(rect.w, rect.h) / 4, 7, 40);
   TTF_Font* font = Font("", size);
   if (!font || label.empty()) return;
@@ -365,24 +352,24 @@ void DesktopWindow::DrawPlaceholderLabel(const std::string& sprite, PixelRect re
              maxWidth);
 }
 
-void DesktopWindow::DrawImage(const render::DrawCommand& command) {
+void SdlWindow::DrawImage(const render::DrawCommand& command) {
   PixelRect rect = ToPixels(command.rect);
   if (command.sprite.empty()) {
     FillRounded(rect, 0, command.color);
     return;
   }
-  if (render::UiShape shape = render::UiLook::ShapeOf(command.sprite); shape != render::UiShape::None) {
+  if (render::UiShape shape = host_.ShapeOf(command.sprite); shape != render::UiShape::None) {
     DrawShape(shape, rect, command.color);
     return;
   }
   if (DrawPicture(command.sprite, rect, command.color)) return;
   // No picture: a rounded tile in the sprite's colour, tinted, with its name.
-  Color tile = render::Sprites::PlaceholderColor(command.sprite) * command.color;
+  Color tile = host_.PlaceholderColor(command.sprite) * command.color;
   FillRounded(rect, std::min(rect.w, rect.h) / 6, tile);
   if (command.color.a > 0.2f) DrawPlaceholderLabel(command.sprite, rect);
 }
 
-void DesktopWindow::DrawText(const render::DrawCommand& command) {
+void SdlWindow::DrawText(const render::DrawCommand& command) {
   const float s = options_.scale;
   for (const render::DrawRun& run : command.runs) {
     PixelRect at = ToPixels(Rect(run.position.x, run.position.y, 0, 0));
@@ -390,7 +377,7 @@ void DesktopWindow::DrawText(const render::DrawCommand& command) {
     if (!run.sprite.empty()) {
       PixelRect tile{at.x, at.y, size, size};
       if (!DrawPicture(run.sprite, tile, run.color)) {
-        FillRounded(tile, size / 6, render::Sprites::PlaceholderColor(run.sprite) * run.color);
+        FillRounded(tile, size / 6, host_.PlaceholderColor(run.sprite) * run.color);
       }
       continue;
     }
@@ -406,8 +393,8 @@ void DesktopWindow::DrawText(const render::DrawCommand& command) {
   }
 }
 
-void DesktopWindow::Draw(const std::vector<render::DrawCommand>& commands) {
-  look_ = &render::UiLook::Current();
+void SdlWindow::Draw(const std::vector<render::DrawCommand>& commands) {
+  look_ = &host_.Look();
   pictureRects_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Byte(CLEAR_COLOR.r), Byte(CLEAR_COLOR.g), Byte(CLEAR_COLOR.b), 255);
@@ -429,25 +416,25 @@ void DesktopWindow::Draw(const std::vector<render::DrawCommand>& commands) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool DesktopWindow::HasPictures() {
+bool SdlWindow::HasPictures() {
   if (emojiTried_) return emoji_ != nullptr;
   emojiTried_ = true;
-  auto path = render::Fonts::FindEmoji();
+  auto path = host_.FindEmojiFont();
   if (!path) {
-    Debug::LogError(std::string("The emoji font ") + render::EMOJI_FONT_FILE +
-                    " is not installed (fc-match '" + render::EMOJI_FONT_FAMILY + "', " +
-                    render::EMOJI_FONT_PATH + "); sprites keep their placeholder look");
+    host_.LogError(std::string("The emoji font ") + render::EMOJI_FONT_FILE +
+                   " is not installed (fc-match '" + render::EMOJI_FONT_FAMILY + "', " +
+                   render::EMOJI_FONT_PATH + "); sprites keep their placeholder look");
     return false;
   }
   emoji_ = TTF_OpenFont(path->c_str(), render::EMOJI_STRIKE_SIZE);
   if (!emoji_) {
-    Debug::LogError("Cannot open the emoji font " + path->string() + ": " + TTF_GetError() +
-                    "; sprites keep their placeholder look");
+    host_.LogError("Cannot open the emoji font " + path->string() + ": " + TTF_GetError() +
+                   "; sprites keep their placeholder look");
   }
   return emoji_ != nullptr;
 }
 
-void DesktopWindow::ForgetPictures() {
+void SdlWindow::ForgetPictures() {
   for (auto& [id, texture] : pictures_) {
     if (texture) SDL_DestroyTexture(texture);
   }
@@ -456,16 +443,16 @@ void DesktopWindow::ForgetPictures() {
   glyphs_.clear();
 }
 
-bool DesktopWindow::OnPicture(PixelRect box) const {
+bool SdlWindow::OnPicture(PixelRect box) const {
   return std::any_of(pictureRects_.begin(), pictureRects_.end(), [&](const PixelRect& r) {
     return box.x < r.x + r.w && r.x < box.x + box.w && box.y < r.y + r.h && r.y < box.y + box.h;
   });
 }
 
-bool DesktopWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color color) {
-  const render::SpritePicture* picture = render::Sprites::Picture(sprite);
+bool SdlWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color color) {
+  const render::SpritePicture* picture = host_.Picture(sprite);
   if (!picture || rect.w <= 0 || rect.h <= 0) return false;
-  if (!look_) look_ = &render::UiLook::Current();
+  if (!look_) look_ = &host_.Look();
   if (picture->glyph != 0 && !HasPictures()) return false;
   SDL_Texture* texture = PictureTexture(sprite, *picture);
   if (!texture) return false;
@@ -480,7 +467,7 @@ bool DesktopWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color
   return true;
 }
 
-SDL_Texture* DesktopWindow::PictureTexture(const std::string& sprite, const render::SpritePicture& picture) {
+SDL_Texture* SdlWindow::PictureTexture(const std::string& sprite, const render::SpritePicture& picture) {
   if (auto found = pictures_.find(sprite); found != pictures_.end()) return found->second;
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* composed = ComposePicture(sprite, picture)) {
@@ -495,7 +482,7 @@ SDL_Texture* DesktopWindow::PictureTexture(const std::string& sprite, const rend
   return texture;
 }
 
-SDL_Surface* DesktopWindow::Glyph(char32_t glyph) {
+SDL_Surface* SdlWindow::Glyph(char32_t glyph) {
   if (auto found = glyphs_.find(glyph); found != glyphs_.end()) return found->second;
   SDL_Surface* surface = nullptr;
   if (emoji_ && TTF_GlyphIsProvided32(emoji_, glyph)) {
@@ -505,22 +492,22 @@ SDL_Surface* DesktopWindow::Glyph(char32_t glyph) {
   return surface;
 }
 
-SDL_Surface* DesktopWindow::ComposePicture(const std::string& sprite, const render::SpritePicture& picture) {
+SDL_Surface* SdlWindow::ComposePicture(const std::string& sprite, const render::SpritePicture& picture) {
   constexpr int SIDE = PICTURE_SIZE;
   SDL_Surface* main = nullptr;
   SDL_Surface* image = nullptr;
   if (picture.glyph != 0) {
     main = Glyph(picture.glyph);
     if (!main) {
-      Debug::LogError("Sprite '" + sprite + "': the emoji font has no glyph " + CodePoint(picture.glyph) +
-                      "; it keeps its placeholder");
+      host_.LogError("Sprite '" + sprite + "': the emoji font has no glyph " + CodePoint(picture.glyph) +
+                     "; it keeps its placeholder");
       return nullptr;
     }
   } else {
-    auto png = ReadPng(picture.image);
+    auto png = host_.ReadPicture(picture.image);
     if (!png) {
-      Debug::LogError("Sprite '" + sprite + "': cannot read the image " + picture.image.string() +
-                      " (8-bit RGBA PNG); it keeps its placeholder");
+      host_.LogError("Sprite '" + sprite + "': cannot read the image " + picture.image.string() +
+                     " (8-bit RGBA PNG); it keeps its placeholder");
       return nullptr;
     }
     image = SDL_CreateRGBSurfaceWithFormat(0, png->width, png->height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -547,8 +534,8 @@ SDL_Surface* DesktopWindow::ComposePicture(const std::string& sprite, const rend
     if (SDL_Surface* glyph = Glyph(picture.corner)) {
       BlendFitted(glyph, canvas, SIDE - corner, SIDE - corner, corner);
     } else {
-      Debug::LogError("Sprite '" + sprite + "': the emoji font has no corner glyph " +
-                      CodePoint(picture.corner));
+      host_.LogError("Sprite '" + sprite + "': the emoji font has no corner glyph " +
+                     CodePoint(picture.corner));
     }
   }
   if (!picture.badge.empty()) {
@@ -578,7 +565,7 @@ SDL_Surface* DesktopWindow::ComposePicture(const std::string& sprite, const rend
   return canvas;
 }
 
-void DesktopWindow::FrameRounded(PixelRect rect, int radius, int width, Color color) {
+void SdlWindow::FrameRounded(PixelRect rect, int radius, int width, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || width <= 0) return;
   SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
   radius = std::clamp(radius, 0, std::min(rect.w, rect.h) / 2);
@@ -605,7 +592,7 @@ void DesktopWindow::FrameRounded(PixelRect rect, int radius, int width, Color co
   }
 }
 
-void DesktopWindow::DrawShape(render::UiShape shape, PixelRect rect, Color tint) {
+void SdlWindow::DrawShape(render::UiShape shape, PixelRect rect, Color tint) {
   using render::UiShape;
   const render::UiLook& look = *look_;
   float shorter = static_cast<float>(std::min(rect.w, rect.h));
@@ -654,11 +641,11 @@ void DesktopWindow::DrawShape(render::UiShape shape, PixelRect rect, Color tint)
   }
 }
 
-void DesktopWindow::Present() {
+void SdlWindow::Present() {
   SDL_RenderPresent(renderer_);
 }
 
-RgbaImage DesktopWindow::Capture() const {
+RgbaImage SdlWindow::Capture() const {
   RgbaImage image;
   image.width = width_;
   image.height = height_;

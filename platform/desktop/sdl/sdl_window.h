@@ -1,0 +1,85 @@
+#pragma once
+// The window inside the SDL module (see platform/desktop/desktop_window.h for what it shows and how).
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/desktop/desktop_module.h"
+#include "platform/engine/math/rect.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace platform::desktop {
+
+class SdlWindow final : public WindowBackend {
+ public:
+  // Throws std::runtime_error when SDL cannot open the window or the renderer.
+  SdlWindow(const WindowHost& host, WindowOptions options);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  void PollEvents(std::vector<WindowEvent>& out) override;
+  void Draw(const std::vector<render::DrawCommand>& commands) override;
+  void Present() override;
+  RgbaImage Capture() const override;
+  bool HasPictures() override;
+  void ForgetPictures() override;
+
+ private:
+  struct PixelRect {
+    int x, y, w, h;
+  };
+  PixelRect ToPixels(Rect screen) const;
+  void FillRounded(PixelRect rect, int radius, Color color);
+  void DrawImage(const render::DrawCommand& command);
+  void DrawText(const render::DrawCommand& command);
+  // Draws one line of text with its top-left at (x, y) in window pixels; returns its width.
+  int DrawString(const std::string& text, const std::string& font, int pixelSize, int x, int y, Color color,
+                 int maxWidth = 0);
+  // Same as DrawString, drawn over an outline `outline` pixels wide.
+  int DrawOutlinedString(const std::string& text, const std::string& font, int pixelSize, int x, int y,
+                         Color color, Color outlineColor, int outline);
+  void DrawPlaceholderLabel(const std::string& sprite, PixelRect rect);
+  // False when the sprite has no picture to draw (the caller draws the placeholder).
+  bool DrawPicture(const std::string& sprite, PixelRect rect, Color color);
+  SDL_Texture* PictureTexture(const std::string& sprite, const render::SpritePicture& picture);
+  SDL_Surface* ComposePicture(const std::string& sprite, const render::SpritePicture& picture);
+  SDL_Surface* Glyph(char32_t glyph);
+  void DrawShape(render::UiShape shape, PixelRect rect, Color tint);
+  void FrameRounded(PixelRect rect, int radius, int width, Color color);
+  bool OnPicture(PixelRect box) const;
+  _TTF_Font* Font(const std::string& name, int pixelSize, int outline = 0);
+
+  const WindowHost& host_;
+  WindowOptions options_;
+  int width_ = 0;
+  int height_ = 0;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool fontWarned_ = false;
+  std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
+  const render::UiLook* look_ = nullptr;
+  // The emoji font; opened on first use, null (and logged once) when it is missing.
+  _TTF_Font* emoji_ = nullptr;
+  bool emojiTried_ = false;
+  // Null for an id whose picture failed (logged once): it keeps its placeholder.
+  std::map<std::string, SDL_Texture*, std::less<>> pictures_;
+  // Rendered glyphs at the font's strike size, shared by the ids that use them.
+  std::map<char32_t, SDL_Surface*> glyphs_;
+  // Where pictures were drawn this frame: text over them gets an outline.
+  std::vector<PixelRect> pictureRects_;
+  // Finger ids handed to the engine for SDL's touch finger ids; the mouse is finger 0.
+  std::map<long long, int> fingers_;
+};
+
+}  // namespace platform::desktop
