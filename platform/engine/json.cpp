@@ -26,6 +26,128 @@ Value& Extras::value() {
   return *value_;
 }
 
+TextAppender::TextAppender(std::string& out, bool asciiOnly)
+    : out_(out),
+      used_(out.size()),
+      asciiOnly_(asciiOnly),
+      serializer_(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                  Value::error_handler_t::replace) {}
+
+void TextAppender::Grow(std::size_t count) {
+  out_.resize(std::max({out_.size() * 2, used_ + count, std::size_t{256}}));
+}
+
+void TextAppender::DumpThroughNlohmann(const Value& value) {
+  out_.resize(used_);
+  serializer_.dump(value, false, asciiOnly_, 0);
+  used_ = out_.size();
+}
+
+// nlohmann's writer decodes every byte of every string as UTF-8 to decide what to escape, and writes
+// character by character through a virtual call: most of a save's time went there. Here strings of
+// plain printable ASCII (nearly all of a save's) are copied whole; any other string, and the rare value
+// kinds, still go through nlohmann, so the text is the same.
+void TextAppender::Append(const Value& value) {
+  switch (value.type()) {
+    case Value::value_t::object: {
+      AppendRaw('{');
+      bool first = true;
+      for (const auto& [key, member] : *value.get_ptr<const Value::object_t*>()) {
+        if (!first) AppendRaw(',');
+        first = false;
+        AppendKey(key);
+        Append(member);
+      }
+      AppendRaw('}');
+      return;
+    }
+    case Value::value_t::array: {
+      AppendRaw('[');
+      bool first = true;
+      for (const Value& element : *value.get_ptr<const Value::array_t*>()) {
+        if (!first) AppendRaw(',');
+        first = false;
+        Append(element);
+      }
+      AppendRaw(']');
+      return;
+    }
+    case Value::value_t::string:
+      AppendString(*value.get_ptr<const std::string*>(), &value);
+      return;
+    case Value::value_t::boolean:
+      AppendRaw(std::string_view(*value.get_ptr<const bool*>() ? "true" : "false"));
+      return;
+    case Value::value_t::null:
+      AppendRaw(std::string_view("null"));
+      return;
+    case Value::value_t::number_integer:
+      AppendNumber(*value.get_ptr<const std::int64_t*>());
+      return;
+    case Value::value_t::number_unsigned:
+      AppendNumber(*value.get_ptr<const std::uint64_t*>());
+      return;
+    default:
+      // Floats (nlohmann's shortest round-trip form), binary and discarded values.
+      DumpThroughNlohmann(value);
+      return;
+  }
+}
+
+void TextAppender::AppendKey(std::string_view key) {
+  AppendString(key, nullptr);
+  AppendRaw(':');
+}
+
+namespace {
+
+// True when nlohmann writes the text between quotes as it is: printable ASCII without '"' or '\\'.
+// Eight bytes at a time; a word that may hold another byte is looked at byte by byte.
+bool IsPlainText(std::string_view text) {
+  constexpr std::uint64_t ONES = 0x0101010101010101u;
+  constexpr std::uint64_t HIGH = 0x8080808080808080u;
+  auto hasZeroByte = [](std::uint64_t word) { return (word - ONES) & ~word & HIGH; };
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    // Bytes >= 0x80, 0x7F (it carries into the high bit), < 0x20, '"' and '\\'.
+    const std::uint64_t special = (word & HIGH) | ((word + ONES) & HIGH) |
+                                  ((word - 0x20 * ONES) & ~word & HIGH) | hasZeroByte(word ^ ('"' * ONES)) |
+                                  hasZeroByte(word ^ ('\\' * ONES));
+    if (special != 0) break;
+  }
+  for (; p < end; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TextAppender::AppendString(std::string_view text, const Value* value) {
+  if (!IsPlainText(text)) {
+    // Escapes, and the UTF-8 checks and replacements: nlohmann's own rules.
+    DumpThroughNlohmann(value != nullptr ? *value : Value(text));
+    return;
+  }
+  if (out_.size() - used_ < text.size() + 2) Grow(text.size() + 2);
+  char* at = out_.data() + used_;
+  *at++ = '"';
+  text.copy(at, text.size());
+  at[text.size()] = '"';
+  used_ += text.size() + 2;
+}
+
+template <class Integer>
+void TextAppender::AppendNumber(Integer number) {
+  if (out_.size() - used_ < 24) Grow(24);
+  char* at = out_.data() + used_;
+  used_ += static_cast<std::size_t>(std::to_chars(at, at + 24, number).ptr - at);
+}
+
 namespace detail {
 namespace {
 

@@ -34,6 +34,7 @@
 #include "platform/engine/enum_names.h"
 #include "platform/engine/json_error.h"
 #include "platform/engine/json_fwd.h"
+#include "platform/engine/json_object.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector2.h"
@@ -130,8 +131,7 @@ void WriteField(const T& record, const Field& field, Value::object_t& members, c
   if constexpr (IsExtras<M>) {
     extras = &(record.*field.member);
   } else {
-    members.emplace_back(std::string(field.key), Value());
-    Adapter<M>::Write(record.*field.member, members.back().second);
+    Adapter<M>::Write(record.*field.member, members.emplace_back(field.key, Value()).second);
   }
 }
 
@@ -151,18 +151,13 @@ template <class T>
 void WriteRecordMembers(const T& record, Value& object) {
   static_assert(IsRecord<T>, "declare the fields with PLATFORM_RECORD");
   auto& members = object.get_ref<Value::object_t&>();
-  // Members cannot move (their keys are const): growing the object would copy every one.
   constexpr std::size_t fieldCount = std::tuple_size_v<decltype(RecordFields<T>())>;
   const Extras* extras = nullptr;
   members.reserve(members.size() + fieldCount);
   std::apply([&](const auto&... field) { (WriteField(record, field, members, extras), ...); },
              RecordFields<T>());
   if (extras == nullptr || extras->empty()) return;
-  for (const auto& [key, value] : extras->get()->items()) {
-    bool taken = false;
-    for (const auto& member : members) taken = taken || member.first == key;
-    if (!taken) members.emplace_back(key, value);
-  }
+  for (const auto& [key, value] : extras->get()->items()) members.emplace(key, value);
 }
 
 // Overwrites the fields whose members are present; unknown members go to the record's extras.
@@ -480,6 +475,47 @@ struct Adapter<Vector4> {
 };
 
 }  // namespace detail
+
+// Appends compact JSON text to one string, byte for byte as Value::dump(-1, ' ', asciiOnly, replace)
+// writes it, so that a document can be written part by part without first being gathered into one value.
+// The string holds the text once Finish ran (the destructor runs it too); until then it may hold spare room.
+class TextAppender {
+ public:
+  TextAppender(std::string& out, bool asciiOnly);
+  ~TextAppender() { Finish(); }
+  TextAppender(const TextAppender&) = delete;
+  TextAppender& operator=(const TextAppender&) = delete;
+
+  void Append(const Value& value);
+  // "key": (the member's name, escaped as a string value would be).
+  void AppendKey(std::string_view key);
+  void AppendRaw(char c) {
+    if (used_ == out_.size()) Grow(1);
+    out_[used_++] = c;
+  }
+  void Finish() { out_.resize(used_); }
+
+ private:
+  void AppendRaw(std::string_view text) {
+    if (out_.size() - used_ < text.size()) Grow(text.size());
+    text.copy(out_.data() + used_, text.size());
+    used_ += text.size();
+  }
+  // Room for `count` more characters after the used ones.
+  void Grow(std::size_t count);
+  // `value` is the string's own value when there is one (saves a copy where nlohmann must write it).
+  void AppendString(std::string_view text, const Value* value);
+  template <class Integer>
+  void AppendNumber(Integer number);
+  // nlohmann's own writer, for what is not written here; it appends to the string's end.
+  void DumpThroughNlohmann(const Value& value);
+
+  std::string& out_;
+  // Characters of out_ written so far; the rest is room to write into.
+  std::size_t used_;
+  bool asciiOnly_;
+  nlohmann::detail::serializer<Value> serializer_;
+};
 
 template <class T>
 Value ToValue(const T& value) {

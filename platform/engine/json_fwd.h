@@ -9,8 +9,11 @@
 
 namespace platform::json {
 
+template <class Key, class T, class IgnoredLess, class IgnoredAllocator>
+class OrderedObject;  // platform/engine/json_object.h
+
 // A free-form document; objects keep their members in insertion order.
-using Value = nlohmann::ordered_json;
+using Value = nlohmann::basic_json<OrderedObject>;
 
 class JsonError;
 class Extras;
