@@ -1,14 +1,24 @@
-// Saving and loading a 1 MB save document through the game's files, against the floor of writing and
-// renaming the same bytes plainly.
+// Saving and loading the save document through the game's files at 4 KB, 32.5 KB (a realistic player:
+// full board, stash and five event boards), 100 KB, 1 MB and 10 MB, each beside its floor timed in the
+// same iterations: for a save, writing the same bytes to a temporary file, fsync, rename and folder
+// fsync; for a load, reading the file and nlohmann::json::parse. The "ratio" counter is the game's time
+// over the floor's. Run with --benchmark_repetitions=5 for medians; the files go to the working folder
+// (fsync on a tmpfs would cost nothing), or to HOLLIN_BENCH_DIR.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
-#include "platform/engine/atomic_file.h"
 #include "platform/engine/json.h"
 #include "save/game_data/game_data.h"
 #include "save/game_data/game_state_files.h"
@@ -16,72 +26,180 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 using hollin::GameData;
+using platform::json::Value;
+
+constexpr std::int64_t REALISTIC = -1;  // the size argument of the realistic document
 
 fs::path Folder() {
   static const fs::path folder = [] {
-    fs::path path = fs::temp_directory_path() / ("hollin_bench_save_" + std::to_string(::getpid()));
+    const char* root = std::getenv("HOLLIN_BENCH_DIR");
+    fs::path path = fs::path(root ? root : ".") / ("hollin_bench_save_" + std::to_string(::getpid()));
     fs::create_directories(path);
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(Folder(), ignored);
+    });
     return path;
   }();
   return folder;
 }
 
-// About 1 MB of board-like records.
-GameData MegabyteDocument() {
+// One board cell as the inventory writes it.
+Value Item(int n) {
+  static const char* const TEMPLATES[] = {"axe_", "chest_", "wood_", "grill_", "chili_", "lockedslot_"};
+  Value cooldown = {{"activations", n % 5},
+                    {"cooldownEndTimestamp", 1'700'000'000 + n},
+                    {"charges", n % 7},
+                    {"chargingTimestamp", 1'700'000'000 - n}};
+  Value components = Value::array();
+  if (n % 3 == 0) {
+    components.push_back({{"$type", "GeneratorComponent"}, {"index", 0}, {"cooldownData", cooldown}});
+  } else if (n % 3 == 1) {
+    components.push_back({{"$type", "ConsumableComponent"}});
+  } else {
+    components.push_back(
+        {{"$type", "TimeLockComponent"}, {"unlockingAtTimestamp", 0}, {"isUnlocking", false}});
+  }
+  return {
+      {"templateId", TEMPLATES[n % 6] + std::to_string(n % 9)}, {"position", n}, {"components", components}};
+}
+
+Value Board(int cells, int first) {
+  Value items = Value::array();
+  for (int i = 0; i < cells; ++i) items.push_back(Item(first + i));
+  return {{"size", cells}, {"columns", 7}, {"items", items}};
+}
+
+// A player with a full 63-cell board, a 20-cell stash and five 28-cell event boards.
+GameData RealisticDocument() {
   GameData data = GameData::NewDocument(1'700'000'000);
-  platform::json::Value& grids = data.Record("mergeGridsData")["grids"];
-  grids = platform::json::Value::array();
-  for (int i = 0; data.ToJson().size() < 1'000'000 && i < 100'000; i += 500) {
-    for (int j = 0; j < 500; ++j) {
-      grids.push_back({{"x", (i + j) % 9},
-                       {"y", (i + j) / 9},
-                       {"id", "item_generator_" + std::to_string(i + j)},
-                       {"properties", {{"charges", 3}, {"timestamp", 1'700'000'000 + i + j}}}});
+  data.deviceId = "device-5f2c";
+  data.Record("inventoryData")["inventory"] = Board(63, 0);
+  data.Record("inventoryData")["stash"] = Board(20, 63);
+  Value events = Value::array();
+  for (int e = 0; e < 5; ++e)
+    events.push_back({{"eventId", "event_" + std::to_string(e)}, {"board", Board(28, 100 * e)}});
+  data.Record("mergeEventsData")["boards"] = std::move(events);
+  data.Record("currencyData")["amounts"] = {{"coins", 12'345}, {"gems", 67}, {"energy", 88}};
+  data.Record("playerLevelData")["level"] = 23;
+  return data;
+}
+
+// Board-like records until the document reaches `bytes`.
+GameData SizedDocument(std::int64_t bytes) {
+  if (bytes == REALISTIC) return RealisticDocument();
+  GameData data = GameData::NewDocument(1'700'000'000);
+  Value& items = data.Record("mergeGridsData")["grids"];
+  items = Value::array();
+  const auto base = static_cast<std::int64_t>(data.ToJson().size());
+  // Each round adds what the items so far say is missing: a few rounds, a little over the size.
+  for (std::int64_t size = base; size < bytes; size = static_cast<std::int64_t>(data.ToJson().size())) {
+    const std::int64_t count = static_cast<std::int64_t>(items.size());
+    const std::int64_t perItem = count == 0 ? 200 : std::max<std::int64_t>(1, (size - base) / count);
+    for (std::int64_t add = std::max<std::int64_t>(1, (bytes - size) / perItem); add > 0; --add) {
+      items.push_back(Item(static_cast<int>(items.size())));
     }
   }
   return data;
 }
 
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// The floor of a save: the same bytes to a temporary file, fsync, rename, folder fsync.
+void PlainAtomicWrite(const fs::path& file, const std::string& bytes, benchmark::State& state) {
+  const fs::path temporary = file.string() + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+            ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
+  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ok = ok && folder >= 0 && ::fsync(folder) == 0;
+  if (folder >= 0) ::close(folder);
+  if (!ok) state.SkipWithError("the floor's write failed");
+}
+
+std::string PlainRead(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return std::move(text).str();
+}
+
+void Report(benchmark::State& state, double game, double floor, std::size_t bytes) {
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["KB"] = static_cast<double>(bytes) / 1000.0;
+  state.counters["game_ms"] = 1000.0 * game / iterations;
+  state.counters["floor_ms"] = 1000.0 * floor / iterations;
+  state.counters["ratio"] = floor > 0 ? game / floor : 0;
+}
+
+// A save as the game makes it: the document's text, then the game's files.
 void BM_SaveDocument(benchmark::State& state) {
-  const GameData data = MegabyteDocument();
+  const GameData data = SizedDocument(state.range(0));
+  const std::size_t bytes = data.ToJson().size();
   hollin::GameStateFiles files(hollin::PathConstants::ForSlot(Folder(), 0));
+  const fs::path plain = Folder() / "plain_save.json";
+  double game = 0;
+  double floor = 0;
   for (auto _ : state) {
-    const std::string json = data.ToJson();
-    if (!files.Write(json).empty()) state.SkipWithError("write failed");
+    const auto start = Clock::now();
+    if (!files.Write(data.ToJson()).empty()) state.SkipWithError("the save failed");
+    const auto saved = Clock::now();
+    const std::string text = data.ToJson();  // the floor writes bytes it already has
+    const auto floorStart = Clock::now();
+    PlainAtomicWrite(plain, text, state);
+    const auto end = Clock::now();
+    game += Seconds(saved - start);
+    floor += Seconds(end - floorStart);
+    state.SetIterationTime(Seconds(saved - start));
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.ToJson().size()));
+  Report(state, game, floor, bytes);
 }
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
+// A load as the game makes it at start: main file and checksum read, checked, parsed, migrated.
 void BM_LoadDocument(benchmark::State& state) {
-  const GameData data = MegabyteDocument();
+  const GameData data = SizedDocument(state.range(0));
+  const std::string json = data.ToJson();
   hollin::GameStateFiles files(hollin::PathConstants::ForSlot(Folder(), 1));
-  files.Write(data.ToJson());
+  if (!files.Write(json).empty()) state.SkipWithError("the save failed");
+  const fs::path plain = Folder() / "plain_load.json";
+  PlainAtomicWrite(plain, json, state);
+  double game = 0;
+  double floor = 0;
   for (auto _ : state) {
-    hollin::GameStateLoad load = files.Load();
-    if (load.result.status != hollin::ReadGameDataStatus::Success) state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(load);
+    const auto start = Clock::now();
+    {
+      hollin::GameStateLoad load = files.Load();
+      if (load.result.status != hollin::ReadGameDataStatus::Success) state.SkipWithError("the load failed");
+      benchmark::DoNotOptimize(load);
+    }
+    const auto loaded = Clock::now();
+    {
+      nlohmann::json document = nlohmann::json::parse(PlainRead(plain));
+      benchmark::DoNotOptimize(document);
+    }
+    const auto end = Clock::now();
+    game += Seconds(loaded - start);
+    floor += Seconds(end - loaded);
+    state.SetIterationTime(Seconds(loaded - start));
   }
+  Report(state, game, floor, json.size());
 }
-BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
 
-void BM_PlainWriteRenameFloor(benchmark::State& state) {
-  const std::string json = MegabyteDocument().ToJson();
-  const fs::path file = Folder() / "plain.json";
-  for (auto _ : state) {
-    if (!platform::WriteFileAtomically(file, json).empty()) state.SkipWithError("write failed");
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  for (std::int64_t bytes : {std::int64_t{4'000}, REALISTIC, std::int64_t{100'000}, std::int64_t{1'000'000},
+                             std::int64_t{10'000'000}}) {
+    benchmark->Arg(bytes);
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(json.size()));
+  benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_PlainWriteRenameFloor)->Unit(benchmark::kMillisecond);
 
-void BM_PlainReadFloor(benchmark::State& state) {
-  const std::string json = MegabyteDocument().ToJson();
-  const fs::path file = Folder() / "plain_read.json";
-  platform::WriteFileAtomically(file, json);
-  for (auto _ : state) benchmark::DoNotOptimize(hollin::ReadWholeFile(file));
-}
-BENCHMARK(BM_PlainReadFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument)->Apply(Sizes);
+BENCHMARK(BM_LoadDocument)->Apply(Sizes);
 
 }  // namespace

@@ -31,6 +31,17 @@ bool WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
+std::string WriteFileDurably(const std::filesystem::path& file, std::string_view bytes) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PRIVATE_FILE);
+  if (fd < 0) return "cannot create " + file.string() + ": " + Errno();
+  // A file left by an older build keeps its mode through open; a rename would carry it over.
+  bool ok = ::fchmod(fd, PRIVATE_FILE) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  std::string failure = ok ? "" : "cannot write " + file.string() + ": " + Errno();
+  if (::close(fd) != 0 && ok) failure = "cannot close " + file.string() + ": " + Errno();
+  if (!failure.empty()) ::unlink(file.c_str());
+  return failure;
+}
+
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                 const std::filesystem::path& temporaryPath) {
   std::filesystem::path temporary = temporaryPath;
@@ -38,20 +49,44 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
     temporary = file;
     temporary += ".tmp";
   }
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PRIVATE_FILE);
-  if (fd < 0) return "cannot create " + temporary.string() + ": " + Errno();
-  // A temporary left by an older build keeps its mode through open; the rename would carry it over.
-  bool ok = ::fchmod(fd, PRIVATE_FILE) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  std::string failure = ok ? "" : "cannot write " + temporary.string() + ": " + Errno();
-  if (::close(fd) != 0 && ok) failure = "cannot close " + temporary.string() + ": " + Errno();
-  if (failure.empty() && ::rename(temporary.c_str(), file.c_str()) != 0) {
+  std::string failure = WriteFileDurably(temporary, bytes);
+  if (!failure.empty()) return failure;
+  if (::rename(temporary.c_str(), file.c_str()) != 0) {
     failure = "cannot replace " + file.string() + ": " + Errno();
-  }
-  if (!failure.empty()) {
     ::unlink(temporary.c_str());
     return failure;
   }
   SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+  return "";
+}
+
+std::string LinkOver(const std::filesystem::path& existing, const std::filesystem::path& target) {
+  std::filesystem::path temporary = target;
+  temporary += ".tmp";
+  ::unlink(temporary.c_str());  // a link cannot replace a name; a leftover of a cut-off run goes
+  if (::link(existing.c_str(), temporary.c_str()) != 0) {
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV && errno != EMLINK) {
+      return "cannot link " + existing.string() + " to " + temporary.string() + ": " + Errno();
+    }
+    // No hard links here (FAT and the like): the bytes are copied and flushed.
+    std::string bytes;
+    const int fd = ::open(existing.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "cannot read " + existing.string() + ": " + Errno();
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+      if (n > 0) bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    const bool read = n == 0;
+    ::close(fd);
+    if (!read) return "cannot read " + existing.string() + ": " + Errno();
+    if (std::string failure = WriteFileDurably(temporary, bytes); !failure.empty()) return failure;
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    std::string failure = "cannot replace " + target.string() + ": " + Errno();
+    ::unlink(temporary.c_str());
+    return failure;
+  }
   return "";
 }
 

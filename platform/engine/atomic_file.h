@@ -17,6 +17,17 @@ namespace platform {
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                 const std::filesystem::path& temporary = {});
 
+// Writes the file in place (created or truncated, mode 0600) and flushes its bytes to the disk; no
+// rename, no folder flush: for a caller that publishes the file under its final name itself. Empty on
+// success, else what failed (the file is then removed).
+std::string WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
+
+// Gives `target` the bytes of `existing` as a second name of the same file (a hard link made under
+// `target` + ".tmp" and renamed over the target), so that nothing is written or flushed; where the
+// file system has no hard links, a durable copy is renamed over it instead. No folder flush. Empty on
+// success, else what failed; the target is then untouched.
+std::string LinkOver(const std::filesystem::path& existing, const std::filesystem::path& target);
+
 // Flushes a folder so that renames inside it survive a power cut; false when it cannot be opened.
 bool SyncFolder(const std::filesystem::path& folder);
 

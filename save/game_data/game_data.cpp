@@ -161,7 +161,39 @@ GameData GameData::FromValue(Value document) {
 }
 
 std::string GameData::ToJson() const {
-  return ToValue().dump(-1, ' ', true, Value::error_handler_t::replace);
+  // The bytes ToValue().dump() gives, written straight from the records: gathering them into one
+  // document first deep-copied every record (and freed the copy) on each save.
+  if (records_) {
+    for (const auto& [key, value] : records_->items()) {
+      // A record under a header key would replace the header's value where it stands.
+      if (IsHeaderKey(key)) return ToValue().dump(-1, ' ', true, Value::error_handler_t::replace);
+    }
+  }
+  std::string out;
+  out.reserve(lastJsonSize_ + lastJsonSize_ / 8);
+  platform::json::TextAppender text(out, true);
+  text.AppendRaw('{');
+  text.AppendKey(VERSION_KEY);
+  text.Append(version);
+  const std::pair<const char*, Value> header[] = {{CREATION_KEY, dataCreationTimestamp},
+                                                  {LAST_RECORDED_KEY, lastRecordedUtcTime},
+                                                  {DEVICE_ID_KEY, deviceId}};
+  for (const auto& [key, value] : header) {
+    text.AppendRaw(',');
+    text.AppendKey(key);
+    text.Append(value);
+  }
+  if (records_) {
+    for (const auto& [key, value] : records_->items()) {
+      text.AppendRaw(',');
+      text.AppendKey(key);
+      text.Append(value);
+    }
+  }
+  text.AppendRaw('}');
+  text.Finish();
+  lastJsonSize_ = out.size();
+  return out;
 }
 
 }  // namespace hollin

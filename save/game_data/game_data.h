@@ -3,6 +3,7 @@
 // read and write their own record; keys this build does not know (a newer or older document's) are kept
 // verbatim and written back, so nothing is lost on save.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ class GameData {
   std::unique_ptr<platform::json::Value> records_;
   std::vector<std::string> unreadableKeys_;
   std::vector<std::string> absentKeys_;
+  // The size of the last text, to reserve the next one's.
+  mutable std::size_t lastJsonSize_ = 0;
 };
 
 }  // namespace hollin

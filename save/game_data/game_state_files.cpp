@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "frame/hooks/frame_hooks.h"
@@ -131,12 +131,17 @@ ReadGameDataResult ParseUnsignedGameDataJson(std::string_view json) {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::ifstream stream(path, std::ios::binary);
+  // Sized once and read in one call: a string stream grew and copied a large save several times.
+  std::ifstream stream(path, std::ios::binary | std::ios::ate);
   if (!stream) return std::nullopt;
-  std::ostringstream text;
-  text << stream.rdbuf();
+  const std::streamoff size = stream.tellg();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  stream.seekg(0);
+  stream.read(text.data(), size);
   if (stream.bad()) return std::nullopt;
-  return std::move(text).str();
+  text.resize(static_cast<std::size_t>(stream.gcount()));
+  return text;
 }
 
 GameStateFiles::GameStateFiles(GameStatePaths paths) : paths_(std::move(paths)) {}
@@ -187,7 +192,7 @@ std::optional<GameStateLoad> GameStateFiles::LoadFinishedTemporary() {
   const std::optional<std::string> json = ReadWholeFile(paths_.temporary);
   if (!json) return std::nullopt;
   const std::string checksum = ComputeGameStateChecksum(*json);
-  // Its own checksum is written right after it; the main checksum is its too once step 4 ran.
+  // The main checksum is its once step 4 ran; older builds also wrote its own right after it.
   bool finished = false;
   for (const fs::path& file : {paths_.TemporaryChecksum(), paths_.MainChecksum()}) {
     if (const auto written = ReadWholeFile(file); written && Trimmed(*written) == checksum) finished = true;
@@ -213,27 +218,61 @@ std::optional<GameStateLoad> GameStateFiles::LoadFinishedTemporary() {
   return load;
 }
 
+// Why two file flushes and one folder flush are enough (the order is in the header).
+// Before a save the main pair is durable: the last save ended with a folder flush. Each step below
+// either writes bytes under a name no reader trusts yet (the temporary file, "<main>.chk.tmp") and
+// flushes them, or only changes names, and every name it changes points at bytes already on the disk:
+// the temporary file and the new checksum were flushed first, the backup checksum is a second name for
+// the main checksum's bytes (a hard link: nothing written, nothing to flush), the backup is the old
+// main file. Journaled file systems (ext4, XFS, btrfs) apply links and renames to the disk in the order
+// they were made, so a kill or a power cut leaves the folder as after some prefix of the steps:
+//   - before the backup checksum changes, or between it and the move of main: main and its checksum
+//     match (the last save);
+//   - main moved to the backup, main checksum not yet the new one: no main; the temporary file matches
+//     neither its own checksum (none is written any more) nor the main one (still the last save's), so
+//     the load skips it and the backup, matching the linked checksum, holds the last save;
+//   - main checksum renamed, temporary not yet moved: no main; the temporary file matches the main
+//     checksum and loads as the finished next save;
+//   - temporary moved: main and its checksum match (the next save).
+// The folder flush at the end makes the next save the committed one before Write returns. A save used
+// to flush every checksum file and the folder after each rename: four file and five folder flushes.
 std::string GameStateFiles::Write(std::string_view json) {
-  const std::string checksum = ComputeGameStateChecksum(json);
-  std::string failure =
-      platform::WriteFileAtomically(paths_.temporary, json, paths_.temporary.string() + ".part");
-  if (!failure.empty()) return failure;
-  if (loaded_ && loaded_->file == paths_.temporary) loaded_.reset();
-  failure = platform::WriteFileAtomically(paths_.TemporaryChecksum(), checksum);
-  if (!failure.empty()) return failure;
-  if (Exists(paths_.main)) {
-    if (auto mainChecksum = ReadWholeFile(paths_.MainChecksum())) {
-      if (loaded_ && loaded_->file == paths_.backup) loaded_.reset();
-      failure = platform::WriteFileAtomically(paths_.BackupChecksum(), *mainChecksum);
-      if (failure.empty()) failure = Rename(paths_.main, paths_.backup);
-      if (!failure.empty()) return failure;
-      if (loaded_ && loaded_->file == paths_.main) loaded_ = FilePair{paths_.backup, paths_.BackupChecksum()};
-    }
+  fs::path part = paths_.temporary;
+  part += ".part";
+  fs::path newChecksum = paths_.MainChecksum();
+  newChecksum += ".tmp";
+  // Steps 1 and 2 run side by side: the checksum is computed and flushed while the save's bytes go to
+  // the disk, and the file system commits both flushes together (one journal commit, where one after
+  // the other cost two).
+  std::string checksumFailure;
+  std::jthread checksumWriter(
+      [&] { checksumFailure = platform::WriteFileDurably(newChecksum, ComputeGameStateChecksum(json)); });
+  std::string failure = platform::WriteFileDurably(part, json);
+  checksumWriter.join();
+  if (failure.empty()) failure = checksumFailure;
+  if (failure.empty()) failure = Rename(part, paths_.temporary);
+  if (!failure.empty()) {
+    RemoveQuietly(part);
+    RemoveQuietly(newChecksum);
+    return failure;
   }
-  failure = platform::WriteFileAtomically(paths_.MainChecksum(), checksum);
+  if (loaded_ && loaded_->file == paths_.temporary) loaded_.reset();
+  // Without a main checksum there is no pair to keep: the main file is replaced.
+  if (Exists(paths_.main) && Exists(paths_.MainChecksum())) {
+    if (loaded_ && loaded_->file == paths_.backup) loaded_.reset();
+    failure = platform::LinkOver(paths_.MainChecksum(), paths_.BackupChecksum());
+    if (failure.empty()) failure = Rename(paths_.main, paths_.backup);
+    if (!failure.empty()) {
+      RemoveQuietly(newChecksum);
+      return failure;
+    }
+    if (loaded_ && loaded_->file == paths_.main) loaded_ = FilePair{paths_.backup, paths_.BackupChecksum()};
+  }
+  failure = Rename(newChecksum, paths_.MainChecksum());
   if (failure.empty()) failure = Rename(paths_.temporary, paths_.main);
   if (failure.empty()) {
     if (loaded_ && loaded_->file == paths_.main) loaded_.reset();
+    // Written by older builds beside the temporary file; it would only go stale.
     RemoveQuietly(paths_.TemporaryChecksum());
     platform::SyncFolder(paths_.main.parent_path());
   }

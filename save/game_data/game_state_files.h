@@ -2,16 +2,18 @@
 // The save's files of one slot: the main file, its ".bak" backup, each with a ".chk" checksum file, and
 // the temporary file a save is written to first.
 //
-// Write order, chosen so that a crash at any moment leaves one file whose checksum matches, holding
-// either the last completed save or the one being written:
-//   1. write and flush the temporary file, then its own checksum beside it;
-//   2. give the backup the checksum of the current main file;
-//   3. move the main file to the backup;
-//   4. write the main checksum of the new save;
-//   5. move the temporary file to the main file (and drop the temporary's checksum).
-// Load reads the main file. Without one, a temporary file that matches its checksum is the newest finished
-// save: it loads and the move of step 5 is finished. Else the backup loads. A main file that failed to
-// load is moved aside as ".corrupt" so that the next save cannot rotate it over the good backup.
+// Write order, chosen so that a kill or power cut at any moment leaves one file whose checksum matches,
+// holding either the last completed save or the one being written (the argument is beside Write):
+//   1. write and flush the temporary file (as "<temporary>.part", renamed when flushed);
+//   2. write and flush the new checksum as "<main>.chk.tmp";
+//   3. give the backup the checksum of the current main file (a hard link to it), then move the main
+//      file to the backup;
+//   4. rename the new checksum to the main checksum;
+//   5. move the temporary file to the main file, then flush the folder.
+// Load reads the main file. Without one, a temporary file that matches the main checksum (or its own,
+// which older builds wrote) is the newest finished save: it loads and the move of step 5 is finished.
+// Else the backup loads. A main file that failed to load is moved aside as ".corrupt" so that the next
+// save cannot rotate it over the good backup.
 
 #include <optional>
 #include <string>

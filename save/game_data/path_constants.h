@@ -14,8 +14,8 @@ struct GameStatePaths {
 
   std::filesystem::path MainChecksum() const;
   std::filesystem::path BackupChecksum() const;
-  // Written right after the temporary file, so that a save cut off after the main file moved to the backup
-  // can still be finished at the next start.
+  // Older builds wrote it right after the temporary file; a load still accepts a temporary file that
+  // matches it.
   std::filesystem::path TemporaryChecksum() const;
   // Where a save that failed to load is kept aside.
   std::filesystem::path MainCorrupt() const;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/engine/application.h"
 #include "platform/engine/json.h"
@@ -138,12 +140,10 @@ TEST_F(GameStateFilesTest, ASaveCutOffBeforeItsLastMoveIsFinishedAtTheNextLoad) 
   GameStateFiles files(PathConstants::ForSlot(folder, 0));
   const GameStatePaths& paths = files.Paths();
   ASSERT_EQ(files.Write(Document(1)), "");
-  // Writing the main checksum fails, so the save stops after moving the main file to the backup.
-  fs::path blocker = paths.MainChecksum();
-  blocker += ".tmp";
-  fs::create_directories(blocker);
-  ASSERT_NE(files.Write(Document(2)), "");
-  fs::remove(blocker);
+  // The files as a save of 2 cut off before its last move leaves them: main moved to the backup, the
+  // main checksum already the new save's.
+  ASSERT_EQ(files.Write(Document(2)), "");
+  fs::rename(paths.main, paths.temporary);
   ASSERT_FALSE(fs::exists(paths.main));
 
   GameStateLoad load = files.Load();
@@ -161,6 +161,27 @@ TEST_F(GameStateFilesTest, ASaveCutOffBeforeItsLastMoveIsFinishedAtTheNextLoad) 
             1);
   load = files.Load();
   EXPECT_EQ(load.source, GameStateSource::Main);
+}
+
+// Each save rotates the main pair to the backup: the backup's checksum is linked to the main one's
+// bytes, so replacing the main checksum must never change the backup's.
+TEST_F(GameStateFilesTest, SavesLeaveTheMainAndBackupPairsAndNothingElse) {
+  GameStateFiles files(PathConstants::ForSlot(folder, 0));
+  const GameStatePaths& paths = files.Paths();
+  for (int counter = 1; counter <= 3; ++counter) ASSERT_EQ(files.Write(Document(counter)), "");
+  const ReadGameDataResult main =
+      ParseGameDataJson(*ReadWholeFile(paths.main), *ReadWholeFile(paths.MainChecksum()));
+  const ReadGameDataResult backup =
+      ParseGameDataJson(*ReadWholeFile(paths.backup), *ReadWholeFile(paths.BackupChecksum()));
+  ASSERT_EQ(main.status, ReadGameDataStatus::Success);
+  ASSERT_EQ(backup.status, ReadGameDataStatus::Success);
+  EXPECT_EQ(main.data.lastRecordedUtcTime, 3);
+  EXPECT_EQ(backup.data.lastRecordedUtcTime, 2);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"gameStateData.json", "gameStateData.json.bak",
+                                             "gameStateData.json.bak.chk", "gameStateData.json.chk"}));
 }
 
 TEST_F(GameStateFilesTest, WhichFileLoadsWhenTheTemporaryFileIsLeft) {
