@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "frame/features/feature_service.h"
 #include "frame/hooks/frame_hooks.h"
 #include "frame/signals/signal_bus_service.h"
+#include "platform/audio/audio_middleware.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/application.h"
@@ -26,6 +28,8 @@
 #include "save/game_data/game_data_service.h"
 #include "shop/i_shop_scene_hook.h"
 #include "tests/app/game_boot_fixture.h"
+#include "ui/audio/audio_middleware_provider.h"
+#include "ui/audio/audio_service.h"
 #include "ui/popups/popups_scene_controller.h"
 
 namespace hollin {
@@ -219,6 +223,46 @@ TEST_F(CurrencyServiceTest, GrantsAreIgnoredUnlessPositiveAndABlankActionIsLogge
   EXPECT_EQ(tracking.events[0],
             "currencybalancechange currencytype=SoftCurrency diff=10 balance=110 action= ");
   SignalBusService::Get().SignalBus().Unsubscribe(count, InvokeTime::Immediate);
+}
+
+TEST_F(CurrencyServiceTest, ASpendPlaysItsCurrencysSoundAndIsTrackedWithANegativeDiff) {
+  ASSERT_TRUE(Boot());
+  auto* provider = dynamic_cast<AudioMiddlewareProvider*>(AudioService::Get().Provider());
+  ASSERT_NE(provider, nullptr);
+  platform::audio::AudioMiddleware& audio = *provider->Middleware();
+  TrackingDouble tracking;
+  Hook<ITrackingHook>::Set(&tracking);
+  auto played = [&] {
+    std::vector<std::string> groups;
+    for (const auto& voice : audio.Voices()) groups.push_back(voice.group);
+    audio.StopAll();
+    return groups;
+  };
+  played();
+  struct Case {
+    const char* currency;
+    int amount;
+    const char* sound;
+    const char* event;
+  };
+  const Case cases[] = {
+      {"HardCurrency", 10, "accent_hc_spend",
+       "currencybalancechange currencytype=HardCurrency diff=-10 balance=10 action=test"},
+      {"SoftCurrency", 30, "accent_sc",
+       "currencybalancechange currencytype=SoftCurrency diff=-30 balance=70 action=test"},
+  };
+  for (const Case& c : cases) {
+    tracking.events.clear();
+    Currencies().TryDeduct(c.currency, c.amount, "test", CurrencyDeductOptions{});
+    const auto groups = played();
+    EXPECT_NE(std::find(groups.begin(), groups.end(), c.sound), groups.end()) << c.currency;
+    EXPECT_EQ(tracking.events, std::vector<std::string>{c.event});
+  }
+  Currencies().Add("Xp", 5, "test");
+  played();
+  Currencies().TryDeduct("Xp", 5, "test", CurrencyDeductOptions{});
+  for (const std::string& group : played())
+    EXPECT_TRUE(group != "accent_sc" && group != "accent_hc_spend") << group;
 }
 
 TEST_F(CurrencyServiceTest, SpendsAskAtTheThresholdOutsideTutorialsAndReportOnlyThroughTheirCallbacks) {
