@@ -4,9 +4,11 @@
 #include "missions/graph/mission_graph.h"
 #include "missions/graph/mission_nodes.h"
 #include "missions/model/i_custom_mission_properties.h"
+#include "missions/objectives/currency_mission_objective.h"
 #include "missions/objectives/empty_mission_objective.h"
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/objectives/level_mission_objective.h"
+#include "missions/rewards/currency_reward.h"
 #include "missions/rewards/item_reward.h"
 #include "missions/toggles/toggling_step.h"
 #include "platform/engine/configs_collection.h"
@@ -25,9 +27,11 @@ void RegisterAll() {
   objectives.Register<EmptyMissionObjective>("EmptyMissionObjective");
   objectives.Register<ItemMissionObjective>("ItemMissionObjective");
   objectives.Register<LevelMissionObjective>("LevelMissionObjective");
+  objectives.Register<CurrencyMissionObjective>("CurrencyMissionObjective");
 
   auto& rewards = PolyRegistry<IReward>::Get();
   rewards.Register<ItemReward>("ItemReward");
+  rewards.Register<CurrencyReward>("CurrencyReward");
 
   PolyRegistry<ICustomMissionProperties>::Get().Register<MissionGroupProperties>("MissionGroupProperties");
 
