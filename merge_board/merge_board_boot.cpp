@@ -4,6 +4,8 @@
 #include "merge_board/dynamic/dynamic_item_service.h"
 #include "merge_board/grids/inventory_service.h"
 #include "merge_board/items/merge_item_service.h"
+#include "merge_board/scene/merge_scene_controller.h"
+#include "merge_board/scene/show_merge_board_command.h"
 #include "merge_board/tiers/merge_item_tier_service.h"
 
 namespace hollin {
@@ -18,9 +20,12 @@ void AddMergeBoardBootEntries(BootTable& table) {
   table.AddService<InventoryService>("InventoryService").After("MergeItemTierService", "EnergyService");
   table.AddSlot("UndoService").After("GameplayInterruptionService");
   table.AddSlot("MergeItemAutoTriggerService").After("VendorService");
-  table.AddSlot("MergeBoard").After("OnBeforeScenesLoad", "Popups");
+  table.AddScene<MergeSceneController>(false).After("OnBeforeScenesLoad", "Popups");
   table.AddSlot("ItemInfo").After("OnBeforeScenesLoad", "CloudSignOut");
   table.AddSlot("ReconcileTransformerItems").InLoadingComplete();
+  table.AddCommand<ShowMergeBoardUntilTheTownExistsCommand>(ShowMergeBoardUntilTheTownExistsCommand::NAME)
+      .After(BootTable::GAME_LOADED, "MigrateMergeEventsCommand")
+      .InLoadingComplete();
 }
 
 }  // namespace hollin

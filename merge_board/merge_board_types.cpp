@@ -3,6 +3,7 @@
 #include <string>
 
 #include "merge_board/configs/merge_item_animation_configuration.h"
+#include "merge_board/configs/merge_scene_view_config.h"
 #include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/configs/vfx_config.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
 
   using platform::ConfigsCollection;
   ConfigsCollection::RegisterType<MergeItemAnimationConfiguration>("MergeItemAnimationConfiguration");
+  ConfigsCollection::RegisterType<MergeSceneViewConfig>("MergeSceneViewConfig");
   ConfigsCollection::RegisterType<VfxConfig>("VfxConfig");
   ConfigsCollection::RegisterType<SlotViewComponentsConfig>("SlotViewComponentsConfig");
   ConfigsCollection::RegisterType<MergeItemConfigList>("MergeItemConfigList");

@@ -8,6 +8,7 @@
 #include "ui/localization/localization_service.h"
 #include "ui/notifications/notification_flag_service.h"
 #include "ui/popups/popups_scene_controller.h"
+#include "ui/xp/player_xp_service.h"
 
 namespace hollin {
 
@@ -18,7 +19,7 @@ void AddUiBootEntries(BootTable& table) {
   table.AddService<AudioService>("AudioService").After("LiveOpsActivityService");
   table.AddSlot("InputService").RightAfter("AudioService");
   table.AddService<GameUIService>("GameUIService").After("DooberingService");
-  table.AddSlot("PlayerXpService").After("PiggyBankService");
+  table.AddService<PlayerXpService>("PlayerXpService").After("PiggyBankService", "CurrencyService");
   table.AddService<NotificationFlagService>("NotificationFlagService").After("HollinService");
   table.AddService<GameplayInterruptionService>("GameplayInterruptionService")
       .After("MissionService", "GameUIService", "SignalBusService", "SurveyService");

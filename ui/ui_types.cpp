@@ -9,6 +9,7 @@
 #include "ui/localization/language_setup.h"
 #include "ui/localization/localization_configuration.h"
 #include "ui/states/ui_state_config.h"
+#include "ui/xp/player_progression_configuration.h"
 
 namespace hollin {
 
@@ -22,6 +23,8 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<LanguageData>("LanguageData");
     platform::ConfigsCollection::RegisterType<UIStateConfig>("UIStateConfig");
     platform::ConfigsCollection::RegisterType<TypeWriterConfig>("TypeWriterConfig");
+    platform::ConfigsCollection::RegisterType<PlayerProgressionConfiguration>(
+        "PlayerProgressionConfiguration");
     return true;
   }();
   (void)registered;

@@ -17,6 +17,7 @@
 #include "frame/time/time_provider_static.h"
 #include "platform/async/awaiters.h"
 #include "platform/canvas/event_system.h"
+#include "platform/canvas/standalone_input_module.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
@@ -70,6 +71,8 @@ void BuildBootScene(platform::Scene& /*scene*/) {
   auto& root = SceneWidgets::CanvasRoot("Boot", BOOT_SORTING_ORDER);
   auto& eventSystemObject = platform::GameObject::Create("EventSystem", &root.transform());
   auto& eventSystem = eventSystemObject.AddComponent<platform::ui::EventSystem>();
+  // Without an input module no pointer would ever reach a control of the game's scenes.
+  eventSystemObject.AddComponent<platform::ui::StandaloneInputModule>();
   auto& loader = SceneWidgets::FullScreenPanel(root.transform(), "Loader", {0.16f, 0.36f, 0.3f, 1});
   SceneWidgets::CentredLabel(loader.transform(), "Title", 72).set_text("Hollin");
   auto& view = root.AddComponent<BootSceneView>();

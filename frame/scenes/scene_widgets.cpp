@@ -30,6 +30,28 @@ platform::GameObject& SceneWidgets::CanvasRoot(std::string name, int sortingOrde
   return root;
 }
 
+platform::GameObject& SceneWidgets::UiStretched(platform::Transform& parent, std::string name) {
+  platform::GameObject& object = platform::ui::CreateUiObject(std::move(name), &parent);
+  platform::ui::RectTransform& rect = platform::ui::RectOf(object);
+  rect.set_anchorMin({0, 0});
+  rect.set_anchorMax({1, 1});
+  rect.set_sizeDelta({0, 0});
+  rect.set_anchoredPosition({0, 0});
+  return object;
+}
+
+platform::GameObject& SceneWidgets::Centred(platform::Transform& parent, std::string name,
+                                            platform::Vector2 size, platform::Vector2 offset) {
+  platform::GameObject& object = platform::ui::CreateUiObject(std::move(name), &parent);
+  platform::ui::RectTransform& rect = platform::ui::RectOf(object);
+  rect.set_anchorMin({0.5f, 0.5f});
+  rect.set_anchorMax({0.5f, 0.5f});
+  rect.set_pivot({0.5f, 0.5f});
+  rect.set_sizeDelta(size);
+  rect.set_anchoredPosition(offset);
+  return object;
+}
+
 platform::GameObject& SceneWidgets::FullScreenPanel(platform::Transform& parent, std::string name,
                                                     platform::Color color) {
   platform::GameObject& panel = Stretched(parent, std::move(name));

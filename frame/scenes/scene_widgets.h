@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/math/color.h"
+#include "platform/engine/math/vector2.h"
 
 namespace platform {
 class GameObject;
@@ -22,6 +23,11 @@ struct SceneWidgets {
   // A child that stretches over its parent, filled with `color`.
   static platform::GameObject& FullScreenPanel(platform::Transform& parent, std::string name,
                                                platform::Color color);
+  // A UI child that stretches over its parent.
+  static platform::GameObject& UiStretched(platform::Transform& parent, std::string name);
+  // A UI child of `size` centred in its parent, `offset` from the centre.
+  static platform::GameObject& Centred(platform::Transform& parent, std::string name, platform::Vector2 size,
+                                       platform::Vector2 offset = {});
   // A stretched, centred label.
   static platform::ui::Text& CentredLabel(platform::Transform& parent, std::string name, float fontSize);
 };

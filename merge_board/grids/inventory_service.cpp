@@ -15,10 +15,12 @@
 #include "merge_board/grids/merge_grids_data.h"
 #include "merge_board/items/merge_item_service.h"
 #include "merge_board/lookups/inventory_queries.h"
+#include "merge_board/scene/merge_scene_controller.h"
 #include "merge_engine/configs/bonus/bonus_configuration.h"
 #include "merge_engine/energy/energy_config.h"
 #include "merge_engine/energy/energy_manager.h"
 #include "merge_engine/serialization/inventory_serialization.h"
+#include "messaging/tracking_meta_data.h"
 #include "missions/i_items_and_missions_changes_hook.h"
 #include "missions/mission_updated_signal.h"
 #include "platform/engine/json.h"
@@ -26,6 +28,7 @@
 #include "save/game_data/game_data.h"
 #include "save/game_data/game_data_service.h"
 #include "save/remote_config/remote_config_service.h"
+#include "ui/hud/i_board_hud_hook.h"
 
 namespace hollin {
 namespace {
@@ -98,6 +101,8 @@ platform::async::Task<> InventoryService::Start() {
     };
   }
   context.saveService = &GameDataService::Get();
+  // The run's counters the board raises (merges done, energy spent).
+  context.saveService->RegisterRecord<TrackingMetaData>(TrackingMetaData::RECORD_KEY);
   Init(std::move(context));
   co_return;
 }
@@ -403,7 +408,15 @@ void InventoryService::Refresh() {
   if (dataChangeHandledLastFrame_ == platform::Time::frameCount) return;
   OnBoardsRefreshing.Invoke();
   dataChangeHandledLastFrame_ = platform::Time::frameCount;
-  Hook<IItemsAndMissionsChangesHook>::Get().HandleItemsAndMissionsChanges();
+  if (Hook<IItemsAndMissionsChangesHook>::IsSet()) {
+    Hook<IItemsAndMissionsChangesHook>::Get().HandleItemsAndMissionsChanges();
+    return;
+  }
+  // Until the missions take this step (they refresh the panel and the views after their check), the
+  // board refreshes its info panel and its slot views itself.
+  Hook<IBoardHudHook>::Get().RefreshMergeItemInfo();
+  if (MergeSceneController* board = MergeSceneController::Get())
+    board->UpdateSlotViews(SlotViewsAnimation::PerView);
 }
 
 }  // namespace hollin

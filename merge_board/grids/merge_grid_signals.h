@@ -7,6 +7,7 @@
 namespace hollin {
 
 class MergeGrid;
+class MergeItem;
 
 // A board changed; any number per frame. The grid folds them into one cumulative signal per frame.
 struct MergeGridUpdatedSignal {
@@ -21,6 +22,12 @@ struct MergeGridUpdatedCumulativeSignal {
 // The board screen shows a grid.
 struct MergeGridOpenedSignal {
   std::shared_ptr<MergeGrid> Grid;
+};
+
+// A tap on a generator spawned an item; CostEnergy when the tap spent energy.
+struct GeneratorUsedSignal {
+  std::shared_ptr<hollin::MergeItem> Generator;
+  bool CostEnergy = false;
 };
 
 // The grid's item queue gained an item, lost items or had its head popped.

@@ -13,6 +13,8 @@ class IUndoService {
   virtual ~IUndoService() = default;
   // Every item an undo step would bring back (a sold item), newest step first.
   virtual std::vector<MergeItemPtr> HeldItems() const { return {}; }
+  // Forgets every undo step (the board clears it at every drag end and tap on an item).
+  virtual void Clear() {}
 };
 
 }  // namespace hollin

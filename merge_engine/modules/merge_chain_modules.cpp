@@ -23,8 +23,16 @@ bool CanPair(const MergeItemPtr& dropped, const MergeItemPtr& target) {
          MergeItemExtensions::IsUsable(dropped) && MergeItemExtensions::IsUsable(target);
 }
 
+// Two equal items merge even onto a locked twin (that is how a locked item is opened); the target must
+// still be free of blocks, time locks and bubbles, and the dropped item usable.
+bool CanPairOntoTwin(const MergeItemPtr& dropped, const MergeItemPtr& target) {
+  return dropped != nullptr && target != nullptr && dropped != target &&
+         MergeItemExtensions::IsUsable(dropped) && !MergeItemExtensions::IsBlocked(target) &&
+         !MergeItemExtensions::IsTimeLocked(target) && !MergeItemExtensions::IsInBubble(target);
+}
+
 bool AreEqual(const MergeItemPtr& dropped, const MergeItemPtr& target) {
-  return CanPair(dropped, target) && dropped->Family() == target->Family() &&
+  return CanPairOntoTwin(dropped, target) && dropped->Family() == target->Family() &&
          dropped->Tier() == target->Tier();
 }
 

@@ -48,6 +48,7 @@ TEST_F(BootLoadingCompleteTest, TheBatchRunsInOrderAndEndsWithGameLoadedSignal) 
       "Load CloudSaveConflict",
       "Load Spinner",
       "Load Popups",
+      "Load MergeBoard",
       "Deactivate Bootstrap",
       "InitControllers",
       "LogSceneInitTimes",

@@ -129,7 +129,8 @@ const std::vector<std::string> DESIGNED_LOADING_COMPLETE = {"ReconcileTransforme
                                                             "HandleGameStateConflictCommand",
                                                             "GameplayActivation",
                                                             "GameLoaded",
-                                                            "MigrateMergeEventsCommand"};
+                                                            "MigrateMergeEventsCommand",
+                                                            "ShowMergeBoardUntilTheTownExists"};
 
 class ComposedBootTable : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "chain_fixture.h"
 #include "merge_engine/configs/properties/item_charges_property.h"
 #include "merge_engine/configs/properties/transforms_into_item_property.h"
+#include "merge_engine/items/components/blocked_component.h"
 #include "merge_engine/items/components/item_with_charges_component.h"
 #include "merge_engine/items/components/locked_component.h"
 #include "merge_engine/items/components/transformer_component.h"
@@ -151,10 +152,33 @@ const MergeCase CASES[] = {
      {},
      "stone_2",
      "wood_2"},
-    {"LockedTargetDoesNotMerge",
+    // Merging onto its locked twin is how a locked item is opened: the result is the next tier, unlocked.
+    {"LockedTwinMergesIntoAnUnlockedNextTier",
      [](testing::ChainGrid& g) {
        g.Put(0, "wood_0");
        g.Put(1, "wood_0")->AddComponent<LockedComponent>();
+     },
+     false,
+     State::Merged,
+     {},
+     {},
+     "",
+     "wood_1"},
+    {"LockedDroppedItemDoesNotMerge",
+     [](testing::ChainGrid& g) {
+       g.Put(0, "wood_0")->AddComponent<LockedComponent>();
+       g.Put(1, "wood_0");
+     },
+     false,
+     State::Invalid,
+     {},
+     {},
+     "wood_0",
+     "wood_0"},
+    {"BlockedTwinDoesNotMerge",
+     [](testing::ChainGrid& g) {
+       g.Put(0, "wood_0");
+       g.Put(1, "wood_0")->AddComponent<BlockedComponent>();
      },
      false,
      State::Invalid,

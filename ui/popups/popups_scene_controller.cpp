@@ -35,24 +35,11 @@ using platform::Transform;
 // A child centred in its parent at `offset` from the centre.
 GameObject& Centred(const char* name, Transform& parent, platform::Vector2 size,
                     platform::Vector2 offset = {}) {
-  GameObject& object = ui::CreateUiObject(name, &parent);
-  ui::RectTransform& rect = ui::RectOf(object);
-  rect.set_anchorMin({0.5f, 0.5f});
-  rect.set_anchorMax({0.5f, 0.5f});
-  rect.set_pivot({0.5f, 0.5f});
-  rect.set_sizeDelta(size);
-  rect.set_anchoredPosition(offset);
-  return object;
+  return SceneWidgets::Centred(parent, name, size, offset);
 }
 
 GameObject& Stretched(const char* name, Transform& parent) {
-  GameObject& object = ui::CreateUiObject(name, &parent);
-  ui::RectTransform& rect = ui::RectOf(object);
-  rect.set_anchorMin({0, 0});
-  rect.set_anchorMax({1, 1});
-  rect.set_sizeDelta({0, 0});
-  rect.set_anchoredPosition({0, 0});
-  return object;
+  return SceneWidgets::UiStretched(parent, name);
 }
 
 ui::Text& Label(GameObject& object, float size, platform::Color color) {

@@ -1,0 +1,49 @@
+#include "merge_board/commands/consumable_grants.h"
+
+#include "economy/currency/currency_service.h"
+#include "economy/energy/energy_service.h"
+#include "merge_board/commands/tap_commands.h"
+#include "merge_engine/energy/energy_manager.h"
+#include "platform/engine/ptr.h"
+#include "platform/engine/transform.h"
+#include "ui/xp/player_xp_service.h"
+
+namespace hollin {
+
+ConsumableGrant ConsumableGrants::For(const std::string& consumableType) {
+  ConsumableGrant grant;
+  if (consumableType == "HardCurrency" || consumableType == "SoftCurrency") {
+    grant.available = CurrencyService::Exists();
+    grant.grant = [consumableType](int value, platform::Transform* source) {
+      CurrencyService::Get().Add(consumableType, value, ITEM_CONSUMPTION_ACTION,
+                                 platform::Ptr<platform::Transform>(source));
+    };
+    return grant;
+  }
+  if (consumableType == "XP") {
+    grant.available = PlayerXpService::Exists() && CurrencyService::Exists();
+    grant.grant = [](int value, platform::Transform* source) {
+      PlayerXpService::Get().Add(value, ITEM_CONSUMPTION_ACTION, platform::Ptr<platform::Transform>(source));
+    };
+    return grant;
+  }
+  if (consumableType == "Energy") {
+    // Without the energy service the boards share a manager that is never saved.
+    grant.available = EnergyService::Exists();
+    grant.grant = [](int value, platform::Transform* source) {
+      EnergyService::Get().Add(value, platform::Ptr<platform::Transform>(source));
+    };
+    return grant;
+  }
+  if (consumableType == "InfiniteEnergy") {
+    grant.available = EnergyService::Exists() && EnergyService::Get().Manager() != nullptr;
+    grant.grant = [](int value, platform::Transform* /*source*/) {
+      EnergyService::Get().Manager()->AddInfiniteEnergyTime(value);
+    };
+    return grant;
+  }
+  grant.needsPositiveValue = false;
+  return grant;
+}
+
+}  // namespace hollin

@@ -1,0 +1,29 @@
+#pragma once
+// Board features the board screen calls that later board parts build: the automatic triggers, the
+// no-energy popup, the reveal of blocked items, the bonus after a merge and the item info screen.
+// Reached through Hook<IBoardActionsHook>; each owner installs it. Until then there are no triggers to
+// clear, nothing is revealed, no bonus drops and no popup or screen opens.
+
+#include <memory>
+#include <string>
+
+#include "merge_engine/board/inventory_slot.h"
+#include "merge_engine/items/merge_item.h"
+
+namespace hollin {
+
+class MergeResult;
+
+class IBoardActionsHook {
+ public:
+  virtual ~IBoardActionsHook() = default;
+  virtual void ClearAllScheduledTriggers() {}
+  virtual void ShowNoEnergyPopup() {}
+  virtual void UpdateBlockedItems() {}
+  virtual void BonusTrigger(const std::shared_ptr<MergeResult>& /*result*/,
+                            const InventorySlotPtr& /*location*/) {}
+  virtual void ShowItemInfo(const std::string& /*templateId*/) {}
+  virtual void ShowTransformerItemInfo(const MergeItemPtr& /*item*/) {}
+};
+
+}  // namespace hollin

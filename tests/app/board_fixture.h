@@ -1,0 +1,171 @@
+#pragma once
+// The booted game on the board screen with the real content, played through the engine's input
+// simulation, with doubles in the board's neighbour hooks: the toasts, the undo stack, the tutorial,
+// the HUD, the prompts and the perks.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/signals/signal_bus_service.h"
+#include "liveops/i_perks_hook.h"
+#include "merge_board/grids/inventory_service.h"
+#include "merge_board/grids/merge_grid_signals.h"
+#include "merge_board/items/merge_item_service.h"
+#include "merge_board/scene/merge_scene_controller.h"
+#include "merge_board/slot_views/merge_slot_view.h"
+#include "merge_board/undo/i_undo_service.h"
+#include "merge_engine/configs/merge_item_config.h"
+#include "merge_engine/items/components/consumable_component.h"
+#include "merge_engine/items/components/item_with_charges_component.h"
+#include "messaging/i_board_prompts_hook.h"
+#include "messaging/i_screen_notifications_hook.h"
+#include "platform/engine/transform.h"
+#include "platform/testing/input_sim.h"
+#include "tests/app/game_boot_fixture.h"
+#include "ui/hud/i_board_hud_hook.h"
+
+namespace hollin::testing {
+
+struct ToastsDouble final : IScreenNotificationsHook {
+  struct Toast {
+    std::string message;
+    platform::Transform* anchor;
+    float fontSize;
+    bool background;
+  };
+  std::vector<Toast> shown;
+  void DisplayNotification(const NotificationConfig& config) override {
+    shown.push_back(
+        {config.message, config.displayOverUIElement, config.overrideFontSize, config.showBackGround});
+  }
+};
+
+struct UndoDouble final : IUndoService {
+  int clears = 0;
+  void Clear() override { ++clears; }
+};
+
+struct TutorialDouble final : ITutorialHook {
+  bool running = false;
+  bool clicksAllowed = true;
+  bool dragsAllowed = true;
+  bool IsTutorialRunning() const override { return running; }
+  bool IsMergeItemClickAllowed() const override { return clicksAllowed; }
+  bool IsMergeItemDragAllowed() const override { return dragsAllowed; }
+};
+
+struct HudDouble final : IBoardHudHook {
+  bool missionsOpen = false;
+  int missionsClosed = 0;
+  bool IsMissionUIOpen() const override { return missionsOpen; }
+  void CloseMissionsList() override {
+    missionsOpen = false;
+    ++missionsClosed;
+  }
+};
+
+struct PromptsDouble final : IBoardPromptsHook {
+  int ratings = 0;
+  int piggyKeys = 0;
+  void ScheduleRatingPopup() override { ++ratings; }
+  void ScheduleShowPiggyBankKeyPopup() override { ++piggyKeys; }
+};
+
+struct PerksDouble final : IPerksHook {
+  bool piggyBank = false;
+  bool IsPerkUnlocked(std::string_view perk) const override { return piggyBank && perk == "PiggyBankPerk"; }
+};
+
+class BoardFixture : public GameBootFixture {
+ protected:
+  void SetUp() override {
+    GameBootFixture::SetUp();
+    IBoardPromptsHook::ratingWasScheduledDuringCurrentSession = false;
+    Hook<IScreenNotificationsHook>::Set(&toasts);
+    Hook<IUndoService>::Set(&undo);
+    Hook<IBoardHudHook>::Set(&hud);
+    Hook<IBoardPromptsHook>::Set(&prompts);
+    Hook<IPerksHook>::Set(&perks);
+    input = std::make_unique<platform::testing::InputSim>(engine());
+  }
+  void TearDown() override {
+    Hook<IScreenNotificationsHook>::Reset();
+    Hook<IUndoService>::Reset();
+    Hook<IBoardHudHook>::Reset();
+    Hook<IBoardPromptsHook>::Reset();
+    Hook<IPerksHook>::Reset();
+    Hook<ITutorialHook>::ResetIf(&tutorial);
+    GameBootFixture::TearDown();
+  }
+
+  // Boots, waits for the board to open and lets its layout settle.
+  void BootToBoard() {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunUntil(
+        [] { return MergeSceneController::Get() != nullptr && MergeSceneController::Get()->IsOpen(); }));
+    Step(3);
+  }
+
+  MergeSceneController& Board() const { return *MergeSceneController::Get(); }
+  MergeGrid& Main() const { return *InventoryService::Get().GetMainMergeGrid(); }
+  const InventorySlotPtr& SlotAt(int index) const {
+    return Main().GetInventory().Slots()[static_cast<std::size_t>(index)];
+  }
+  MergeSlotView& ViewAt(int index) const { return *Board().GetSlotViewForSlot(SlotAt(index)); }
+  platform::Vector2 Centre(int index) const {
+    platform::Vector3 p = ViewAt(index).Position();
+    return {p.x, p.y};
+  }
+  std::string At(int index) const {
+    const InventorySlotPtr& slot = SlotAt(index);
+    return slot->IsEmpty() ? std::string("-") : slot->Item()->TemplateId();
+  }
+  // Puts a new item of the template into the slot (empty: clears it) and lets the board refresh.
+  MergeItemPtr Put(int index, const std::string& templateId) {
+    MergeItemPtr item = templateId.empty() ? nullptr : MergeItemService::Get().Create(templateId);
+    // Boosters with charges start with one, as the content's board gives them.
+    if (templateId == "scissors_0") item->AddComponent<ItemWithChargesComponent>().chargesLeft = 1;
+    const auto* config = item != nullptr ? dynamic_cast<const MergeItemConfig*>(item->ItemConfig()) : nullptr;
+    if (config != nullptr && config->IsConsumable()) item->AddComponent<ConsumableComponent>();
+    SlotAt(index)->SetItem(item);
+    Board().Refresh();
+    Step(2);
+    return item;
+  }
+
+  void Tap(int index) {
+    input->Tap(Centre(index));
+    Step(2);
+  }
+  void Tap(platform::Vector2 at) {
+    input->Tap(at);
+    Step(2);
+  }
+  void Drag(int from, int to) { Drag(Centre(from), Centre(to)); }
+  // Drags and lets every easing end.
+  void Drag(platform::Vector2 from, platform::Vector2 to) {
+    input->Drag(from, to, 8);
+    Step(30);
+  }
+
+  std::vector<std::string> ToastMessages() const {
+    std::vector<std::string> messages;
+    for (const auto& toast : toasts.shown) messages.push_back(toast.message);
+    return messages;
+  }
+
+  void InstallTutorial() { Hook<ITutorialHook>::Set(&tutorial); }
+
+  ToastsDouble toasts;
+  UndoDouble undo;
+  TutorialDouble tutorial;
+  HudDouble hud;
+  PromptsDouble prompts;
+  PerksDouble perks;
+  std::unique_ptr<platform::testing::InputSim> input;
+};
+
+}  // namespace hollin::testing
