@@ -2,8 +2,8 @@
 // full board, stash and five event boards), 100 KB, 1 MB and 10 MB, each beside its floor timed in the
 // same iterations: for a save, writing the same bytes to a temporary file, fsync, rename and folder
 // fsync; for a load, reading the file and nlohmann::json::parse. The "ratio" counter is the game's time
-// over the floor's. Run with --benchmark_repetitions=5 for medians; the files go to the working folder
-// (fsync on a tmpfs would cost nothing), or to HOLLIN_BENCH_DIR.
+// over the floor's. Run with --benchmark_repetitions=5 for medians. The files go to the temporary folder,
+// or to the working folder where that is a tmpfs (fsync there costs nothing), or to HOLLIN_BENCH_SAVE_DIR.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,8 @@
 #include <string>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -34,8 +36,11 @@ constexpr std::int64_t REALISTIC = -1;  // the size argument of the realistic do
 
 fs::path Folder() {
   static const fs::path folder = [] {
-    const char* root = std::getenv("HOLLIN_BENCH_DIR");
-    fs::path path = fs::path(root ? root : ".") / ("hollin_bench_save_" + std::to_string(::getpid()));
+    fs::path root = fs::temp_directory_path();
+    struct statfs about {};
+    if (::statfs(root.c_str(), &about) == 0 && about.f_type == TMPFS_MAGIC) root = ".";
+    if (const char* chosen = std::getenv("HOLLIN_BENCH_SAVE_DIR")) root = chosen;
+    fs::path path = root / ("hollin_bench_save_" + std::to_string(::getpid()));
     fs::create_directories(path);
     std::atexit([] {
       std::error_code ignored;
