@@ -91,6 +91,10 @@ std::vector<CloudAdmin::AnalyticsRow> CloudAdmin::ReadAnalytics() {
   return store_->AnalyticsEvents();
 }
 
+std::vector<CloudAdmin::AnalyticsRow> CloudAdmin::ReadAttributionEvents() {
+  return store_->AttributionEvents();
+}
+
 std::map<std::string, std::string> CloudAdmin::ReadUserProperties(std::string_view installId) {
   return store_->UserProperties(installId);
 }

@@ -57,6 +57,7 @@ class CloudAdmin {
 
   std::vector<UserRow> ListUsers();
   std::vector<AnalyticsRow> ReadAnalytics();
+  std::vector<AnalyticsRow> ReadAttributionEvents();
   std::map<std::string, std::string> ReadUserProperties(std::string_view installId);
   std::vector<CrashRow> ReadCrashReports();
 

@@ -184,6 +184,15 @@ void LocalBackend::RecordEvent(std::string_view name, std::span<const Parameter>
   }
 }
 
+void LocalBackend::RecordAttributionEvent(std::string_view name, std::string_view parametersJson) {
+  try {
+    server_->AddAttributionEvent(
+        {ServerUnixMilliseconds(), InstallIdForRecords(), std::string(name), std::string(parametersJson)});
+  } catch (const CloudException& error) {
+    WarnRecordFailure(error);
+  }
+}
+
 void LocalBackend::RecordUserProperty(std::string_view name, const std::optional<std::string>& value) {
   if (Application::isDevelopmentBuild()) {
     Debug::Log("Analytics user property " + std::string(name) +

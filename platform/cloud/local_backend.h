@@ -106,6 +106,9 @@ class LocalBackend {
 
   const std::vector<AnalyticsEvent>& RecentEvents() const { return recentEvents_; }
   const std::vector<CrashReport>& RecentCrashReports() const { return recentCrashReports_; }
+  // Files one call of the attribution SDK (its name and its parameters as a JSON object); never fails
+  // the caller.
+  void RecordAttributionEvent(std::string_view name, std::string_view parametersJson);
   // Waits for the worker threads started so far (tests, before they look at a callback's result).
   void JoinWorkers();
 

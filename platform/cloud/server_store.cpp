@@ -21,6 +21,10 @@ constexpr std::string_view SIGNING_KEY_NAME = "provider_tokens";
 // Problems quick_check reports before it stops: enough to tell where the damage lies.
 constexpr int CHECK_LIMIT = 20;
 
+constexpr std::string_view ATTRIBUTION_EVENTS_TABLE =
+    "CREATE TABLE IF NOT EXISTS attribution_events(ts_ms INTEGER NOT NULL, install_id TEXT NOT NULL, "
+    "name TEXT NOT NULL, params_json TEXT NOT NULL)";
+
 // Constant statements only: every value reaches SQL as a bound parameter.
 constexpr std::string_view SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS users(uid TEXT PRIMARY KEY, provider TEXT NOT NULL, provider_subject TEXT, "
@@ -43,6 +47,7 @@ constexpr std::string_view SCHEMA[] = {
     "custom_keys_json TEXT NOT NULL, log TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS installations(install_id TEXT PRIMARY KEY, created_ms INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS server_keys(name TEXT PRIMARY KEY, value BLOB NOT NULL)",
+    ATTRIBUTION_EVENTS_TABLE,
 };
 
 ServerStore::UserRow ReadUser(const SqliteStatement& row) {
@@ -78,6 +83,23 @@ std::string TokenBody(Provider provider, std::string_view subject, int64_t expir
   const auto* bytes = reinterpret_cast<const uint8_t*>(subject.data());
   return std::string(EnumName(provider)) + "." + std::to_string(expiresUnixSeconds) + "." +
          crypto::ToHex(std::span<const uint8_t>(bytes, subject.size()));
+}
+
+void InsertEventRow(SqliteStatement statement, const ServerStore::AnalyticsRow& row) {
+  statement.BindInt(1, row.timestampUnixMs)
+      .BindText(2, row.installId)
+      .BindText(3, row.name)
+      .BindText(4, row.parametersJson)
+      .Run();
+}
+
+std::vector<ServerStore::AnalyticsRow> ReadEventRows(SqliteStatement statement) {
+  std::vector<ServerStore::AnalyticsRow> rows;
+  while (statement.Step()) {
+    rows.push_back(
+        {statement.ColumnInt(0), statement.ColumnText(1), statement.ColumnText(2), statement.ColumnText(3)});
+  }
+  return rows;
 }
 
 std::map<std::string, std::string> ReadPairs(SqliteStatement statement) {
@@ -132,14 +154,16 @@ SqliteConnection& ServerStore::Connection() {
   }
   // Two instances may find the file new at once: the transaction lets one of them make it.
   SqliteTransaction transaction(*connection);
-  bool isNew = false;
+  int64_t schema = 0;
   {
     auto version = connection->Prepare("PRAGMA user_version");
-    isNew = version.Step() && version.ColumnInt(0) == 0;
+    schema = version.Step() ? version.ColumnInt(0) : 0;
   }
-  if (isNew) {
+  if (schema == 0) {
     CreateSchema(*connection);
     Seed(*connection);
+  } else if (schema < SCHEMA_VERSION) {
+    UpgradeSchema(*connection, schema);
   }
   transaction.Commit();
   connection_ = std::move(connection);
@@ -154,8 +178,13 @@ void ServerStore::CreateSchema(SqliteConnection& connection) {
       .BindBlob(2, key)
       .Run();
   // The pragma takes no parameters; the version is a constant of this build.
-  connection.Execute("PRAGMA user_version = 1");
-  static_assert(SCHEMA_VERSION == 1, "update the user_version pragma with the schema");
+  connection.Execute("PRAGMA user_version = 2");
+  static_assert(SCHEMA_VERSION == 2, "update the user_version pragmas with the schema");
+}
+
+void ServerStore::UpgradeSchema(SqliteConnection& connection, int64_t fromVersion) {
+  if (fromVersion < 2) connection.Execute(ATTRIBUTION_EVENTS_TABLE);
+  connection.Execute("PRAGMA user_version = 2");
 }
 
 void ServerStore::Seed(SqliteConnection& connection) {
@@ -399,24 +428,26 @@ void ServerStore::SetRemoteValue(std::string_view key, std::string_view value) {
 }
 
 void ServerStore::AddAnalyticsEvent(const AnalyticsRow& row) {
-  Connection()
-      .Prepare("INSERT INTO analytics_events(ts_ms, install_id, name, params_json) VALUES(?, ?, ?, ?)")
-      .BindInt(1, row.timestampUnixMs)
-      .BindText(2, row.installId)
-      .BindText(3, row.name)
-      .BindText(4, row.parametersJson)
-      .Run();
+  InsertEventRow(Connection().Prepare(
+                     "INSERT INTO analytics_events(ts_ms, install_id, name, params_json) VALUES(?, ?, ?, ?)"),
+                 row);
 }
 
 std::vector<ServerStore::AnalyticsRow> ServerStore::AnalyticsEvents() {
-  auto statement = Connection().Prepare(
-      "SELECT ts_ms, install_id, name, params_json FROM analytics_events ORDER BY rowid");
-  std::vector<AnalyticsRow> rows;
-  while (statement.Step()) {
-    rows.push_back(
-        {statement.ColumnInt(0), statement.ColumnText(1), statement.ColumnText(2), statement.ColumnText(3)});
-  }
-  return rows;
+  return ReadEventRows(Connection().Prepare(
+      "SELECT ts_ms, install_id, name, params_json FROM analytics_events ORDER BY rowid"));
+}
+
+void ServerStore::AddAttributionEvent(const AnalyticsRow& row) {
+  InsertEventRow(
+      Connection().Prepare(
+          "INSERT INTO attribution_events(ts_ms, install_id, name, params_json) VALUES(?, ?, ?, ?)"),
+      row);
+}
+
+std::vector<ServerStore::AnalyticsRow> ServerStore::AttributionEvents() {
+  return ReadEventRows(Connection().Prepare(
+      "SELECT ts_ms, install_id, name, params_json FROM attribution_events ORDER BY rowid"));
 }
 
 void ServerStore::SetUserProperty(std::string_view installId, std::string_view name,

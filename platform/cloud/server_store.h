@@ -74,7 +74,8 @@ class ServerStore {
     std::string log;
   };
 
-  static constexpr int SCHEMA_VERSION = 1;
+  // 2 added attribution_events; a file of version 1 gets the table when it is opened.
+  static constexpr int SCHEMA_VERSION = 2;
 
   explicit ServerStore(Options options);
   ServerStore(const ServerStore&) = delete;
@@ -129,6 +130,9 @@ class ServerStore {
 
   void AddAnalyticsEvent(const AnalyticsRow& row);
   std::vector<AnalyticsRow> AnalyticsEvents();
+  // What the game sent the attribution SDK, in the analytics rows' form.
+  void AddAttributionEvent(const AnalyticsRow& row);
+  std::vector<AnalyticsRow> AttributionEvents();
   // None removes the property.
   void SetUserProperty(std::string_view installId, std::string_view name,
                        const std::optional<std::string>& value);
@@ -143,6 +147,7 @@ class ServerStore {
   SqliteConnection& Connection();
   void NoteDataLoss(const CloudException& error);
   void CreateSchema(SqliteConnection& connection);
+  void UpgradeSchema(SqliteConnection& connection, int64_t fromVersion);
   void Seed(SqliteConnection& connection);
   const std::vector<uint8_t>& SigningKey();
   UserRow InsertUser(SqliteConnection& connection, Provider provider, std::string_view subject,

@@ -70,6 +70,19 @@ void ListDocuments(CloudAdmin& admin, std::optional<std::string> collection, std
   }
 }
 
+void ListAttributionEvents(CloudAdmin& admin, std::ostream& out) {
+  for (const auto& event : admin.ReadAttributionEvents()) {
+    json::Value row = json::Value::object();
+    row["time"] = event.timestampUnixMs;
+    row["installId"] = event.installId;
+    row["name"] = event.name;
+    // Stored as JSON by the backend; a row that no longer reads is shown as its text.
+    auto parameters = platform::json::detail::ParseTextOrDiscarded(event.parametersJson);
+    row["parameters"] = parameters.is_discarded() ? json::Value(event.parametersJson) : std::move(parameters);
+    PrintLine(out, row);
+  }
+}
+
 std::string ReadJsonFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw UsageError{"cannot read '" + path + "'"};
@@ -148,6 +161,9 @@ int Run(Arguments& arguments, std::ostream& out) {
     if (!arguments.done()) collection = arguments.Take("the collection");
     arguments.RequireEnd();
     ListDocuments(*open(), collection, out);
+  } else if (command == "attribution-events") {
+    arguments.RequireEnd();
+    ListAttributionEvents(*open(), out);
   } else if (command == "admin-command") {
     const std::string uid = arguments.Take("the user id");
     const auto fields = ReadAdminCommand(arguments);
