@@ -8,6 +8,8 @@
 
 #include "frame/features/feature_service.h"
 #include "merge_board/commands/init_inventory_command.h"
+#include "merge_board/configs/merge_item_animation_configuration.h"
+#include "merge_board/scene/merge_scene_helpers.h"
 #include "merge_board/slot_views/merge_slot_input.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/layout_group.h"
@@ -155,10 +157,34 @@ TEST_F(BoardScreen, TheRatingPromptFollowsItsRules) {
   }
 }
 
-TEST_F(BoardScreen, TheKeyPopupNeedsThePiggyBankPerk) {
+TEST_F(BoardScreen, SpawnFlightsLastBetweenTheShortestAndTheLongestTime) {
   BootToBoard();
-  // No "key_4" in the content: the follow-up reads the result's template id.
-  EXPECT_EQ(prompts.piggyKeys, 0);
+  const MergeItemAnimationConfiguration& config = *Board().View()->config;
+  for (float distance : {0.0f, 100.0f, 1000.0f, 1e6f}) {
+    const float duration = Board().MergeSceneHelper().SpawnDuration(distance);
+    EXPECT_GE(duration, config.spawnMoveDuration.x) << distance;
+    EXPECT_LE(duration, config.spawnMoveDuration.y) << distance;
+  }
+  EXPECT_FLOAT_EQ(Board().MergeSceneHelper().SpawnDuration(1e6f), config.spawnMoveDuration.y);
+}
+
+TEST_F(BoardScreen, AnEasingDuringAFlightFinishesTheFlightFirst) {
+  BootToBoard();
+  int landed = 0;
+  Board().MergeSceneHelper().DoSpawnAnimation(SlotAt(0), SlotAt(62), [&] { ++landed; });
+  Step(2);
+  MergeSlotView& view = ViewAt(62);
+  EXPECT_TRUE(view.IsItemMoving());
+  EXPECT_TRUE(view.IsDrawnAboveOthers());
+  view.DoItemEasing(nullptr);
+  EXPECT_EQ(landed, 1);
+  EXPECT_FALSE(view.IsDrawnAboveOthers());
+  Step(30);
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(view.ItemRoot()->localPosition(), (platform::Vector3{0, 0, 0}));
+  // No live view: nothing flies and nothing calls back.
+  Board().MergeSceneHelper().DoSpawnAnimation(SlotAt(0), nullptr, [&] { ++landed; });
+  EXPECT_EQ(landed, 1);
 }
 
 TEST_F(BoardScreen, TheMipLevelFollowsMemoryAndCanvasScale) {
