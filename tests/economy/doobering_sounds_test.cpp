@@ -12,6 +12,7 @@
 #include "economy/doobering/doobering_service.h"
 #include "economy/doobering/resource_doobering_helper.h"
 #include "economy/economy_types.h"
+#include "missions/missions_types.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 #include "tests/economy/doobering_fixture.h"
@@ -25,6 +26,7 @@ class DooberingSounds : public testing::AudioServiceFixture {
   void SetUp() override {
     AudioServiceFixture::SetUp();
     RegisterEconomyTypes();
+    RegisterMissionsTypes();
     platform::PolyRegistry<IDooberingAgentConfig>::Get().Register<testing::StepAgentConfig>(
         "StepAgentConfig");
     StartService<SignalBusService>();

@@ -29,6 +29,7 @@
 #include "merge_engine/sequences/item_sequence.h"
 #include "merge_engine/serialization/initial_inventory_layout.h"
 #include "merge_engine/serialization/inventory_serialization.h"
+#include "missions/missions_types.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
 #include "tests/merge_engine/merge_engine_fixtures.h"
@@ -46,6 +47,7 @@ class FirstContent : public testing::GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();  // the real collection lists the UI folder's configs too
     RegisterEconomyTypes();
+    RegisterMissionsTypes();
     platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
     configs_ = &StartService<ConfigService>();
     platform::ConfigsCollection::Reload();

@@ -13,6 +13,7 @@
 #include "frame/utils/asset_factory.h"
 #include "merge_board/merge_board_types.h"
 #include "merge_engine/merge_engine_types.h"
+#include "missions/missions_types.h"
 #include "platform/audio/audio_middleware.h"
 #include "tests/support/game_services_fixture.h"
 #include "ui/audio/audio_middleware_provider.h"
@@ -30,6 +31,7 @@ class AudioServiceFixture : public GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();
     RegisterEconomyTypes();
+    RegisterMissionsTypes();
     ApplicationLifecycle::Create();
   }
 

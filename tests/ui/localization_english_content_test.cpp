@@ -14,6 +14,7 @@
 #include "frame/time/timespan_extensions.h"
 #include "merge_board/items/merge_item_service.h"
 #include "merge_board/merge_board_types.h"
+#include "missions/missions_types.h"
 #include "platform/engine/configs_collection.h"
 #include "tests/support/game_services_fixture.h"
 #include "ui/localization/localization_service.h"
@@ -32,6 +33,7 @@ class EnglishContent : public testing::GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();
     RegisterEconomyTypes();
+    RegisterMissionsTypes();
     platform::ConfigsCollection::Reload();
     StartService<ConfigService>();
     StartService<SignalBusService>();

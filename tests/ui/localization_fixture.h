@@ -18,6 +18,7 @@
 #include "frame/time/time_formatter_letters.h"
 #include "frame/time/timespan_extensions.h"
 #include "merge_board/merge_board_types.h"
+#include "missions/missions_types.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
 #include "platform/engine/device.h"
@@ -51,6 +52,7 @@ class LocalizationFixture : public GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();
     RegisterEconomyTypes();
+    RegisterMissionsTypes();
     content_ = dataDir() / "content";
     std::filesystem::create_directories(content_ / "configs");
     std::filesystem::create_directories(content_ / "resources" / "Localization");

@@ -22,6 +22,7 @@
 #include "frame/scenes/scene_view.h"
 #include "frame/scenes/scene_widgets.h"
 #include "frame/time/time_service.h"
+#include "missions/missions_types.h"
 #include "platform/canvas/canvas.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
@@ -104,6 +105,7 @@ class UiTestSceneFixture : public GameServicesFixture {
     FrameConfigTypes::Register();
     RegisterUiTypes();
     RegisterEconomyTypes();
+    RegisterMissionsTypes();
     content_ = dataDir() / "ui_content";
     std::filesystem::create_directories(content_ / "resources" / "UIStates");
     std::filesystem::create_directories(content_ / "configs");
