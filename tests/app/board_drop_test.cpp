@@ -122,9 +122,13 @@ TEST_F(BoardDrop, EachKindOfDrop) {
     EXPECT_EQ(Board().SelectedMergeSlotView() == &ViewAt(B), drop.targetSelected);
     const bool merged = std::string(drop.name) == "merge" || std::string(drop.name) == "locked twin";
     EXPECT_EQ(TrackingMetaData::Current()->MergesDone - merges, merged ? 1 : 0);
-    if (merged) EXPECT_FALSE(SlotAt(B)->Item()->HasComponent<LockedComponent>());
+    if (merged) {
+      EXPECT_FALSE(SlotAt(B)->Item()->HasComponent<LockedComponent>());
+    }
     // A slot emptied by a merge keeps its root where the item was dropped.
-    if (At(A) != "-") EXPECT_EQ(ViewAt(A).ItemRoot()->localPosition(), (platform::Vector3{0, 0, 0}));
+    if (At(A) != "-") {
+      EXPECT_EQ(ViewAt(A).ItemRoot()->localPosition(), (platform::Vector3{0, 0, 0}));
+    }
   }
 }
 
