@@ -107,3 +107,57 @@ TEST_F(BoardActions, DynamicSlotLinksPickTheirSlotsLowestTierFirst) {
 
 }  // namespace
 }  // namespace hollin
+
+namespace hollin {
+namespace {
+
+struct TrackingDouble final : ITrackingHook {
+  std::vector<std::string> events;
+  // Only the board's own event.
+  void TrackEvent(std::string_view name, const Parameters& parameters) override {
+    if (name != "consumeitem") return;
+    std::string line(name);
+    for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+    events.push_back(line);
+  }
+};
+
+class BoardTracking : public testing::BoardFixture {
+ protected:
+  void TearDown() override {
+    Hook<ITrackingHook>::ResetIf(&tracking);
+    BoardFixture::TearDown();
+  }
+  TrackingDouble tracking;
+};
+
+TEST_F(BoardTracking, UsedItemsAreTrackedOnlyWhenTheyDoSomething) {
+  BootToBoard();
+  Hook<ITrackingHook>::Set(&tracking);
+  Tap(21);
+  Tap(21);
+  EXPECT_EQ(tracking.events, (std::vector<std::string>{"consumeitem itemid=coin_0 amountgained=1"}));
+  tracking.events.clear();
+
+  // The upgrade booster never asks; it is tracked when it changed something.
+  Tap(17);
+  Tap(17);
+  const bool applied = At(17) == "-";
+  EXPECT_EQ(tracking.events.size(), applied ? 1u : 0u);
+  if (applied) {
+    EXPECT_EQ(tracking.events.front(), "consumeitem itemid=upgrade_0");
+  }
+  const PopupsSceneController* popups = PopupsSceneController::Get();
+  EXPECT_TRUE(popups == nullptr || popups->PopupConfig() == nullptr);
+  tracking.events.clear();
+
+  // A time skip with nothing to skip is not tracked.
+  Put(6, "");
+  Put(13, "");
+  Tap(14);
+  Tap(14);
+  EXPECT_TRUE(tracking.events.empty());
+}
+
+}  // namespace
+}  // namespace hollin
