@@ -76,7 +76,7 @@ void AddFrameBootEntries(BootTable& table) {
   table.AddStep(T::REGISTER_EVENT_SYSTEM, Step(T::REGISTER_EVENT_SYSTEM, &BootSteps::registerEventSystem))
       .After("ConfigOverridesService")
       .RightAfter("InputService");
-  table.AddService<FeatureService>("FeatureService").After("InventoryService");
+  table.AddService<FeatureService>("FeatureService").After("InventoryService", "GameDataService");
   // The game services all start before it, the scenes all load after it.
   table.AddStep(T::ON_BEFORE_SCENES_LOAD, Step(T::ON_BEFORE_SCENES_LOAD, &BootSteps::onBeforeScenesLoad))
       .After("FeatureService", "GraphicsGroupService");

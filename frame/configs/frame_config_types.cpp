@@ -9,6 +9,7 @@
 #include "frame/configs/interface_config.h"
 #include "frame/configs/object_values.h"
 #include "frame/configs/string_value.h"
+#include "frame/features/feature_conditions_config.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 #include "platform/render/ui_look.h"
@@ -26,6 +27,7 @@ void FrameConfigTypes::Register() {
   ConfigsCollection::RegisterType<InterfaceConfig>("InterfaceConfig");
   ConfigsCollection::RegisterType<GameInitialValuesSetup>("GameInitialValuesSetup");
   ConfigsCollection::RegisterType<ApplicationQuitConfig>("ApplicationQuitConfig");
+  ConfigsCollection::RegisterType<FeatureConditionsConfig>("FeatureConditionsConfig");
   platform::render::UiLook::RegisterType();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "conditions/conditions_types.h"
 #include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
@@ -47,6 +48,7 @@ class FirstContent : public testing::GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();  // the real collection lists the UI folder's configs too
     RegisterEconomyTypes();
+    RegisterConditionsTypes();
     RegisterMissionsTypes();
     platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
     configs_ = &StartService<ConfigService>();

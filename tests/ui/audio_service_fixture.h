@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "conditions/conditions_types.h"
 #include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
@@ -31,6 +32,7 @@ class AudioServiceFixture : public GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();
     RegisterEconomyTypes();
+    RegisterConditionsTypes();
     RegisterMissionsTypes();
     ApplicationLifecycle::Create();
   }

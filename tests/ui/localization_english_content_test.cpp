@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "conditions/conditions_types.h"
 #include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
@@ -33,6 +34,7 @@ class EnglishContent : public testing::GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();
     RegisterEconomyTypes();
+    RegisterConditionsTypes();
     RegisterMissionsTypes();
     platform::ConfigsCollection::Reload();
     StartService<ConfigService>();

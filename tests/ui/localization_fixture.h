@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "conditions/conditions_types.h"
 #include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
@@ -52,6 +53,7 @@ class LocalizationFixture : public GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();
     RegisterEconomyTypes();
+    RegisterConditionsTypes();
     RegisterMissionsTypes();
     content_ = dataDir() / "content";
     std::filesystem::create_directories(content_ / "configs");

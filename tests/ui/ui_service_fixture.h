@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "conditions/conditions_types.h"
 #include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
@@ -105,6 +106,7 @@ class UiTestSceneFixture : public GameServicesFixture {
     FrameConfigTypes::Register();
     RegisterUiTypes();
     RegisterEconomyTypes();
+    RegisterConditionsTypes();
     RegisterMissionsTypes();
     content_ = dataDir() / "ui_content";
     std::filesystem::create_directories(content_ / "resources" / "UIStates");
