@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "conditions/conditions_types.h"
 #include "economy/economy_types.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/frame_config_types.h"
@@ -24,6 +25,7 @@ class RealContentFixture : public GameServicesFixture {
     RegisterMergeBoardTypes();
     RegisterUiTypes();
     RegisterEconomyTypes();
+    RegisterConditionsTypes();
     RegisterMissionsTypes();
     platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
     platform::ConfigsCollection::Reload();
