@@ -13,6 +13,7 @@
 #include "platform/engine/engine.h"
 #ifdef HOLLIN_HAS_DESKTOP
 #include "app/desktop_front_end.h"
+#include "platform/canvas/canvas_draw_version.h"
 #include "platform/desktop/canvas_draws.h"
 #include "platform/engine/debug.h"
 #include "platform/render/frame_draw_list.h"
@@ -48,8 +49,10 @@ std::optional<FrontEndKind> ChooseFrontEnd(const CommandLine& options) {
 std::unique_ptr<FrontEnd> MakeFrontEnd(FrontEndKind kind, const CommandLine& options) {
 #ifdef HOLLIN_HAS_DESKTOP
   // With the desktop renderer built in, the canvases are laid out into the draw list whichever front
-  // end runs: headless too, the draw list is what tests and tools read of a frame.
-  platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws);
+  // end runs: headless too, the draw list is what tests and tools read of a frame. A frame in which no
+  // canvas changed keeps the last list.
+  platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws,
+                                             &platform::ui::CanvasDrawVersion);
   if (kind == FrontEndKind::Offscreen) {
     try {
       return std::make_unique<DesktopFrontEnd>(options, /*offscreen=*/true);
