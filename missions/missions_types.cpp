@@ -1,5 +1,7 @@
 #include "missions/missions_types.h"
 
+#include "city/missions/city_mission_properties.h"
+#include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "missions/configs/mission_chain.h"
 #include "missions/graph/mission_graph.h"
 #include "missions/graph/mission_nodes.h"
@@ -33,7 +35,12 @@ void RegisterAll() {
   rewards.Register<ItemReward>("ItemReward");
   rewards.Register<CurrencyReward>("CurrencyReward");
 
-  PolyRegistry<ICustomMissionProperties>::Get().Register<MissionGroupProperties>("MissionGroupProperties");
+  auto& properties = PolyRegistry<ICustomMissionProperties>::Get();
+  properties.Register<MissionGroupProperties>("MissionGroupProperties");
+  // The town's and live operations' properties that missions read; their features fill them in.
+  properties.Register<LandmarkMissionProperties>("LandmarkMissionProperties");
+  properties.Register<AreaUnlockMissionProperties>("AreaUnlockMissionProperties");
+  properties.Register<MergeEventHouseUpgradeMissionProperty>("MergeEventHouseUpgradeMissionProperty");
 
   auto& nodes = PolyRegistry<platform::graph::Node>::Get();
   nodes.Register<MissionNode>("MissionNode");
@@ -45,6 +52,9 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<MissionChain>("MissionChain");
   ConfigsCollection::RegisterType<TogglingStep>("TogglingStep");
   ConfigsCollection::RegisterType<StateToggleContainerConfig>("StateToggleContainerConfig");
+  ConfigsCollection::RegisterType<LandmarkConfig>("LandmarkConfig");
+  ConfigsCollection::RegisterType<AreaConfig>("AreaConfig");
+  ConfigsCollection::RegisterType<MergeEventConfigEntry>("MergeEventConfigEntry");
 }
 
 }  // namespace

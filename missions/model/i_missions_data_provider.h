@@ -23,4 +23,10 @@ class IMissionsDataProvider {
   virtual int GetUsableItemsAmount(const std::string& templateId) const = 0;
 };
 
+// The provider the mission manager writes to: a completion joins the completed set at once.
+class ICompletingMissionsDataProvider : public IMissionsDataProvider {
+ public:
+  virtual void AddCompletedMission(const std::string& missionId) = 0;
+};
+
 }  // namespace hollin
