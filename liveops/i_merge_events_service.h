@@ -7,6 +7,17 @@
 
 namespace hollin {
 
+struct MergeEventObjective {
+  std::string ItemTemplateId;
+  int Required = 0;
+  int Available = 0;
+};
+
+struct MergeEventObjectives {
+  std::vector<MergeEventObjective> Objectives;
+  bool IsComplete = false;
+};
+
 class IMergeEventsService {
  public:
   virtual ~IMergeEventsService() = default;
@@ -14,6 +25,10 @@ class IMergeEventsService {
   // The template ids of the running event's saved `currentRewards` (rewards not handed out yet); empty
   // without an event.
   virtual std::vector<std::string> ActiveEventCurrentRewards() const { return {}; }
+  // The objectives of the running event's current level; empty without an event.
+  virtual MergeEventObjectives GetActiveEventObjectives() const { return {}; }
+  // Re-checks the running event's objectives.
+  virtual void CheckEventObjectiveCompletion() {}
 };
 
 }  // namespace hollin

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "merge_engine/configs/item_config.h"
 
@@ -19,6 +20,11 @@ struct ItemMissionInfo {
   std::set<std::string> UsableByCompletableLandmarkMissions;
   bool UsableByMergeEventObjective = false;
   bool CompletesMergeEventObjective = false;
+
+  void SetItem(ItemConfigPtr config) { ItemConfig = std::move(config); }
+  void SetTotalAvailable(int amount) { TotalAvailable = amount; }
+  void AddRequired(int amount) { TotalRequired += amount; }
+  void Reset() { *this = ItemMissionInfo{}; }
 };
 
 }  // namespace hollin

@@ -1,0 +1,349 @@
+#include "missions/service/mission_service.h"
+
+#include <algorithm>
+
+#include "economy/currency/currency_updated_signal.h"
+#include "frame/boot/boot_scene_controller.h"
+#include "frame/configs/config_service.h"
+#include "frame/hooks/frame_hooks.h"
+#include "frame/log/log.h"
+#include "frame/signals/game_loaded_signal.h"
+#include "frame/signals/signal_bus_service.h"
+#include "liveops/i_merge_events_service.h"
+#include "merge_board/grids/inventory_service.h"
+#include "merge_board/items/merge_item_service.h"
+#include "merge_board/lookups/inventory_queries.h"
+#include "merge_board/scene/merge_scene_controller.h"
+#include "missions/configs/mission_config.h"
+#include "missions/graph/mission_graph.h"
+#include "missions/i_mission_statistics_hook.h"
+#include "missions/i_missions_view_hook.h"
+#include "missions/mission_updated_signal.h"
+#include "missions/model/i_setup_phase_objective.h"
+#include "missions/objectives/currency_mission_objective.h"
+#include "missions/objectives/item_mission_objective.h"
+#include "platform/engine/json.h"
+#include "save/game_data/game_data_service.h"
+#include "ui/hud/i_board_hud_hook.h"
+#include "ui/xp/player_xp_service.h"
+
+namespace hollin {
+
+namespace json = platform::json;
+
+namespace {
+
+// One progress entry that does not read costs only itself; the rest of the record reads as usual (and a
+// record that does not read at all is set aside by the typed records).
+void DropUnreadableProgressEntries(GameData& data) {
+  const json::Value* saved = data.FindRecord(MissionGameData::SAVE_KEY);
+  if (saved == nullptr || !saved->is_object()) return;
+  auto list = saved->find("missionProgressDataList");
+  if (list == saved->end() || !list->is_array()) return;
+  json::Value kept = json::Value::array();
+  bool dropped = false;
+  std::size_t index = 0;
+  for (const json::Value& entry : *list) {
+    try {
+      (void)json::FromValue<MissionProgressData>(entry);
+      kept.push_back(entry);
+    } catch (const json::JsonError& error) {
+      dropped = true;
+      Log::Error(
+          "MissionService: {0} entry {1} of missionProgressDataList does not read ({2}); it is dropped",
+          MissionGameData::SAVE_KEY, index, std::string(error.what()));
+    }
+    ++index;
+  }
+  if (!dropped) return;
+  json::Value record = *saved;
+  record["missionProgressDataList"] = std::move(kept);
+  data.SetRecord(MissionGameData::SAVE_KEY, std::move(record));
+}
+
+bool ItemsOfMainGridsCount() {
+  InventoryService* inventory = InventoryService::TryGet();
+  return inventory == nullptr || inventory->IsMainGridActive() || inventory->IsExtraInventoryActive();
+}
+
+}  // namespace
+
+void HandleItemsAndMissionsChangesCommand::Execute() {
+  MissionService* missions = MissionService::TryGet();
+  if (missions != nullptr) missions->CheckForMissionCompletability();
+  InventoryService* inventory = InventoryService::TryGet();
+  if (inventory != nullptr && inventory->IsEventGridActive()) {
+    Hook<IMergeEventsService>::Get().CheckEventObjectiveCompletion();
+  }
+  Hook<IMissionsViewHook>::Get().UpdateMissionsView(nullptr);
+  Hook<IBoardHudHook>::Get().RefreshMergeItemInfo();
+  if (MergeSceneController* board = MergeSceneController::Get())
+    board->UpdateSlotViews(SlotViewsAnimation::ForceNone);
+}
+
+MissionService::MissionService() = default;
+MissionService::~MissionService() = default;
+
+MissionGraph* MissionService::ChooseGraph() {
+  ConfigService* configs = ConfigService::TryGet();
+  if (configs == nullptr) return nullptr;
+  const std::string remote = Hook<IRemoteValuesHook>::Get().GetStringValue(REMOTE_GRAPH_NAME_KEY);
+  const std::string name = !remote.empty() && configs->Has<MissionGraph>(remote) ? remote : GRAPH_NAME;
+  if (!configs->Has<MissionGraph>(name)) {
+    Log::Error("MissionService: the configs hold no MissionGraph named {0}; no mission is offered", name);
+    return nullptr;
+  }
+  // The graph keeps only caches of its own; the player state lives in the record.
+  auto& graph = const_cast<MissionGraph&>(configs->Load<MissionGraph>(name));
+  graphName_ = graph.name();
+  return &graph;
+}
+
+platform::async::Task<> MissionService::Start() {
+  GameDataService* save = GameDataService::TryGet();
+  if (save != nullptr) {
+    DropUnreadableProgressEntries(save->Data());
+    record_ = &save->RegisterRecord<MissionGameData>(MissionGameData::SAVE_KEY);
+  } else {
+    record_ = &fresh_;
+  }
+  graph_ = ChooseGraph();
+  InventoryService* inventory = InventoryService::TryGet();
+  if (graph_ != nullptr) {
+    provider_ =
+        std::make_unique<MissionsDataProvider>(*graph_, *record_, save ? &save->Data() : nullptr, inventory);
+    manager_ = std::make_unique<MissionManager>(*graph_, *record_, *provider_);
+    manager_->OnMissionUpdated +=
+        platform::Delegate<void(MissionPtr)>::From(this, &MissionService::OnManagerUpdated);
+    manager_->OnMissionFirstActivation +=
+        platform::Delegate<void(MissionPtr)>::From(this, &MissionService::OnManagerFirstActivation);
+  }
+  if (PlayerXpService* xp = PlayerXpService::TryGet()) {
+    xp->OnPlayerLeveledUp += platform::Delegate<void(int)>::From(this, &MissionService::OnLeveledUp);
+    levelUpSubscribed_ = true;
+  }
+  if (SignalBusService* bus = SignalBusService::TryGet()) bus_ = &bus->SignalBus();
+  MissionInfoManager::Sources sources;
+  sources.missions = [this] { return Missions(); };
+  sources.activeItemAmounts = [this](const IMission& mission) {
+    std::vector<std::pair<ItemConfigPtr, int>> amounts;
+    for (auto& [config, amount] : GetItemAmountsFromActiveObjectives(mission))
+      amounts.emplace_back(config, amount);
+    return amounts;
+  };
+  sources.usableAmount = [](const std::string& id) {
+    InventoryService* boards = InventoryService::TryGet();
+    return boards != nullptr ? InventoryQueries::GetUsableItemsAmountInMainGrids(*boards, id) : 0;
+  };
+  sources.findConfig = [](const std::string& id) -> ItemConfigPtr {
+    MergeItemService* items = MergeItemService::TryGet();
+    if (items == nullptr) return nullptr;
+    ItemConfigPtr config = items->FindConfigForTemplate(id);
+    return std::dynamic_pointer_cast<const MergeItemConfig>(config) ? config : nullptr;
+  };
+  infoManager_ = std::make_unique<MissionInfoManager>(std::move(sources), bus_);
+  if (bus_ != nullptr) {
+    bus_->Subscribe(this, &MissionService::OnCurrencyUpdated, InvokeTime::Immediate);
+    bus_->Subscribe(this, &MissionService::OnGameLoaded, InvokeTime::Immediate);
+    subscribed_ = true;
+  }
+  Hook<IItemsAndMissionsChangesHook>::Set(this);
+  Hook<IMissionInfoManagerHook>::Set(infoManager_.get());
+  Hook<IMissionBookmarksHook>::Set(this);
+  co_return;
+}
+
+void MissionService::Dispose() {
+  AbstractService::Dispose();
+  Hook<IItemsAndMissionsChangesHook>::ResetIf(this);
+  Hook<IMissionBookmarksHook>::ResetIf(this);
+  if (infoManager_) Hook<IMissionInfoManagerHook>::ResetIf(infoManager_.get());
+  if (manager_) {
+    manager_->OnMissionUpdated -=
+        platform::Delegate<void(MissionPtr)>::From(this, &MissionService::OnManagerUpdated);
+    manager_->OnMissionFirstActivation -=
+        platform::Delegate<void(MissionPtr)>::From(this, &MissionService::OnManagerFirstActivation);
+  }
+  if (levelUpSubscribed_) {
+    if (PlayerXpService* xp = PlayerXpService::TryGet())
+      xp->OnPlayerLeveledUp -= platform::Delegate<void(int)>::From(this, &MissionService::OnLeveledUp);
+    levelUpSubscribed_ = false;
+  }
+  if (subscribed_ && bus_ != nullptr) {
+    bus_->Unsubscribe(this, &MissionService::OnCurrencyUpdated, InvokeTime::Immediate);
+    if (!gameLoadedHeard_) bus_->Unsubscribe(this, &MissionService::OnGameLoaded, InvokeTime::Immediate);
+  }
+  subscribed_ = false;
+  if (infoManager_) infoManager_->Dispose();
+}
+
+std::vector<MissionService::MissionPtr> MissionService::Missions() const {
+  return manager_ ? manager_->Missions() : std::vector<MissionPtr>{};
+}
+
+void MissionService::Refresh() {
+  if (manager_) manager_->RefreshActiveMissions();
+}
+
+void MissionService::CheckForMissionCompletability() {
+  // While an event board is active the graph missions keep their last state.
+  if (manager_ && ItemsOfMainGridsCount()) manager_->CheckForMissionCompletability();
+}
+
+void MissionService::HandleItemsAndMissionsChanges() {
+  HandleItemsAndMissionsChangesCommand command;
+  command.Execute();
+}
+
+void MissionService::OnCurrencyUpdated(const CurrencyUpdatedSignal&) {
+  const BootSceneController* boot = BootSceneController::Get();
+  if (boot == nullptr || !boot->LoadingComplete()) return;
+  CheckForMissionCompletability();
+}
+
+void MissionService::OnGameLoaded(const GameLoadedSignal&) {
+  if (gameLoadedHeard_) return;
+  gameLoadedHeard_ = true;
+  if (bus_ != nullptr) bus_->Unsubscribe(this, &MissionService::OnGameLoaded, InvokeTime::Immediate);
+  Refresh();
+}
+
+void MissionService::OnLeveledUp(int) {
+  Refresh();
+}
+
+void MissionService::OnManagerUpdated(MissionPtr mission) {
+  HandleMissionUpdated(mission);
+}
+
+void MissionService::OnManagerFirstActivation(MissionPtr mission) {
+  OnMissionFirstActivation.Invoke(mission);
+}
+
+void MissionService::HandleMissionUpdated(const MissionPtr& mission) {
+  OnMissionUpdated.Invoke(mission);
+  if (bus_ != nullptr) bus_->Fire(MissionUpdatedSignal{mission});
+  if (GameDataService* save = GameDataService::TryGet()) save->Serialize(false);
+}
+
+void MissionService::CompleteMission(const std::string& missionId) {
+  MissionPtr mission = GetActiveMissionById(missionId);
+  if (!mission || !manager_) {
+    Log::Error("Mission " + missionId + " not available for completion.");
+    return;
+  }
+  manager_->CompleteMission(mission);
+  Hook<IMissionStatisticsHook>::Get().IncreaseCounter(MISSIONS_COMPLETED_COUNTER, 1);
+}
+
+MissionService::MissionPtr MissionService::GetActiveMissionById(const std::string& missionId) const {
+  for (const MissionPtr& mission : Missions()) {
+    if (mission->Id() == missionId) return mission;
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<IReward>> MissionService::GetRewards(const std::string& missionId) const {
+  MissionPtr mission = GetActiveMissionById(missionId);
+  if (!mission) {
+    Log::Error("Mission " + missionId + " not available.");
+    return {};
+  }
+  const auto* config = dynamic_cast<const MissionConfig*>(&mission->MissionConfig());
+  return config != nullptr ? config->Rewards() : std::vector<std::shared_ptr<IReward>>{};
+}
+
+std::vector<std::shared_ptr<IReward>> MissionService::GetCompletedMissionRewards() const {
+  std::vector<std::shared_ptr<IReward>> rewards;
+  if (!provider_ || graph_ == nullptr) return rewards;
+  for (const std::string& id : provider_->GetCompletedMissionIds()) {
+    const auto* config = dynamic_cast<const MissionConfig*>(graph_->GetMissionConfigById(id));
+    if (config != nullptr) rewards.insert(rewards.end(), config->Rewards().begin(), config->Rewards().end());
+  }
+  return rewards;
+}
+
+void* MissionService::GetMissionData(const IMission& mission) const {
+  if (dynamic_cast<const Mission*>(&mission) == nullptr) return nullptr;
+  return record_->FindProgress(mission.Id());
+}
+
+void MissionService::SetSerializedMissionPhase(const IMission& mission, MissionPhase phase) {
+  if (auto* entry = static_cast<MissionProgressData*>(GetMissionData(mission))) entry->missionPhase = phase;
+}
+
+void MissionService::SetupMissionObjectivesForNewPhase(const IMission& mission, MissionPhase phase) {
+  void* data = GetMissionData(mission);
+  for (const auto& objective : mission.MissionConfig().MissionObjectives()) {
+    if (!objective || objective->RelevantMissionPhase() != phase) continue;
+    if (auto* setup = dynamic_cast<ISetupPhaseObjective*>(objective.get()))
+      setup->SetupForInitialMissionPhase(data);
+  }
+}
+
+namespace {
+
+template <class Objectives>
+std::vector<std::pair<std::shared_ptr<const MergeItemConfig>, int>> ItemAmounts(
+    const Objectives& objectives) {
+  std::vector<std::pair<std::shared_ptr<const MergeItemConfig>, int>> amounts;
+  MergeItemService* items = MergeItemService::TryGet();
+  for (const ItemMissionObjective* objective : objectives) {
+    if (objective == nullptr) continue;
+    for (const auto& [item, amount] : objective->GetObjectives()) {
+      if (item == nullptr) continue;
+      auto config = items != nullptr ? items->FindMergeItemConfigForTemplate(item->TemplateId()) : nullptr;
+      amounts.emplace_back(std::move(config), amount);
+    }
+  }
+  return amounts;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::shared_ptr<const MergeItemConfig>, int>>
+MissionService::GetItemAmountsFromAllObjectives(const IMission& mission) const {
+  std::vector<const ItemMissionObjective*> objectives;
+  for (const auto& objective : mission.MissionConfig().MissionObjectives()) {
+    objectives.push_back(dynamic_cast<const ItemMissionObjective*>(objective.get()));
+  }
+  return ItemAmounts(objectives);
+}
+
+std::vector<std::pair<std::shared_ptr<const MergeItemConfig>, int>>
+MissionService::GetItemAmountsFromActiveObjectives(const IMission& mission) const {
+  return ItemAmounts(mission.GetActiveObjectives<ItemMissionObjective>());
+}
+
+std::vector<std::pair<std::string, int>> MissionService::GetActiveCurrencyObjectives(
+    const IMission& mission) const {
+  std::vector<std::pair<std::string, int>> pairs;
+  for (const CurrencyMissionObjective* objective : mission.GetActiveObjectives<CurrencyMissionObjective>()) {
+    for (auto& pair : objective->GetObjectives()) pairs.push_back(std::move(pair));
+  }
+  return pairs;
+}
+
+std::vector<ItemMissionObjective*> MissionService::GetActiveItemMissionObjectives() const {
+  std::vector<ItemMissionObjective*> objectives;
+  for (const MissionPtr& mission : Missions()) {
+    if (!mission->MainProgressionMission() && !mission->IsBookmarkedMission()) continue;
+    for (ItemMissionObjective* objective : mission->GetActiveObjectives<ItemMissionObjective>()) {
+      objectives.push_back(objective);
+    }
+  }
+  return objectives;
+}
+
+const std::vector<std::string>& MissionService::GetBookmarkedLandmarkIds() const {
+  static const std::vector<std::string> none;
+  return record_ != nullptr ? record_->BookmarkedLandmarkIds() : none;
+}
+void MissionService::AddBookmarkedLandmarkId(const std::string& landmarkId) {
+  record_->AddBookmarkedLandmarkId(landmarkId);
+}
+void MissionService::RemoveBookmarkedLandmarkId(const std::string& landmarkId) {
+  record_->RemoveBookmarkedLandmarkId(landmarkId);
+}
+
+}  // namespace hollin

@@ -1,0 +1,118 @@
+#pragma once
+// The one way the game reaches its missions. At start it picks the graph (the remote
+// "remote_graph_name" when the configs hold a graph of that name, else "MissionGraph"), builds the data
+// view, the graph mission manager and the item mission info, and installs itself behind the board's
+// mission hooks. It refreshes the active missions on the loaded game, on every level-up and when the
+// HUD asks (the application became active); it rechecks completability on currency changes once
+// loading is complete, and every mission update becomes a MissionUpdatedSignal and a save.
+//
+// Daily missions, time phases and auto-play stories come with their own features; until then there
+// are none.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/services/abstract_service.h"
+#include "missions/i_items_and_missions_changes_hook.h"
+#include "missions/i_mission_bookmarks_hook.h"
+#include "missions/model/i_mission.h"
+#include "missions/model/mission_game_data.h"
+#include "missions/model/mission_manager.h"
+#include "missions/service/mission_info_manager.h"
+#include "missions/service/missions_data_provider.h"
+#include "platform/engine/event.h"
+
+namespace hollin {
+
+class IReward;
+class ItemMissionObjective;
+class MergeItemConfig;
+class MissionGraph;
+class SignalBus;
+struct CurrencyUpdatedSignal;
+struct GameLoadedSignal;
+
+// Runs after board and mission changes (once per frame, from the inventory service): completability,
+// the merge event's objectives while an event board is active, the missions view, the item info panel
+// and the slot views without animation.
+class HandleItemsAndMissionsChangesCommand {
+ public:
+  void Execute();
+};
+
+class MissionService final : public AbstractService<MissionService>,
+                             public IItemsAndMissionsChangesHook,
+                             public IMissionBookmarksHook {
+ public:
+  using MissionPtr = std::shared_ptr<IMission>;
+  static constexpr const char* GRAPH_NAME = "MissionGraph";
+  static constexpr const char* REMOTE_GRAPH_NAME_KEY = "remote_graph_name";
+  static constexpr const char* DAILYMISSION_REFRESHED_NOTIFICATION = "DailyMissionRefreshedNotification";
+  static constexpr const char* MISSIONS_COMPLETED_COUNTER = "missionsCompleted";
+  static constexpr const char* DAILY_MISSIONS_COMPLETED_COUNTER = "dailyMissionsCompleted";
+
+  MissionService();
+  ~MissionService() override;
+
+  platform::async::Task<> Start() override;
+  void Dispose() override;
+
+  const std::string& GraphName() const { return graphName_; }
+  // Daily missions first (none yet), then the graph missions.
+  std::vector<MissionPtr> Missions() const;
+  void Refresh();
+  void CheckForMissionCompletability();
+  void HandleMissionUpdated(const MissionPtr& mission);
+  void CompleteMission(const std::string& missionId);
+  MissionPtr GetActiveMissionById(const std::string& missionId) const;
+  std::vector<std::shared_ptr<IReward>> GetRewards(const std::string& missionId) const;
+  std::vector<std::shared_ptr<IReward>> GetCompletedMissionRewards() const;
+  // The saved entry of a graph mission; null for other kinds.
+  void* GetMissionData(const IMission& mission) const;
+  void SetSerializedMissionPhase(const IMission& mission, MissionPhase phase);
+  void SetupMissionObjectivesForNewPhase(const IMission& mission, MissionPhase phase);
+  std::vector<std::pair<std::shared_ptr<const MergeItemConfig>, int>> GetItemAmountsFromAllObjectives(
+      const IMission& mission) const;
+  std::vector<std::pair<std::shared_ptr<const MergeItemConfig>, int>> GetItemAmountsFromActiveObjectives(
+      const IMission& mission) const;
+  std::vector<std::pair<std::string, int>> GetActiveCurrencyObjectives(const IMission& mission) const;
+  std::vector<ItemMissionObjective*> GetActiveItemMissionObjectives() const;
+  const std::vector<std::string>& GetBookmarkedLandmarkIds() const override;
+  void AddBookmarkedLandmarkId(const std::string& landmarkId);
+  void RemoveBookmarkedLandmarkId(const std::string& landmarkId);
+  bool IsAvailable() const override { return true; }
+
+  // Null before Start or without a graph.
+  MissionManager* GetMissionManager() const { return manager_.get(); }
+  MissionInfoManager* GetMissionInfoManager() const { return infoManager_.get(); }
+  MissionGameData& Record() const { return *record_; }
+
+  void HandleItemsAndMissionsChanges() override;
+
+  platform::Event<MissionPtr> OnMissionFirstActivation;
+  platform::Event<MissionPtr> OnMissionUpdated;
+
+ private:
+  void OnCurrencyUpdated(const CurrencyUpdatedSignal& signal);
+  void OnGameLoaded(const GameLoadedSignal& signal);
+  void OnLeveledUp(int level);
+  void OnManagerUpdated(MissionPtr mission);
+  void OnManagerFirstActivation(MissionPtr mission);
+  MissionGraph* ChooseGraph();
+
+  std::string graphName_;
+  MissionGraph* graph_ = nullptr;
+  MissionGameData* record_ = nullptr;
+  MissionGameData fresh_;
+  SignalBus* bus_ = nullptr;
+  std::unique_ptr<MissionsDataProvider> provider_;
+  std::unique_ptr<MissionManager> manager_;
+  std::unique_ptr<MissionInfoManager> infoManager_;
+  bool subscribed_ = false;
+  bool levelUpSubscribed_ = false;
+  bool gameLoadedHeard_ = false;
+};
+
+}  // namespace hollin
