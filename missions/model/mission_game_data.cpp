@@ -1,8 +1,42 @@
 #include "missions/model/mission_game_data.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+
+#include "frame/log/log.h"
+#include "platform/engine/json.h"
+#include "save/game_data/game_data.h"
 
 namespace hollin {
+
+namespace json = platform::json;
+
+void MissionGameData::DropUnreadableProgressEntries(GameData& data) {
+  const json::Value* saved = data.FindRecord(MissionGameData::SAVE_KEY);
+  if (saved == nullptr || !saved->is_object()) return;
+  auto list = saved->find("missionProgressDataList");
+  if (list == saved->end() || !list->is_array()) return;
+  json::Value kept = json::Value::array();
+  bool dropped = false;
+  std::size_t index = 0;
+  for (const json::Value& entry : *list) {
+    try {
+      (void)json::FromValue<MissionProgressData>(entry);
+      kept.push_back(entry);
+    } catch (const json::JsonError& error) {
+      dropped = true;
+      Log::Error(
+          "MissionService: {0} entry {1} of missionProgressDataList does not read ({2}); it is dropped",
+          MissionGameData::SAVE_KEY, index, std::string(error.what()));
+    }
+    ++index;
+  }
+  if (!dropped) return;
+  json::Value record = *saved;
+  record["missionProgressDataList"] = std::move(kept);
+  data.SetRecord(MissionGameData::SAVE_KEY, std::move(record));
+}
 
 std::vector<std::string> MissionGameData::ActiveMissions() const {
   std::vector<std::string> ids;

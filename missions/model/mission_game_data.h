@@ -14,6 +14,8 @@
 
 namespace hollin {
 
+class GameData;
+
 class MissionProgressData {
  public:
   MissionProgressData() = default;
@@ -42,6 +44,11 @@ class MissionGameData {
  public:
   static constexpr const char* SAVE_KEY = "missionGameData";
   static constexpr std::size_t MAX_AMOUNT_OF_BOOKMARKED_LANDMARK_MISSIONS = 1;
+
+  // One saved progress entry that does not read costs only itself: it is dropped from the document's
+  // record (logged) before the record is bound; a record that does not read at all is left to the
+  // typed records, which set it aside.
+  static void DropUnreadableProgressEntries(GameData& data);
 
   std::vector<std::string>& CompletedMissionIds() { return completedMissionIds; }
   std::vector<MissionProgressData>& MissionProgressDataList() { return missionProgressDataList; }

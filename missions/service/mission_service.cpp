@@ -33,34 +33,6 @@ namespace json = platform::json;
 
 namespace {
 
-// One progress entry that does not read costs only itself; the rest of the record reads as usual (and a
-// record that does not read at all is set aside by the typed records).
-void DropUnreadableProgressEntries(GameData& data) {
-  const json::Value* saved = data.FindRecord(MissionGameData::SAVE_KEY);
-  if (saved == nullptr || !saved->is_object()) return;
-  auto list = saved->find("missionProgressDataList");
-  if (list == saved->end() || !list->is_array()) return;
-  json::Value kept = json::Value::array();
-  bool dropped = false;
-  std::size_t index = 0;
-  for (const json::Value& entry : *list) {
-    try {
-      (void)json::FromValue<MissionProgressData>(entry);
-      kept.push_back(entry);
-    } catch (const json::JsonError& error) {
-      dropped = true;
-      Log::Error(
-          "MissionService: {0} entry {1} of missionProgressDataList does not read ({2}); it is dropped",
-          MissionGameData::SAVE_KEY, index, std::string(error.what()));
-    }
-    ++index;
-  }
-  if (!dropped) return;
-  json::Value record = *saved;
-  record["missionProgressDataList"] = std::move(kept);
-  data.SetRecord(MissionGameData::SAVE_KEY, std::move(record));
-}
-
 bool ItemsOfMainGridsCount() {
   InventoryService* inventory = InventoryService::TryGet();
   return inventory == nullptr || inventory->IsMainGridActive() || inventory->IsExtraInventoryActive();
@@ -102,7 +74,7 @@ MissionGraph* MissionService::ChooseGraph() {
 platform::async::Task<> MissionService::Start() {
   GameDataService* save = GameDataService::TryGet();
   if (save != nullptr) {
-    DropUnreadableProgressEntries(save->Data());
+    MissionGameData::DropUnreadableProgressEntries(save->Data());
     record_ = &save->RegisterRecord<MissionGameData>(MissionGameData::SAVE_KEY);
   } else {
     record_ = &fresh_;

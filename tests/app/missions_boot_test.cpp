@@ -16,6 +16,7 @@
 #include "missions/service/mission_service.h"
 #include "save/game_data/game_data_service.h"
 #include "tests/app/board_fixture.h"
+#include "ui/xp/player_xp_service.h"
 
 namespace hollin {
 namespace {
@@ -47,6 +48,12 @@ TEST_F(MissionsBoot, TheFirstMissionFromBootToMergeAndBackAfterARestart) {
   const auto wood = Hook<IMissionInfoManagerHook>::Get().GetItemMissionInfo("wood_2");
   ASSERT_TRUE(wood.has_value());
   EXPECT_EQ(wood->UsableByCompletableMissions.count("intro_01"), 1u);
+
+  // A level-up is seen by the objectives in the same frame, before any save.
+  PlayerXpService& xp = PlayerXpService::Get();
+  const int level = xp.Level();
+  xp.SetLevel(level + 3);
+  EXPECT_EQ(service.GetMissionManager()->MissionsDataProvider().GetPlayerLevel(), level + 4);
 
   ClearLogs();
   service.CompleteMission("nope");

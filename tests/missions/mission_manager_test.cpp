@@ -15,6 +15,7 @@
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/objectives/level_mission_objective.h"
 #include "platform/engine/json.h"
+#include "save/game_data/game_data.h"
 #include "tests/missions/missions_test_support.h"
 #include "tests/support/game_services_fixture.h"
 
@@ -157,6 +158,24 @@ TEST_F(Missions, RecordListsAndBookmarks) {
   const auto empty = platform::json::FromValue<MissionGameData>(platform::json::Value::parse("{}"));
   EXPECT_TRUE(empty.completedMissionIds.empty() && empty.missionProgressDataList.empty() &&
               empty.bookmarkedLandmarks.empty());
+}
+
+TEST_F(Missions, OneUnreadableSavedEntryCostsOnlyItself) {
+  GameData document = GameData::NewDocument(0);
+  document.SetRecord(
+      MissionGameData::SAVE_KEY,
+      platform::json::Value::parse(R"({"completedMissionIds":["x"],"missionProgressDataList":[)"
+                                   R"({"missionId":"a","missionPhase":100},{"missionId":5},)"
+                                   R"({"missionId":"c","missionPhase":0}],"later":1})"));
+  MissionGameData::DropUnreadableProgressEntries(document);
+  const auto read =
+      platform::json::FromValue<MissionGameData>(*document.FindRecord(MissionGameData::SAVE_KEY));
+  EXPECT_EQ(read.ActiveMissions(), (Ids{"a", "c"}));
+  EXPECT_EQ(read.completedMissionIds, Ids{"x"});
+  EXPECT_NE(platform::json::ToValue(read).dump().find("\"later\":1"), std::string::npos);
+  ASSERT_EQ(loggedErrors().size(), 1u);
+  EXPECT_NE(loggedErrors()[0].find("entry 1 of missionProgressDataList"), std::string::npos)
+      << loggedErrors()[0];
 }
 
 struct Counted {
