@@ -348,9 +348,12 @@ TEST_F(CurrencyServiceTest, AShortfallCallsBackOrOpensTheNotEnoughPopupOfGemsWhi
   Currencies().TryDeduct("HardCurrency", 25, "test", options);
   EXPECT_EQ(calls, std::vector<std::string>{"not enough"});
 
+  // A new game switches the shop on at load (its condition group holds from the first start).
+  EXPECT_TRUE(FeatureService::Get().IsFeatureEnabled("Shop"));
+  FeatureService::Get().SetFeatureEnabled("Shop", false);
   options.notEnoughCallback = nullptr;
   Currencies().TryDeduct("HardCurrency", 25, "test", options);
-  EXPECT_FALSE(PopupOpen()) << "the shop is off in a new game";
+  EXPECT_FALSE(PopupOpen()) << "the shop is off";
 
   FeatureService::Get().SetFeatureEnabled("Shop", true);
   Currencies().TryDeduct("SoftCurrency", 150, "test", options);
