@@ -21,7 +21,8 @@ MissionPhase NextMissionPhase(MissionPhase phase);
 
 class Mission : public IMission {
  public:
-  Mission(const hollin::MissionConfig& config, const IMissionsDataProvider& provider, MissionGameData& record);
+  Mission(const hollin::MissionConfig& config, const IMissionsDataProvider& provider,
+          MissionGameData& record);
 
   MissionPhase GetMissionPhase() const override { return phase_; }
   void SetMissionPhase(MissionPhase phase) override { phase_ = phase; }

@@ -34,13 +34,16 @@ class MissionContentRules : public testing::GameServicesFixture {
     GraphBuilder::Link(entry, *chain);
   }
 
-  std::vector<std::string> Errors() { return MissionContentCheck::Check(*graph, registry, {"SoftCurrency"}).errors; }
+  std::vector<std::string> Errors() {
+    return MissionContentCheck::Check(*graph, registry, {"SoftCurrency"}).errors;
+  }
 
   // The one error expected, and the words it must name.
   void ExpectOneError(const char* name, const std::vector<std::string>& words) {
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u) << name << ": " << ::testing::PrintToString(errors);
-    for (const std::string& word : words) EXPECT_NE(errors[0].find(word), std::string::npos) << name << ": " << errors[0];
+    for (const std::string& word : words)
+      EXPECT_NE(errors[0].find(word), std::string::npos) << name << ": " << errors[0];
   }
 
   MissionConfig& Config(int i) { return chain->missionChain->missionConfigs[i]; }
