@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,9 @@ TEST_F(BoardDrop, EachKindOfDrop) {
     if (drop.prepare && target) drop.prepare(*target, ViewAt(B));
     Board().SetSelectedMergeSlotView(nullptr);
     const int merges = TrackingMetaData::Current()->MergesDone;
+    TakeSounds();
     Drag(A, B);
+    const std::vector<std::string> sounds = TakeSounds();
     EXPECT_EQ(At(A), drop.expectedFrom);
     EXPECT_EQ(At(B), drop.expectedOnto);
     EXPECT_EQ(ToastMessages(), drop.expectedToasts);
@@ -125,6 +128,10 @@ TEST_F(BoardDrop, EachKindOfDrop) {
     if (merged) {
       EXPECT_FALSE(SlotAt(B)->Item()->HasComponent<LockedComponent>());
     }
+    // A wood_1 made sounds five steps above the first merge sound; a charge stack sounds the first.
+    const auto played = [&](const char* group) { return std::count(sounds.begin(), sounds.end(), group); };
+    EXPECT_EQ(played("tile_merge_t06"), merged ? 1 : 0);
+    EXPECT_EQ(played("tile_merge_t01"), std::string(drop.name) == "charges stack" ? 1 : 0);
     // A slot emptied by a merge keeps its root where the item was dropped.
     if (At(A) != "-") {
       EXPECT_EQ(ViewAt(A).ItemRoot()->localPosition(), (platform::Vector3{0, 0, 0}));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,12 @@
 #include "merge_engine/items/components/item_with_charges_component.h"
 #include "messaging/i_board_prompts_hook.h"
 #include "messaging/i_screen_notifications_hook.h"
+#include "platform/audio/audio_middleware.h"
 #include "platform/engine/transform.h"
 #include "platform/testing/input_sim.h"
 #include "tests/app/game_boot_fixture.h"
+#include "ui/audio/audio_middleware_provider.h"
+#include "ui/audio/audio_service.h"
 #include "ui/hud/i_board_hud_hook.h"
 
 namespace hollin::testing {
@@ -157,6 +161,23 @@ class BoardFixture : public GameBootFixture {
     return messages;
   }
 
+  // The sound groups that started since the last call, oldest first, from the audio service's voice
+  // table. Board sounds play a second, longer than the steps between two calls here.
+  std::vector<std::string> TakeSounds() {
+    std::vector<std::string> groups;
+    auto* provider = dynamic_cast<AudioMiddlewareProvider*>(AudioService::Get().Provider());
+    if (provider == nullptr || provider->Middleware() == nullptr) {
+      ADD_FAILURE() << "the game's audio middleware did not load";
+      return groups;
+    }
+    for (const platform::audio::Voice& voice : provider->Middleware()->Voices()) {
+      if (voice.id <= heardUpTo_) continue;
+      heardUpTo_ = voice.id;
+      groups.push_back(voice.group);
+    }
+    return groups;
+  }
+
   void InstallTutorial() { Hook<ITutorialHook>::Set(&tutorial); }
 
   ToastsDouble toasts;
@@ -166,6 +187,9 @@ class BoardFixture : public GameBootFixture {
   PromptsDouble prompts;
   PerksDouble perks;
   std::unique_ptr<platform::testing::InputSim> input;
+
+ private:
+  std::uint64_t heardUpTo_ = 0;
 };
 
 }  // namespace hollin::testing

@@ -21,14 +21,21 @@ using BoardInput = testing::BoardFixture;
 
 TEST_F(BoardInput, TapsSelectThenActivate) {
   BootToBoard();
-  // The first tap on an item selects it and clears the undo stack.
+  TakeSounds();
+  // The first tap on an item selects it with its sound and clears the undo stack.
   Tap(7);
   EXPECT_EQ(Board().SelectedMergeSlotView(), &ViewAt(7));
   EXPECT_EQ(undo.clears, 1);
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"tile_select"}));
+  // The second goes to the tap chain, silently: a wood has no use, so nothing plays at all.
+  Tap(7);
+  EXPECT_EQ(Board().SelectedMergeSlotView(), &ViewAt(7));
+  EXPECT_EQ(undo.clears, 2);
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{}));
   // A tap on an empty slot clears the selection and keeps the undo stack.
   Tap(40);
   EXPECT_EQ(Board().SelectedMergeSlotView(), nullptr);
-  EXPECT_EQ(undo.clears, 1);
+  EXPECT_EQ(undo.clears, 2);
   // The second tap on the grill activates it: one wood_1 lands in the nearest free slot.
   const std::string before = At(28);
   Tap(2);

@@ -52,6 +52,7 @@ TEST_F(BoardRoad, AFirstSessionOnTheBoardAndTheSameBoardAfterARestart) {
   SignalBus& bus = SignalBusService::Get().SignalBus();
   bus.Subscribe(&counter, &CumulativeCounter::On, InvokeTime::Immediate);
   const int merges = TrackingMetaData::Current()->MergesDone;
+  TakeSounds();
   input->TouchBegin(0, Centre(7));
   Step();
   for (int i = 1; i <= 6; ++i) {
@@ -62,6 +63,8 @@ TEST_F(BoardRoad, AFirstSessionOnTheBoardAndTheSameBoardAfterARestart) {
   input->TouchEnd(0, Centre(8));
   Step();
   EXPECT_EQ(counter.grids, (std::vector<std::string>{"main"}));
+  // wood_1 is tier 1 of eight wood tiers: five steps above tile_merge_t01.
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"tile_merge_t06"}));
   bus.Unsubscribe(&counter, &CumulativeCounter::On, InvokeTime::Immediate);
   Step(30);
   EXPECT_EQ(At(8), "wood_1");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,9 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/layout_group.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/engine/configs_collection.h"
 #include "platform/engine/device.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/player_prefs.h"
 #include "tests/app/board_fixture.h"
@@ -154,6 +159,80 @@ TEST_F(BoardScreen, TheRatingPromptFollowsItsRules) {
     Put(29, each.merged);
     Drag(28, 29);
     EXPECT_EQ(prompts.ratings, each.expected);
+  }
+}
+
+// The game's content with a key family of two tiers, "key_3" merging into "key_4", which the content
+// itself does not have yet.
+class BoardWithKeys : public testing::BoardFixture {
+ protected:
+  void Configure(platform::EngineOptions& options) override {
+    content_ = dataDir().string() + "-content";
+    std::filesystem::copy(options.contentDir, content_, std::filesystem::copy_options::recursive);
+    std::string collection;
+    std::string registry;
+    for (int tier : {3, 4}) {
+      const std::string id = "key_" + std::to_string(tier);
+      std::ofstream(content_ / "configs/merge_board/items" / (id + ".json"))
+          << R"({"id": ")" << id << R"(", "family": "key", "tier": )" << tier
+          << R"(, "itemSprite": {"$sprite": "wood_3"}})";
+      collection += R"({"type": "MergeItemConfig", "name": ")" + id + R"(", "file": "merge_board/items/)" +
+                    id + R"(.json"},)";
+      registry += R"({"$asset": ")" + id + R"("},)";
+    }
+    InsertAfter(content_ / "configs/collection.json", "[", collection);
+    InsertAfter(content_ / "configs/merge_board/items_registry.json", R"("items": [)", registry);
+    options.contentDir = content_;
+  }
+  void SetUp() override {
+    testing::BoardFixture::SetUp();
+    // The collection is kept for the run: read this content's.
+    platform::ConfigsCollection::Reload();
+  }
+  void TearDown() override {
+    testing::BoardFixture::TearDown();
+    platform::ConfigsCollection::Reload();  // later tests see the game's content again
+    std::error_code ignored;
+    std::filesystem::remove_all(content_, ignored);
+  }
+
+ private:
+  static void InsertAfter(const std::filesystem::path& file, const std::string& marker,
+                          const std::string& text) {
+    std::stringstream read;
+    read << std::ifstream(file).rdbuf();
+    std::string json = read.str();
+    const std::size_t at = json.find(marker);
+    ASSERT_NE(at, std::string::npos) << file;
+    json.insert(at + marker.size(), text);
+    std::ofstream(file) << json;
+  }
+
+  std::filesystem::path content_;
+};
+
+TEST_F(BoardWithKeys, AKey4SchedulesTheKeyPopupOnlyWhileThePerkIsUnlocked) {
+  BootToBoard();
+  struct Case {
+    const char* merged;
+    bool perk;
+    const char* result;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"key_3", false, "key_4", 0},
+      {"key_3", true, "key_4", 1},
+      {"wood_0", true, "wood_1", 0},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.merged) + (each.perk ? " with the perk" : " without the perk"));
+    perks.piggyBank = each.perk;
+    prompts.piggyKeys = 0;
+    Put(28, each.merged);
+    Put(29, each.merged);
+    Drag(28, 29);
+    EXPECT_EQ(At(29), each.result);
+    EXPECT_EQ(prompts.piggyKeys, each.expected);
   }
 }
 
