@@ -33,7 +33,7 @@ std::string UiViewHelper::Tag(std::string_view spriteName, std::string_view suff
 }
 
 std::string UiViewHelper::SpriteTag(std::string_view spriteName, bool curvature) {
-  return Tag(spriteName, curvature ? "" : UI_SPRITE_SUFFIX);
+  return Tag(spriteName, curvature ? "" : UI_VARIANT_SUFFIX);
 }
 
 std::string UiViewHelper::CurrencyTag(CurrencyType currencyType, bool curvature) {
@@ -69,7 +69,7 @@ std::string UiViewHelper::FormatReRollIcon(const InterfaceConfig& config, Curren
 }
 
 std::string UiViewHelper::FormatIcon(std::string_view iconName, bool curvature, bool tintSprites) {
-  return Tag(iconName, curvature ? "" : UI_SPRITE_SUFFIX, tintSprites ? " tint=1" : " tint=0");
+  return Tag(iconName, curvature ? "" : UI_VARIANT_SUFFIX, tintSprites ? " tint=1" : " tint=0");
 }
 
 std::string UiViewHelper::SetColor(std::string_view text, platform::Color color) {

@@ -24,7 +24,7 @@ class UiViewHelper {
  public:
   UiViewHelper() = delete;
 
-  static constexpr const char* UI_SPRITE_SUFFIX = "_ui";
+  static constexpr const char* UI_VARIANT_SUFFIX = "_ui";
   static constexpr const char* NOT_ENOUGH_CASH_KEY = "building_ui_not_enough_cash";
 
   // <sprite name="N_ui">, or <sprite name="N"> with `curvature`.
