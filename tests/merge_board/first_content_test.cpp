@@ -35,6 +35,7 @@
 #include "platform/engine/content_root.h"
 #include "tests/merge_engine/merge_engine_fixtures.h"
 #include "tests/support/game_services_fixture.h"
+#include "tests/support/game_types.h"
 #include "ui/ui_types.h"
 
 namespace hollin {
@@ -44,12 +45,7 @@ class FirstContent : public testing::GameServicesFixture {
  protected:
   void SetUp() override {
     GameServicesFixture::SetUp();
-    FrameConfigTypes::Register();
-    RegisterMergeBoardTypes();
-    RegisterUiTypes();  // the real collection lists the UI folder's configs too
-    RegisterEconomyTypes();
-    RegisterConditionsTypes();
-    RegisterMissionsTypes();
+    testing::RegisterAllGameTypes();  // the real collection lists every folder's configs
     platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
     configs_ = &StartService<ConfigService>();
     platform::ConfigsCollection::Reload();

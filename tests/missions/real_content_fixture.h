@@ -13,6 +13,7 @@
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
 #include "tests/support/game_services_fixture.h"
+#include "tests/support/game_types.h"
 #include "ui/ui_types.h"
 
 namespace hollin::testing {
@@ -21,12 +22,7 @@ class RealContentFixture : public GameServicesFixture {
  protected:
   void SetUp() override {
     GameServicesFixture::SetUp();
-    FrameConfigTypes::Register();
-    RegisterMergeBoardTypes();
-    RegisterUiTypes();
-    RegisterEconomyTypes();
-    RegisterConditionsTypes();
-    RegisterMissionsTypes();
+    testing::RegisterAllGameTypes();
     platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
     platform::ConfigsCollection::Reload();
     configs_ = &StartService<ConfigService>();

@@ -17,6 +17,7 @@
 #include "missions/missions_types.h"
 #include "platform/audio/audio_middleware.h"
 #include "tests/support/game_services_fixture.h"
+#include "tests/support/game_types.h"
 #include "ui/audio/audio_middleware_provider.h"
 #include "ui/audio/audio_service.h"
 #include "ui/ui_types.h"
@@ -27,13 +28,7 @@ class AudioServiceFixture : public GameServicesFixture {
  protected:
   void SetUp() override {
     GameServicesFixture::SetUp();
-    FrameConfigTypes::Register();
-    RegisterMergeEngineTypes();
-    RegisterMergeBoardTypes();
-    RegisterUiTypes();
-    RegisterEconomyTypes();
-    RegisterConditionsTypes();
-    RegisterMissionsTypes();
+    testing::RegisterAllGameTypes();
     ApplicationLifecycle::Create();
   }
 

@@ -18,6 +18,7 @@
 #include "missions/missions_types.h"
 #include "platform/engine/configs_collection.h"
 #include "tests/support/game_services_fixture.h"
+#include "tests/support/game_types.h"
 #include "ui/localization/localization_service.h"
 #include "ui/ui_types.h"
 
@@ -30,12 +31,7 @@ class EnglishContent : public testing::GameServicesFixture {
   void Configure(platform::EngineOptions& options) override { options.isDevelopmentBuild = true; }
   void SetUp() override {
     GameServicesFixture::SetUp();
-    FrameConfigTypes::Register();
-    RegisterMergeBoardTypes();
-    RegisterUiTypes();
-    RegisterEconomyTypes();
-    RegisterConditionsTypes();
-    RegisterMissionsTypes();
+    testing::RegisterAllGameTypes();
     platform::ConfigsCollection::Reload();
     StartService<ConfigService>();
     StartService<SignalBusService>();

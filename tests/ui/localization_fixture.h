@@ -26,6 +26,7 @@
 #include "platform/engine/json.h"
 #include "platform/engine/player_prefs.h"
 #include "tests/support/game_services_fixture.h"
+#include "tests/support/game_types.h"
 #include "ui/localization/language_option.h"
 #include "ui/localization/localization_service.h"
 #include "ui/ui_types.h"
@@ -49,12 +50,7 @@ class LocalizationFixture : public GameServicesFixture {
   void SetUp() override {
     GameServicesFixture::SetUp();
     // All the game's types: teardown reloads the game's own collection.
-    FrameConfigTypes::Register();
-    RegisterMergeBoardTypes();
-    RegisterUiTypes();
-    RegisterEconomyTypes();
-    RegisterConditionsTypes();
-    RegisterMissionsTypes();
+    testing::RegisterAllGameTypes();
     content_ = dataDir() / "content";
     std::filesystem::create_directories(content_ / "configs");
     std::filesystem::create_directories(content_ / "resources" / "Localization");

@@ -31,6 +31,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "tests/support/game_services_fixture.h"
+#include "tests/support/game_types.h"
 #include "ui/game_ui_service.h"
 #include "ui/states/ui_group_name.h"
 #include "ui/ui_types.h"
@@ -103,11 +104,7 @@ class UiTestSceneFixture : public GameServicesFixture {
   void SetUp() override {
     GameServicesFixture::SetUp();
     UiTrace().clear();
-    FrameConfigTypes::Register();
-    RegisterUiTypes();
-    RegisterEconomyTypes();
-    RegisterConditionsTypes();
-    RegisterMissionsTypes();
+    testing::RegisterAllGameTypes();
     content_ = dataDir() / "ui_content";
     std::filesystem::create_directories(content_ / "resources" / "UIStates");
     std::filesystem::create_directories(content_ / "configs");
