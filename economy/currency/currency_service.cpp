@@ -1,7 +1,6 @@
 #include "economy/currency/currency_service.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -22,13 +21,13 @@
 #include "merge_board/saves/saved_record_reader.h"
 #include "platform/engine/application.h"
 #include "platform/engine/json.h"
+#include "platform/engine/text/strings.h"
 #include "save/game_data/game_data.h"
 #include "save/game_data/game_data_records.h"
 #include "save/game_data/game_data_service.h"
 #include "save/remote_config/remote_config_service.h"
 #include "shop/i_shop_scene_hook.h"
 #include "ui/audio/audio_service.h"
-#include "ui/localization/localization_service.h"
 #include "ui/popups/popups_scene_controller.h"
 #include "ui/popups/show_error_popup_command.h"
 
@@ -41,25 +40,6 @@ using Currencies = GameConstants::Currencies;
 constexpr std::string_view CONFIRM_TITLE_KEY = "generic_warning_attention";
 constexpr std::string_view CONFIRM_CONTENT_KEY = "currency_confirm_spend_popup_desc";
 constexpr std::string_view CANCEL_KEY = "generic_cancel";
-
-std::string Trimmed(std::string_view text) {
-  auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-  while (!text.empty() && blank(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return std::string(text);
-}
-
-std::string Localized(std::string_view key, const std::vector<std::string>& values) {
-  if (const LocalizationService* localization = LocalizationService::TryGet())
-    return localization->GetLocalizedText(key, values);
-  return std::string(key);
-}
-
-std::string Lowercase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -95,7 +75,8 @@ void CurrencyService::Dispose() {
 void CurrencyService::InitialisePlayerData(GameData& data) {
   // A new document holds an empty record: only a record with its list is a player's.
   bool saved = false;
-  if (const json::Value* record = data.FindRecord(SAVE_KEY); record != nullptr && !record->is_null()) {
+  const json::Value* record = data.FindRecord(SAVE_KEY);
+  if (record != nullptr && !record->is_null()) {
     if (!record->is_object()) {
       data.SetAsideUnreadable(SAVE_KEY, "field 'currencyData': expected an object");
     } else if (auto list = record->find("currencies"); list != record->end()) {
@@ -107,8 +88,8 @@ void CurrencyService::InitialisePlayerData(GameData& data) {
     }
   }
   if (saved) {
-    manager_->SetData(ReadSavedRecordWithList(*data.FindRecord(SAVE_KEY), &CurrencyData::currencies,
-                                              "currencies", "CurrencyService"));
+    manager_->SetData(
+        ReadSavedRecordWithList(*record, &CurrencyData::currencies, "currencies", "CurrencyService"));
   } else {
     manager_->InitializeNewPlayerData();
     ApplyStartingGemsOverride();
@@ -121,7 +102,8 @@ void CurrencyService::InitialisePlayerData(GameData& data) {
 void CurrencyService::ApplyStartingGemsOverride() {
   const RemoteConfigService* remote = RemoteConfigService::TryGet();
   if (remote == nullptr || !remote->HasKey(STARTING_HC_MULTIPLIER_KEY)) return;
-  const std::string text = Trimmed(remote->GetStringValue(STARTING_HC_MULTIPLIER_KEY));
+  const std::string value = remote->GetStringValue(STARTING_HC_MULTIPLIER_KEY);
+  const std::string_view text = platform::Trim(value);
   const int initial = config_->currenciesSetup.GetConfig(Currencies::HARD).initialValue;
   float multiplier = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), multiplier);
@@ -183,7 +165,8 @@ std::string CurrencyService::GetInlineIconSpriteName(std::string_view currencyId
 }
 
 void CurrencyService::CheckAction(std::string_view action) const {
-  if (platform::Application::isDevelopmentBuild() && Trimmed(action).empty()) Log::Error(ACTION_NOT_ASSIGNED);
+  if (platform::Application::isDevelopmentBuild() && platform::IsNullOrWhiteSpace(action))
+    Log::Error(ACTION_NOT_ASSIGNED);
 }
 
 void CurrencyService::Add(std::string_view currencyId, int amount, std::string_view action,
@@ -254,8 +237,9 @@ void CurrencyService::ShowConfirmPopup(const std::string& currencyId, int amount
   }
   GenericPopupConfig popup;
   popup.titleText = LocalizePopupText(CONFIRM_TITLE_KEY);
-  popup.contentText = Localized(
-      CONFIRM_CONTENT_KEY, {std::to_string(amount), LocalizePopupText("generic_" + Lowercase(currencyId))});
+  popup.contentText = LocalizePopupText(
+      CONFIRM_CONTENT_KEY,
+      {std::to_string(amount), LocalizePopupText("generic_" + platform::ToLowerInvariant(currencyId))});
   GenericPopupConfig::ButtonConfig confirm;
   confirm.text = LocalizePopupText(BUTTON_LABEL_CONFIRM);
   confirm.type = PopupButton::Type::Negative;

@@ -11,7 +11,6 @@
 #include "frame/log/log.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
-#include "ui/localization/localization_service.h"
 #include "ui/popups/generic_popup_config.h"
 #include "ui/popups/open_generic_popup_command.h"
 #include "ui/popups/show_error_popup_command.h"
@@ -21,9 +20,7 @@ namespace {
 
 std::string Title(std::string_view nameKey) {
   const std::string name = nameKey.empty() ? std::string() : LocalizePopupText(nameKey);
-  if (const LocalizationService* localization = LocalizationService::TryGet())
-    return localization->GetLocalizedText(ShowPurchaseFailurePopupCommand::TITLE_KEY, {name});
-  return ShowPurchaseFailurePopupCommand::TITLE_KEY;
+  return LocalizePopupText(ShowPurchaseFailurePopupCommand::TITLE_KEY, {name});
 }
 
 int BalanceOf(CurrencyType type) {

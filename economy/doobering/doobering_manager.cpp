@@ -52,7 +52,7 @@ std::shared_ptr<DooberingOperation> DooberingManager::Doober(platform::Transform
   activeDooberingOperations_.emplace(operation->Uid, operation);
   agent.SetOperationUid(operation->Uid);
 
-  agent.Trigger(from, to, agentConfig.GetEntitiesCountForAmount(magnitude));
+  agent.Trigger(from, to, count);
   Fire(operation);
   return operation;
 }

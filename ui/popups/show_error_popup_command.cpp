@@ -10,9 +10,9 @@
 
 namespace hollin {
 
-std::string LocalizePopupText(std::string_view key) {
+std::string LocalizePopupText(std::string_view key, const std::vector<std::string>& values) {
   if (const LocalizationService* localization = LocalizationService::TryGet())
-    return localization->GetLocalizedText(key);
+    return localization->GetLocalizedText(key, values);
   return std::string(key);
 }
 

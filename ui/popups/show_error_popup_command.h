@@ -3,6 +3,8 @@
 // their texts are looked up when the popup is built.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frame/commands/a_sync_command.h"
 
@@ -47,7 +49,7 @@ inline constexpr std::string_view BUTTON_LABEL_OKAY = "button_label_okay";
 inline constexpr std::string_view BUTTON_LABEL_CONFIRM = "button_label_confirm";
 inline constexpr std::string_view BUTTON_LABEL_DISMISS = "button_label_dismiss";
 
-// The key's text, or the key while localization is absent.
-std::string LocalizePopupText(std::string_view key);
+// The key's text (formatted with the values, if any), or the key while localization is absent.
+std::string LocalizePopupText(std::string_view key, const std::vector<std::string>& values = {});
 
 }  // namespace hollin
