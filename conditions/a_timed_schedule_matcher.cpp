@@ -28,8 +28,7 @@ ATimedScheduleMatcher::~ATimedScheduleMatcher() {
 
 void ATimedScheduleMatcher::Initialize() {
   if (SignalBusService* service = SignalBusService::TryGet()) {
-    signalBus_ = &service->SignalBus();
-    signalBus_->Subscribe(this, &ATimedScheduleMatcher::OnTimeShifted, InvokeTime::Immediate);
+    service->SignalBus().Subscribe(this, &ATimedScheduleMatcher::OnTimeShifted, InvokeTime::Immediate);
   }
   timerRunning_ = true;
   Reevaluate();
@@ -38,7 +37,7 @@ void ATimedScheduleMatcher::Initialize() {
 void ATimedScheduleMatcher::Deinitialize() {
   timerRunning_ = false;
   CancelPendingWait();
-  // The bus as it is now: a Dispose may have dropped the cached one.
+  // The bus as it is now: a Dispose may have replaced the one subscribed to.
   if (SignalBusService* service = SignalBusService::TryGet()) {
     service->SignalBus().Unsubscribe(this, &ATimedScheduleMatcher::OnTimeShifted, InvokeTime::Immediate);
   }
@@ -47,7 +46,6 @@ void ATimedScheduleMatcher::Deinitialize() {
 void ATimedScheduleMatcher::CleanupReferences() {
   timerRunning_ = false;
   CancelPendingWait();
-  signalBus_ = nullptr;
   ClearCaches();
 }
 

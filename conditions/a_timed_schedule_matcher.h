@@ -15,7 +15,6 @@
 namespace hollin {
 
 struct TimeShiftedSignal;
-class SignalBus;
 
 class ATimedScheduleMatcher : public AReactiveMatcher, public IScheduleMatcher {
  public:
@@ -44,7 +43,6 @@ class ATimedScheduleMatcher : public AReactiveMatcher, public IScheduleMatcher {
   void OnWaitElapsed();
 
   std::unique_ptr<platform::async::CancellationTokenSource> pendingWait_;
-  SignalBus* signalBus_ = nullptr;
   bool timerRunning_ = false;
 };
 

@@ -90,8 +90,7 @@ void GroupSOMatcher::Deserialize(std::string_view /*json*/) {
 void GroupSOMatcher::Initialize() {
   BuildActiveSet();
   if (SignalBusService* service = SignalBusService::TryGet()) {
-    signalBus_ = &service->SignalBus();
-    signalBus_->Subscribe(this, &GroupSOMatcher::OnRemoteValuesActivated, InvokeTime::Immediate);
+    service->SignalBus().Subscribe(this, &GroupSOMatcher::OnRemoteValuesActivated, InvokeTime::Immediate);
     subscribed_ = true;
   }
   BaseGroupMatcher::Initialize();
@@ -109,7 +108,6 @@ void GroupSOMatcher::Deinitialize() {
 
 void GroupSOMatcher::CleanupReferences() {
   activeMatcherData_.reset();
-  signalBus_ = nullptr;
   BaseGroupMatcher::CleanupReferences();
 }
 

@@ -19,7 +19,6 @@ namespace hollin {
 
 struct RemoteConfigValuesActivatedSignal;
 class RemoteConfigService;
-class SignalBus;
 
 class GroupSOMatcher final : public BaseGroupMatcher {
  public:
@@ -61,7 +60,6 @@ class GroupSOMatcher final : public BaseGroupMatcher {
   void OnRemoteValuesActivated(const RemoteConfigValuesActivatedSignal& signal);
 
   std::unique_ptr<ActiveSet> activeMatcherData_;
-  SignalBus* signalBus_ = nullptr;
   bool subscribed_ = false;
   bool warnedThisActivation_ = false;
 };

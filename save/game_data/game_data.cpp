@@ -48,7 +48,7 @@ GameData::GameData(const GameData& other)
       deviceId(other.deviceId),
       sourceName(other.sourceName),
       records_(std::make_unique<Value>(*other.records_)),
-      unreadableKeys_(other.unreadableKeys_),
+      hasUnreadableRecords_(other.hasUnreadableRecords_),
       absentKeys_(other.absentKeys_) {}
 GameData::GameData(GameData&& other) noexcept = default;
 GameData& GameData::operator=(const GameData& other) {
@@ -109,7 +109,7 @@ void GameData::SetAsideUnreadable(std::string_view key, std::string_view readerM
   Value copy = *record;
   RemoveRecord(key);
   SetRecord(aside, std::move(copy));
-  unreadableKeys_.emplace_back(key);
+  hasUnreadableRecords_ = true;
   // From now on it is absent, already reported.
   absentKeys_.emplace_back(key);
   // The readers' messages start with the field: "field 'tiers[2].cost': expected ...".

@@ -53,7 +53,7 @@ class GameData {
   // An owner found its record absent and starts from its default: logged once per key.
   void NoteAbsentRecord(std::string_view key);
   // True once a record was set aside since the document was read.
-  bool HasUnreadableRecords() const { return !unreadableKeys_.empty(); }
+  bool HasUnreadableRecords() const { return hasUnreadableRecords_; }
 
   platform::json::Value ToValue() const;
   // Throws JsonError when the document is not an object or a header field has the wrong type. Pass an
@@ -64,7 +64,7 @@ class GameData {
 
  private:
   std::unique_ptr<platform::json::Value> records_;
-  std::vector<std::string> unreadableKeys_;
+  bool hasUnreadableRecords_ = false;
   std::vector<std::string> absentKeys_;
   // The size of the last text, to reserve the next one's.
   mutable std::size_t lastJsonSize_ = 0;
