@@ -3,12 +3,9 @@
 #include <limits>
 #include <utility>
 
-#include "frame/signals/signal_bus_service.h"
 #include "merge_board/commands/tap_commands.h"
 #include "merge_board/grids/inventory_service.h"
-#include "merge_board/grids/merge_grid_signals.h"
 #include "merge_board/items/merge_item_service.h"
-#include "merge_board/properties/booster_confirmation_popup_item_property.h"
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/scene/merge_scene_helpers.h"
 #include "merge_board/slot_views/i_item_component.h"
@@ -23,12 +20,6 @@
 namespace hollin {
 
 namespace {
-
-void FireGridUpdated(const MergeSceneController& controller) {
-  if (SignalBusService* bus = SignalBusService::TryGet()) {
-    bus->SignalBus().Fire(MergeGridUpdatedSignal{controller.Grid()});
-  }
-}
 
 void MarkMerged(MergeSlotView& view) {
   view.TriggerVfx<ItemMergedVfxTrigger>();
@@ -52,7 +43,7 @@ void SelectMergeItemCommand::Execute() {
   if (controller.SelectedMergeSlotView() == view) return;
   if (MergeSlotView* previous = controller.SelectedMergeSlotView()) previous->AnimateNextRefresh();
   controller.SetSelectedMergeSlotView(view);
-  FireGridUpdated(controller);
+  controller.Refresh();
 }
 
 void PickValidSlotViewCommand::Execute() {
@@ -121,7 +112,7 @@ void MergeSlotEndDragCommand::Execute() {
     source->DoItemEasing(onComplete_);
     if (controller.SelectedMergeSlotView() != source) {
       controller.SetSelectedMergeSlotView(source);
-      FireGridUpdated(controller);
+      controller.Refresh();
     }
     return;
   }
@@ -221,7 +212,7 @@ void MergeSlotEndDragCommand::MoveOrMerge(MergeSlotView& source, MergeSlotView& 
   }
   move->Apply();
   controller.SetSelectedMergeSlotView(&target);
-  FireGridUpdated(controller);
+  controller.Refresh();
   if (AudioService* audio = Audio()) audio->PlayItemMoveSound();
 }
 
@@ -255,9 +246,7 @@ void MergeSlotEndDragCommand::Unmerge(const std::shared_ptr<UnmergeBoosterResult
     onto->OnDragActionComplete.Invoke();
   };
   const MergeItemPtr& booster = result->TriggeredItem() ? result->TriggeredItem() : source.Slot()->Item();
-  const bool confirm = booster != nullptr && booster->ItemConfig() != nullptr &&
-                       booster->ItemConfig()->HasCustomProperty<BoosterConfirmationPopupItemProperty>() &&
-                       !Hook<ITutorialHook>::Get().IsTutorialRunning();
+  const bool confirm = NeedsConfirmation(booster) && !Hook<ITutorialHook>::Get().IsTutorialRunning();
   if (!confirm) {
     unmergeNow(result);
     return;

@@ -83,11 +83,6 @@ void PunchPositionUnlessLowFeedback(const InventorySlotPtr& slot) {
   if (MergeSlotView* view = ViewOf(slot)) view->TriggerVfx<ItemPunchPositionVfxTrigger>();
 }
 
-bool NeedsConfirmation(const MergeItemPtr& item) {
-  return item != nullptr && item->ItemConfig() != nullptr &&
-         item->ItemConfig()->HasCustomProperty<BoosterConfirmationPopupItemProperty>();
-}
-
 // Runs `action` at once, or after the player confirmed.
 void WithConfirmation(const MergeItemPtr& item, std::function<void()> action) {
   if (NeedsConfirmation(item)) {
@@ -126,6 +121,11 @@ void ActivateEnergyBoosterEffect(MergeSlotView* view) {
 }
 
 }  // namespace
+
+bool NeedsConfirmation(const MergeItemPtr& item) {
+  return item != nullptr && item->ItemConfig() != nullptr &&
+         item->ItemConfig()->HasCustomProperty<BoosterConfirmationPopupItemProperty>();
+}
 
 bool IsLowFeedbackMode() {
   return platform::PlayerPrefs::GetInt(LOW_FEEDBACK_MODE_KEY, 0) != 0;
@@ -213,9 +213,6 @@ void ActivateConsumableCommand::Execute() {
     }
   }
   if (type == "InfiniteEnergy") ActivateEnergyBoosterEffect(view);
-  if (type == "chili") {
-    // The charges fly to the first charged generator; the flight comes with the doobering targets.
-  }
   Track(CONSUME_ITEM_EVENT, {{"itemid", item != nullptr ? item->TemplateId() : std::string()},
                              {"amountgained", std::to_string(value)}});
   Refresh();

@@ -118,5 +118,7 @@ class ShowBoosterConfirmationPopupCommand final : public ASyncCommand {
 
 // Whether low-feedback mode skips the shake after a refusal toast.
 bool IsLowFeedbackMode();
+// Whether the item asks the player before it is used (its config holds the booster confirmation).
+bool NeedsConfirmation(const MergeItemPtr& item);
 
 }  // namespace hollin
