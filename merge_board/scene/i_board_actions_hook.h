@@ -12,12 +12,16 @@
 
 namespace hollin {
 
+class MergeGrid;
 class MergeResult;
 
 class IBoardActionsHook {
  public:
   virtual ~IBoardActionsHook() = default;
   virtual void ClearAllScheduledTriggers() {}
+  // Schedules the item's automatic processing on `board` after `seconds` (negative counts as zero; an
+  // earlier pending trigger for the item stays).
+  virtual void RegisterTrigger(MergeItem& /*item*/, MergeGrid& /*board*/, float /*seconds*/) {}
   virtual void ShowNoEnergyPopup() {}
   virtual void UpdateBlockedItems() {}
   virtual void BonusTrigger(const std::shared_ptr<MergeResult>& /*result*/,
