@@ -106,10 +106,14 @@ void PunchOthersFrom(MergeSlotView& booster, std::function<void(MergeSlotView&)>
   if (controller == nullptr) return;
   for (MergeSlotView* view : controller->GetAllSlotViews()) {
     if (view == &booster) continue;
-    auto punch = std::make_unique<ItemRootDirectionalPunchVfxTrigger>();
-    punch->origin = booster.GetTargetPosition();
-    punch->onStart = onStart;
-    view->TriggerVfx(std::move(punch));
+    std::function<void()> onStartHere;
+    if (onStart) {
+      onStartHere = [onStart, target = platform::Ptr<MergeSlotView>(view)] {
+        if (MergeSlotView* each = target.get()) onStart(*each);
+      };
+    }
+    view->TriggerVfx(std::make_unique<ItemRootDirectionalPunchVfxTrigger>(
+        platform::Ptr<platform::Transform>(booster.ItemRoot()), std::move(onStartHere)));
   }
 }
 
@@ -252,9 +256,7 @@ void ActivateTimeSkipBoosterCommand::Execute() {
     std::shuffle(affected.begin(), affected.end(), std::mt19937(std::random_device{}()));
     for (std::size_t i = 0; i < affected.size(); ++i) {
       if (MergeSlotView* view = ViewOf(affected[i])) {
-        auto trigger = std::make_unique<TimeSkipVfxTrigger>();
-        trigger->startDelay = 0.1f * static_cast<float>(i);
-        view->TriggerVfx(std::move(trigger));
+        view->TriggerVfx(std::make_unique<TimeSkipVfxTrigger>(0.1f * static_cast<float>(i)));
       }
     }
     PlaySound(Sound::tile_timeskip_activate);
@@ -276,16 +278,16 @@ void ActivateTransformBoosterCommand::Execute() {
   }
   booster->TriggerVfx<ElectricityBoosterVfxTrigger>();
   std::unordered_set<MergeSlotView*> changed;
-  auto streaks = std::make_unique<LightningStreaksVfxTrigger>();
+  std::vector<platform::Ptr<platform::Transform>> targets;
   auto collect = [&](const std::vector<InventorySlotPtr>& slots) {
     for (const InventorySlotPtr& slot : slots) {
       MergeSlotView* view = controller->GetSlotViewForSlot(slot);
-      if (view != nullptr && changed.insert(view).second) streaks->targets.push_back(view->Position());
+      if (view != nullptr && changed.insert(view).second) targets.emplace_back(&view->transform());
     }
   };
   collect(result_->TransformedInventorySlots());
   collect(result_->UpgradedInventorySlots());
-  booster->TriggerVfx(std::move(streaks));
+  booster->TriggerVfx(std::make_unique<LightningStreaksVfxTrigger>(std::move(targets)));
   std::vector<platform::Ptr<MergeSlotView>> changedViews(changed.begin(), changed.end());
   PunchOthersFrom(*booster, [changedViews](MergeSlotView& view) {
     for (const auto& each : changedViews) {
