@@ -1,11 +1,17 @@
 #pragma once
 // What game code asks of the ads manager about rewarded videos: a listener told whenever their
-// availability changes, with the expected revenue of the next one. Reached through
+// availability changes, with the expected revenue of the next one; whether a placement has a video
+// now; showing one; and the popup that explains a video that did not complete. Reached through
 // Hook<IRewardedVideoAvailabilityHook>; the ads service installs itself when it starts (before the
-// item services). Until then nobody is ever told, so no video ever counts as available.
+// item services). Until then nobody is ever told, no placement has a video, a show ends at once with
+// no result and no popup opens, so no video is ever offered or rewarded.
 
 #include <cstddef>
 #include <functional>
+#include <string>
+
+#include "economy/ads/i_rewarded_video_status_hook.h"
+#include "platform/async/task.h"
 
 namespace hollin {
 
@@ -15,6 +21,14 @@ struct RewardedVideoAvailability {
   double Revenue = 0;
 };
 
+enum class AdAvailability { Available = 0, NotAvailable = 1, NotAvailablePlacementCapped = 2 };
+
+struct AdShowResult {
+  std::string Placement;
+  // The same values the status listeners hear at the end of a video.
+  RewardedVideoStatus Result = RewardedVideoStatus::None;
+};
+
 class IRewardedVideoAvailabilityHook {
  public:
   using Listener = std::function<void(const RewardedVideoAvailability&)>;
@@ -22,6 +36,19 @@ class IRewardedVideoAvailabilityHook {
   // Returns an id for RemoveAvailabilityListener; 0 when nothing will call.
   virtual std::size_t AddAvailabilityListener(Listener /*listener*/) { return 0; }
   virtual void RemoveAvailabilityListener(std::size_t /*id*/) {}
+
+  // Panels offer a video only for Available.
+  virtual AdAvailability GetRewardedAvailability(const std::string& /*placement*/) const {
+    return AdAvailability::NotAvailable;
+  }
+  // Completes when the video has ended; only Completed earns the reward.
+  virtual platform::async::Task<AdShowResult> ShowRewarded(const std::string& placement) {
+    return platform::async::Task<AdShowResult>::FromResult(
+        AdShowResult{placement, RewardedVideoStatus::None});
+  }
+  // The generic error popup for a video that ended with `result`; its one button runs `onClose`.
+  virtual void ShowRewardedVideoFailPopup(RewardedVideoStatus /*result*/, std::function<void()> /*onClose*/) {
+  }
 };
 
 }  // namespace hollin
