@@ -15,6 +15,8 @@
 #include "merge_board/properties/item_info_popup_description_property.h"
 #include "merge_board/properties/not_transferable_item_property.h"
 #include "merge_board/properties/transformer_highlight_item_property.h"
+#include "merge_board/slot_views/bubbles/slot_bubbles_config.h"
+#include "merge_board/slot_views/timers/slot_timers_config.h"
 #include "merge_board/tiers/tier_types.h"
 #include "merge_engine/merge_engine_types.h"
 #include "platform/engine/configs_collection.h"
@@ -56,6 +58,8 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<MergeItemConfigList>("MergeItemConfigList");
   ConfigsCollection::RegisterType<SkipGeneratorCooldownCostConfiguration>(
       "SkipGeneratorCooldownCostConfiguration");
+  ConfigsCollection::RegisterType<SlotTimersConfig>("SlotTimersConfig");
+  ConfigsCollection::RegisterType<SlotBubblesConfig>("SlotBubblesConfig");
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The look of the bubbles over board items and of their price badge.
+
+#include <string>
+
+#include "city/animation/animation_curve.h"
+#include "platform/engine/json_record.h"
+#include "platform/engine/math/color.h"
+#include "platform/engine/scriptable_object.h"
+#include "platform/tween/ease.h"
+
+namespace hollin {
+
+class SlotBubblesConfig : public platform::ScriptableObject {
+ public:
+  float fadeDuration = 0.25f;
+  platform::tween::Ease fadeEasing = platform::tween::Ease::InOutSine;
+  // The regular bubble, drawn translucent over the item.
+  std::string bubbleSprite = "slot_bubble";
+  platform::Color bubbleColor{1, 1, 1, 0.55f};
+  std::string defaultBubbleSprite = "slot_bubble";
+  std::string goldenBubbleSprite = "slot_bubble_golden";
+  // The gem icon's name in the labels' sprite table.
+  std::string currencyIconName = "gem";
+  std::string videoBadgeSprite = "video_ui";
+  int priceFontSize = 24;
+  platform::Color priceColor = platform::Color::white();
+  // The price and the video badge take turns over this many seconds, there and back.
+  float crossFadeDuration = 1.5f;
+  AnimationCurve currencyFadeCurve{{{0, 1}, {0.35f, 1}, {0.65f, 0}, {1, 0}}};
+  AnimationCurve videoFadeCurve{{{0, 0}, {0.35f, 0}, {0.65f, 1}, {1, 1}}};
+
+  PLATFORM_RECORD(SlotBubblesConfig, fadeDuration, fadeEasing, bubbleSprite, bubbleColor, defaultBubbleSprite,
+                  goldenBubbleSprite, currencyIconName, videoBadgeSprite, priceFontSize, priceColor,
+                  crossFadeDuration, currencyFadeCurve, videoFadeCurve)
+};
+
+}  // namespace hollin

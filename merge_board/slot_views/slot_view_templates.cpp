@@ -1,0 +1,33 @@
+#include "merge_board/slot_views/slot_view_templates.h"
+
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/game_object.h"
+
+namespace hollin {
+
+platform::GameObject& SlotUiObject(std::string name, platform::Transform* parent, platform::Vector2 anchorMin,
+                                   platform::Vector2 anchorMax) {
+  platform::GameObject& object = platform::ui::CreateUiObject(std::move(name), parent);
+  platform::ui::RectTransform& rect = platform::ui::RectOf(object);
+  rect.set_anchorMin(anchorMin);
+  rect.set_anchorMax(anchorMax);
+  rect.set_sizeDelta({0, 0});
+  return object;
+}
+
+platform::GameObject& StretchedSlotUiObject(std::string name, platform::Transform* parent) {
+  return SlotUiObject(std::move(name), parent, {0, 0}, {1, 1});
+}
+
+platform::ui::Text& AddSlotLabel(platform::GameObject& object, int fontSize, platform::Color color) {
+  auto& label = object.AddComponent<platform::ui::Text>();
+  label.set_fontSize(static_cast<float>(fontSize));
+  label.set_color(color);
+  label.set_alignment(platform::ui::TextAlignment::Center);
+  label.set_wordWrapping(false);
+  label.raycastTarget = false;
+  return label;
+}
+
+}  // namespace hollin

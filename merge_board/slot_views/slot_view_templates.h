@@ -1,0 +1,32 @@
+#pragma once
+// Pieces the slot view templates are built from: UI objects placed by anchors in the slot's rectangle
+// and the centred one-line labels drawn over items.
+
+#include <string>
+
+#include "platform/engine/math/color.h"
+#include "platform/engine/math/vector2.h"
+
+namespace platform {
+class GameObject;
+class Transform;
+}  // namespace platform
+namespace platform::ui {
+class Text;
+}
+
+namespace hollin {
+
+// A UI object spanning the anchors' part of its parent, with no size of its own.
+platform::GameObject& SlotUiObject(std::string name, platform::Transform* parent, platform::Vector2 anchorMin,
+                                   platform::Vector2 anchorMax);
+// A UI object filling its parent.
+platform::GameObject& StretchedSlotUiObject(std::string name, platform::Transform* parent);
+// A centred, unwrapped label that takes no pointer events.
+platform::ui::Text& AddSlotLabel(platform::GameObject& object, int fontSize, platform::Color color);
+
+// The lower third of a slot, where the countdown or the bubble's price stands.
+inline constexpr platform::Vector2 SLOT_LABEL_ANCHOR_MIN{0, 0.02f};
+inline constexpr platform::Vector2 SLOT_LABEL_ANCHOR_MAX{1, 0.34f};
+
+}  // namespace hollin

@@ -1,0 +1,150 @@
+// The bubble over an item in a bubble, its golden look and its price badge.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <map>
+
+#include "city/animation/looping_animation.h"
+#include "economy/ads/i_rewarded_video_availability_hook.h"
+#include "merge_board/slot_views/bubbles/slot_bubbles_config.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "tests/merge_board/board_slot_components_fixture.h"
+
+namespace hollin {
+namespace {
+
+// The ads manager's availability event, told by the test.
+class FakeAvailability final : public IRewardedVideoAvailabilityHook {
+ public:
+  std::size_t AddAvailabilityListener(Listener listener) override {
+    listeners[++lastId] = std::move(listener);
+    return lastId;
+  }
+  void RemoveAvailabilityListener(std::size_t id) override { listeners.erase(id); }
+  void Tell(bool available) {
+    auto copy = listeners;
+    for (auto& [id, listener] : copy) listener({available, 0});
+  }
+
+  std::map<std::size_t, Listener> listeners;
+  std::size_t lastId = 0;
+};
+
+class SlotBubbleComponents : public testing::BoardSlotComponentsFixture {
+ protected:
+  void SetUp() override {
+    BoardSlotComponentsFixture::SetUp();
+    Hook<IRewardedVideoAvailabilityHook>::Set(&ads);
+  }
+  void TearDown() override {
+    BoardSlotComponentsFixture::TearDown();
+    Hook<IRewardedVideoAvailabilityHook>::Reset();
+  }
+
+  FakeAvailability ads;
+};
+
+TEST_F(SlotBubbleComponents, ABubbleFadesInOnlyWhenItsSpawnIsAnimated) {
+  const float fade = SlotBubblesConfig().fadeDuration;
+  auto& still = Make<BubbleSlotViewComponent>();
+  auto& animated = Make<BubbleSlotViewComponent>();
+  still.Spawn(false);
+  animated.Spawn(true);
+  EXPECT_FLOAT_EQ(still.Alpha(), 1);
+  EXPECT_FLOAT_EQ(animated.Alpha(), 0);
+  Step(1, fade / 2);
+  // In-out sine is half way at half the time.
+  EXPECT_NEAR(animated.Alpha(), 0.5f, 0.02f);
+  Step(1, fade / 2);
+  EXPECT_FLOAT_EQ(animated.Alpha(), 1);
+  EXPECT_TRUE(animated.rootContainer->activeSelf());
+  EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(SlotBubbleComponents, ABurstAsksForARefreshWhenItsFadeEndsOrIsCutShort) {
+  const float fade = SlotBubblesConfig().fadeDuration;
+  auto& bubble = Make<BubbleSlotViewComponent>();
+  int bursts = 0;
+  bubble.onBurst = [&] { ++bursts; };
+  bubble.Spawn(false);
+  bubble.PlayBurst();
+  EXPECT_EQ(bursts, 1);
+  Step(1, fade / 2);
+  EXPECT_EQ(refreshes, 0);
+  Step(1, fade / 2);
+  EXPECT_FLOAT_EQ(bubble.Alpha(), 0);
+  EXPECT_EQ(refreshes, 1);
+
+  // A new spawn of the same view cuts the next burst short.
+  bubble.PlayBurst();
+  Step(1, fade / 4);
+  bubble.Spawn(false);
+  EXPECT_EQ(refreshes, 2);
+  EXPECT_FLOAT_EQ(bubble.Alpha(), 1);
+  Step(4, fade);
+  EXPECT_EQ(refreshes, 2);
+  EXPECT_EQ(bursts, 2);
+}
+
+TEST_F(SlotBubbleComponents, ASpecialBubbleIsGoldenOnlyForTheGoldenType) {
+  const SlotBubblesConfig values;
+  auto& bubble = Make<BubbleSpecialSlotViewComponent>();
+  ASSERT_NE(bubble.bubbleImage, nullptr);
+  const struct {
+    BubbleViewType type;
+    std::string sprite;
+  } cases[] = {{BubbleViewType::GoldenBubble, values.goldenBubbleSprite},
+               {BubbleViewType::DefaultBubble, values.defaultBubbleSprite},
+               {static_cast<BubbleViewType>(7), values.defaultBubbleSprite}};
+  for (const auto& c : cases) {
+    bubble.SetBubbleType(c.type);
+    EXPECT_EQ(bubble.bubbleImage->sprite(), c.sprite) << static_cast<int>(c.type);
+  }
+}
+
+TEST_F(SlotBubbleComponents, APriceListensOnceFromItsFirstVideoInitUntilItsDespawn) {
+  auto& price = Make<BubblePriceComponent>();
+  price.Init(12, false, 0);
+  EXPECT_TRUE(ads.listeners.empty());
+  price.Init(12, true, 0);
+  price.Init(14, true, 0.5f);
+  EXPECT_EQ(ads.listeners.size(), 1u);
+  // Without video it only stops the cross-fade.
+  price.Init(14, false, 0);
+  EXPECT_EQ(ads.listeners.size(), 1u);
+  EXPECT_EQ(price.currencyLabel->text(), "<sprite name=\"gem_ui\" tint=0>14");
+  price.DespawnImmediately();
+  EXPECT_TRUE(ads.listeners.empty());
+}
+
+TEST_F(SlotBubbleComponents, APriceTakesTurnsWithTheVideoBadgeOnlyWhileAVideoIsAvailable) {
+  auto& price = Make<BubblePriceComponent>();
+  auto alphas = [&] { return std::pair(price.currencyCanvasGroup->alpha, price.videoCanvasGroup->alpha); };
+  price.Init(12, true, 0);
+  Wait(2);
+  EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
+
+  ads.Tell(true);
+  EXPECT_TRUE(price.currencyFadeAnimation->enabled());
+  EXPECT_TRUE(price.videoFadeAnimation->enabled());
+  float lowestPrice = 1;
+  float highestBadge = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    Step(1, 0.25);
+    lowestPrice = std::min(lowestPrice, alphas().first);
+    highestBadge = std::max(highestBadge, alphas().second);
+  }
+  EXPECT_FLOAT_EQ(lowestPrice, 0);
+  EXPECT_FLOAT_EQ(highestBadge, 1);
+
+  ads.Tell(false);
+  EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
+  Wait(2);
+  EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
+}
+
+}  // namespace
+}  // namespace hollin
