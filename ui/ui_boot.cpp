@@ -3,6 +3,7 @@
 #include "frame/boot/boot_table.h"
 #include "ui/audio/audio_service.h"
 #include "ui/game_ui_service.h"
+#include "ui/input/input_service.h"
 #include "ui/interruptions/gameplay_interruption_service.h"
 #include "ui/links/game_object_service.h"
 #include "ui/localization/localization_service.h"
@@ -17,7 +18,7 @@ namespace hollin {
 void AddUiBootEntries(BootTable& table) {
   table.AddService<LocalizationService>("LocalizationService").After("AssetService");
   table.AddService<AudioService>("AudioService").After("LiveOpsActivityService");
-  table.AddSlot("InputService").RightAfter("AudioService");
+  table.AddService<InputService>("InputService").RightAfter("AudioService");
   table.AddService<GameUIService>("GameUIService").After("DooberingService");
   table.AddService<PlayerXpService>("PlayerXpService").After("PiggyBankService", "CurrencyService");
   table.AddService<NotificationFlagService>("NotificationFlagService").After("HollinService");

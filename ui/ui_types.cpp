@@ -5,6 +5,7 @@
 #include "ui/audio/audio_configuration.h"
 #include "ui/audio/world_theme_audio_template.h"
 #include "ui/components/type_writer_config.h"
+#include "ui/input/input_manager_config.h"
 #include "ui/localization/language_data.h"
 #include "ui/localization/language_setup.h"
 #include "ui/localization/localization_configuration.h"
@@ -25,6 +26,7 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<TypeWriterConfig>("TypeWriterConfig");
     platform::ConfigsCollection::RegisterType<PlayerProgressionConfiguration>(
         "PlayerProgressionConfiguration");
+    platform::ConfigsCollection::RegisterType<InputManagerConfig>("InputManagerConfig");
     return true;
   }();
   (void)registered;

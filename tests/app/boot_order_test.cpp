@@ -152,9 +152,9 @@ TEST_F(ComposedBootTable, EveryFoldersRowsGiveTheDesignedOrderInBothBuilds) {
 }
 
 TEST_F(ComposedBootTable, FillsTakeTheSlotsPlaceAndInsertionsSitNextToTheirAnchor) {
-  BootEntry probe{"ProbeInput", BootEntryKind::Command,
+  BootEntry probe{"ProbeTracking", BootEntryKind::Command,
                   [] { return std::make_shared<ActionCommand>([] {}); }};
-  BootTable::Fill("InputService", probe);
+  BootTable::Fill("TrackingService", probe);
   BootTable::InsertAfter("ConfigService", BootEntry{"AfterConfig", BootEntryKind::Command, probe.make});
   BootTable::InsertBefore(BootTable::GAME_LOADED,
                           BootEntry{"BeforeLoaded", BootEntryKind::Command, probe.make});
@@ -163,12 +163,12 @@ TEST_F(ComposedBootTable, FillsTakeTheSlotsPlaceAndInsertionsSitNextToTheirAncho
   auto at = [](const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) - names.begin();
   };
-  EXPECT_EQ(at(boot, "ProbeInput") + 1, at(boot, std::string(BootTable::REGISTER_EVENT_SYSTEM)));
-  EXPECT_EQ(at(boot, "AudioService") + 1, at(boot, "ProbeInput"));
+  EXPECT_EQ(at(boot, "ProbeTracking") + 1, at(boot, "FirebaseService"));
+  EXPECT_EQ(at(boot, "RequestTrackingAuthorizationCommand") + 1, at(boot, "ProbeTracking"));
   EXPECT_EQ(at(boot, "ConfigService") + 1, at(boot, "AfterConfig"));
   EXPECT_EQ(at(complete, "BeforeLoaded") + 1, at(complete, std::string(BootTable::GAME_LOADED)));
 
-  EXPECT_THROW(BootTable::Fill("InputService", probe), std::logic_error);
+  EXPECT_THROW(BootTable::Fill("TrackingService", probe), std::logic_error);
   EXPECT_THROW(BootTable::Fill("ConfigService", probe), std::invalid_argument);
   EXPECT_THROW(BootTable::InsertAfter("NoSuchEntry", probe), std::invalid_argument);
 }
