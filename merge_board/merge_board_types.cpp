@@ -16,6 +16,8 @@
 #include "merge_board/properties/not_transferable_item_property.h"
 #include "merge_board/properties/transformer_highlight_item_property.h"
 #include "merge_board/slot_views/bubbles/slot_bubbles_config.h"
+#include "merge_board/slot_views/components/background_component_config.h"
+#include "merge_board/slot_views/components/sprite_item_component_config.h"
 #include "merge_board/slot_views/timers/slot_timers_config.h"
 #include "merge_board/tiers/tier_types.h"
 #include "merge_engine/merge_engine_types.h"
@@ -55,6 +57,8 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<MergeSceneViewConfig>("MergeSceneViewConfig");
   ConfigsCollection::RegisterType<VfxConfig>("VfxConfig");
   ConfigsCollection::RegisterType<SlotViewComponentsConfig>("SlotViewComponentsConfig");
+  ConfigsCollection::RegisterType<SpriteItemComponentConfig>("SpriteItemComponentConfig");
+  ConfigsCollection::RegisterType<BackgroundComponentConfig>("BackgroundComponentConfig");
   ConfigsCollection::RegisterType<MergeItemConfigList>("MergeItemConfigList");
   ConfigsCollection::RegisterType<SkipGeneratorCooldownCostConfiguration>(
       "SkipGeneratorCooldownCostConfiguration");

@@ -5,6 +5,7 @@
 
 #include "merge_board/grids/merge_grid.h"
 #include "merge_board/scene/merge_scene_controller.h"
+#include "merge_board/slot_views/i_item_component.h"
 #include "merge_board/slot_views/merge_slot_input.h"
 #include "merge_board/slot_views/slot_view_components_factory.h"
 #include "merge_board/slot_views/slot_view_components_manager.h"
@@ -163,6 +164,10 @@ void MergeSlotView::AddGameObjectLinker(const std::string& id) {
 }
 
 const std::string& MergeSlotView::Sprite() const {
+  if (componentsCollection_ != nullptr) {
+    if (const IItemComponent* item = componentsCollection_->GetComponent<IItemComponent>())
+      return item->Sprite();
+  }
   return NO_SPRITE;
 }
 

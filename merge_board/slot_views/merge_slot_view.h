@@ -107,7 +107,7 @@ class MergeSlotView final : public AClickable, public ISlotView {
   void RemoveOnClick(const ClickHandler& handler) override { onClickHandlers_ -= handler; }
   void Enable() override { Interactable = true; }
   void Disable() override { Interactable = false; }
-  // The sprite of the slot's item component; none while the item components are not built.
+  // The sprite of the slot's item component, or none.
   const std::string& Sprite() const override;
 
   // ISlotView
