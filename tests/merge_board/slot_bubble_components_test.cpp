@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <map>
+#include <string>
 
 #include "city/animation/looping_animation.h"
 #include "economy/ads/i_rewarded_video_availability_hook.h"
@@ -16,19 +17,25 @@
 namespace hollin {
 namespace {
 
-// The ads manager's availability event, told by the test.
+// The ads manager: the availability of each placement and its event, set by the test.
 class FakeAvailability final : public IRewardedVideoAvailabilityHook {
  public:
+  AdAvailability GetRewardedAvailability(const std::string& placement) const override {
+    auto found = placements.find(placement);
+    return found == placements.end() ? AdAvailability::NotAvailable : found->second;
+  }
   std::size_t AddAvailabilityListener(Listener listener) override {
     listeners[++lastId] = std::move(listener);
     return lastId;
   }
   void RemoveAvailabilityListener(std::size_t id) override { listeners.erase(id); }
-  void Tell(bool available) {
+  void Tell(const std::string& placement, AdAvailability availability) {
+    placements[placement] = availability;
     auto copy = listeners;
-    for (auto& [id, listener] : copy) listener({available, 0});
+    for (auto& [id, listener] : copy) listener({availability == AdAvailability::Available, 0});
   }
 
+  std::map<std::string, AdAvailability> placements;
   std::map<std::size_t, Listener> listeners;
   std::size_t lastId = 0;
 };
@@ -123,11 +130,13 @@ TEST_F(SlotBubbleComponents, APriceListensOnceFromItsFirstVideoInitUntilItsDespa
 TEST_F(SlotBubbleComponents, APriceTakesTurnsWithTheVideoBadgeOnlyWhileAVideoIsAvailable) {
   auto& price = Make<BubblePriceComponent>();
   auto alphas = [&] { return std::pair(price.currencyCanvasGroup->alpha, price.videoCanvasGroup->alpha); };
+  // Another placement's video is not this bubble's.
+  ads.Tell("OpenItemGoldenBubble", AdAvailability::Available);
   price.Init(12, true, 0);
   Wait(2);
   EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
 
-  ads.Tell(true);
+  ads.Tell("OpenItemBubble", AdAvailability::Available);
   EXPECT_TRUE(price.currencyFadeAnimation->enabled());
   EXPECT_TRUE(price.videoFadeAnimation->enabled());
   float lowestPrice = 1;
@@ -140,10 +149,17 @@ TEST_F(SlotBubbleComponents, APriceTakesTurnsWithTheVideoBadgeOnlyWhileAVideoIsA
   EXPECT_FLOAT_EQ(lowestPrice, 0);
   EXPECT_FLOAT_EQ(highestBadge, 1);
 
-  ads.Tell(false);
+  ads.Tell("OpenItemBubble", AdAvailability::NotAvailablePlacementCapped);
   EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
   Wait(2);
   EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
+
+  // Available when initialised: the cross-fade runs at once.
+  ads.Tell("OpenItemBubble", AdAvailability::Available);
+  auto& other = Make<BubblePriceComponent>();
+  other.Init(3, true, 0.4f);
+  EXPECT_TRUE(other.videoFadeAnimation->enabled());
+  EXPECT_FLOAT_EQ(other.videoFadeAnimation->animationDelay, 0.4f);
 }
 
 }  // namespace

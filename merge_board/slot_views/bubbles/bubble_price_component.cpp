@@ -90,10 +90,7 @@ void BubblePriceComponent::Init(int cost, bool videoAllowed, float animationDela
   }
   Unsubscribe();
   subscription_ = Hook<IRewardedVideoAvailabilityHook>::Get().AddAvailabilityListener(
-      [this](const RewardedVideoAvailability& availability) {
-        videoAvailable_ = availability.IsAvailable;
-        OnRewardedVideoAvailabilityChanged();
-      });
+      [this](const RewardedVideoAvailability& /*availability*/) { OnRewardedVideoAvailabilityChanged(); });
   if (currencyFadeAnimation != nullptr) currencyFadeAnimation->Setup(animationDelay);
   if (videoFadeAnimation != nullptr) videoFadeAnimation->Setup(animationDelay);
   ToggleAnimation(IsVideoAvailable());
@@ -112,7 +109,8 @@ void BubblePriceComponent::OnRewardedVideoAvailabilityChanged() {
 }
 
 bool BubblePriceComponent::IsVideoAvailable() const {
-  return videoAvailable_;
+  return Hook<IRewardedVideoAvailabilityHook>::Get().GetRewardedAvailability(PLACEMENT) ==
+         AdAvailability::Available;
 }
 
 void BubblePriceComponent::Unsubscribe() {

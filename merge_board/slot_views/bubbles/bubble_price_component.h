@@ -16,7 +16,6 @@ class Text;
 namespace hollin {
 
 class LoopingAnimation;
-struct RewardedVideoAvailability;
 
 class BubblePriceComponent final : public ASlotUiViewComponent {
  public:
@@ -50,12 +49,11 @@ class BubblePriceComponent final : public ASlotUiViewComponent {
   void OnDestroy() override;
 
  private:
+  // Whether the ads manager has a video for the placement now.
   bool IsVideoAvailable() const;
   void Unsubscribe();
 
   std::size_t subscription_ = 0;
-  // What the ads manager last told about the next rewarded video.
-  bool videoAvailable_ = false;
 };
 
 }  // namespace hollin
