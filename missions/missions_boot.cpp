@@ -1,6 +1,7 @@
 #include "missions/missions_boot.h"
 
 #include "frame/boot/boot_table.h"
+#include "missions/service/mission_group_service.h"
 #include "missions/service/mission_service.h"
 
 namespace hollin {
@@ -11,7 +12,7 @@ void AddMissionsBootEntries(BootTable& table) {
   table.AddService<MissionService>("MissionService")
       .After("PlayerXpService", "InventoryService", "FeatureService", "CurrencyService",
              "NotificationFlagService", "HollinService");
-  table.AddSlot("MissionGroupService").After("MissionService");
+  table.AddService<MissionGroupService>("MissionGroupService").After("MissionService");
   table.AddSlot("MissionInfo").After("OnBeforeScenesLoad", "ItemInfo");
 }
 

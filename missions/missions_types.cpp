@@ -3,6 +3,7 @@
 #include "city/missions/city_mission_properties.h"
 #include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "missions/configs/mission_chain.h"
+#include "missions/graph/matchers_dependency_node.h"
 #include "missions/graph/mission_graph.h"
 #include "missions/graph/mission_nodes.h"
 #include "missions/model/i_custom_mission_properties.h"
@@ -10,6 +11,7 @@
 #include "missions/objectives/empty_mission_objective.h"
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/objectives/level_mission_objective.h"
+#include "missions/properties/mission_custom_properties.h"
 #include "missions/rewards/currency_reward.h"
 #include "missions/rewards/item_reward.h"
 #include "missions/toggles/toggling_step.h"
@@ -37,6 +39,10 @@ void RegisterAll() {
 
   auto& properties = PolyRegistry<ICustomMissionProperties>::Get();
   properties.Register<MissionGroupProperties>("MissionGroupProperties");
+  properties.Register<MissionMainLocaOverrideProperty>("MissionMainLocaOverrideProperty");
+  properties.Register<MissionDecoProperties>("MissionDecoProperties");
+  properties.Register<MissionPfxProperties>("MissionPfxProperties");
+  properties.Register<EmptyMissionColorProperties>("EmptyMissionColorProperties");
   // The town's and live operations' properties that missions read; their features fill them in.
   properties.Register<LandmarkMissionProperties>("LandmarkMissionProperties");
   properties.Register<AreaUnlockMissionProperties>("AreaUnlockMissionProperties");
@@ -47,6 +53,7 @@ void RegisterAll() {
   nodes.Register<MissionSubGraphNode>("MissionSubGraphNode");
   nodes.Register<EntryNode>("EntryNode");
   nodes.Register<ExitNode>("ExitNode");
+  nodes.Register<MatchersDependencyNode>("MatchersDependencyNode");
 
   ConfigsCollection::RegisterType<MissionGraph>("MissionGraph");
   ConfigsCollection::RegisterType<MissionChain>("MissionChain");

@@ -37,14 +37,7 @@ class MissionGraphQueries : public testing::GameServicesFixture {
 
 // entry -> a (a1 a2 a3) -> b (b1) ; entry -> solo (s1)
 TEST_F(MissionGraphQueries, AChainOffersItsFirstOpenConfigThenOpensItsSuccessors) {
-  MissionGraph& graph = build.Graph("g");
-  auto& entry = graph.AddNode<EntryNode>("entry");
-  auto& a = build.ChainNode(graph, "a", {"a1", "a2", "a3"});
-  auto& b = build.ChainNode(graph, "b", {"b1"});
-  auto& solo = build.ChainNode(graph, "solo", {"s1"});
-  GraphBuilder::Link(entry, a);
-  GraphBuilder::Link(a, b);
-  GraphBuilder::Link(entry, solo);
+  MissionGraph& graph = build.ForkGraph("solo", "s1").graph;
 
   EXPECT_EQ(Available(graph, {}), (Ids{"a1", "s1"}));
   EXPECT_EQ(Available(graph, {"a1", "a2"}), (Ids{"a3", "s1"}));

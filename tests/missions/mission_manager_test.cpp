@@ -40,16 +40,6 @@ class FakeTimeObjective : public IMissionObjective, public ISetupPhaseObjective 
   bool met = false;
 };
 
-class RecordingProvider : public ICompletingMissionsDataProvider {
- public:
-  const std::unordered_set<std::string>& GetCompletedMissionIds() const override { return fake.completed; }
-  int GetPlayerLevel() const override { return fake.GetPlayerLevel(); }
-  std::vector<InventorySlotPtr> GetInventorySlots() const override { return {}; }
-  int GetUsableItemsAmount(const std::string& id) const override { return fake.GetUsableItemsAmount(id); }
-  void AddCompletedMission(const std::string& id) override { fake.completed.insert(id); }
-  testing::FakeMissionsProvider fake;
-};
-
 class ForeignConfig : public IMissionConfig {
  public:
   const std::string& Id() const override { return id; }
@@ -78,7 +68,7 @@ class Missions : public testing::GameServicesFixture {
   }
   static MissionConfig& Config(MissionChain& chain, std::size_t i) { return chain.missionConfigs[i]; }
 
-  RecordingProvider provider;
+  testing::CompletingProvider provider;
   MissionGameData record;
   ItemConfigs items;
   GraphBuilder build;

@@ -31,6 +31,17 @@ class FakeMissionsProvider : public IMissionsDataProvider {
   std::map<std::string, int> usable;
 };
 
+// The same, also taking the completions the manager reports.
+class CompletingProvider : public ICompletingMissionsDataProvider {
+ public:
+  const std::unordered_set<std::string>& GetCompletedMissionIds() const override { return fake.completed; }
+  int GetPlayerLevel() const override { return fake.GetPlayerLevel(); }
+  std::vector<InventorySlotPtr> GetInventorySlots() const override { return {}; }
+  int GetUsableItemsAmount(const std::string& id) const override { return fake.GetUsableItemsAmount(id); }
+  void AddCompletedMission(const std::string& id) override { fake.completed.insert(id); }
+  FakeMissionsProvider fake;
+};
+
 // Owns the item configs a test names.
 class ItemConfigs {
  public:
@@ -71,6 +82,24 @@ class GraphBuilder {
     auto& graph = *graphs_.emplace_back(std::make_unique<MissionGraph>());
     graph.set_name(name);
     return graph;
+  }
+
+  // entry -> a (a1 a2 a3) -> b (b1) ; entry -> side (its one config), nodes listed in that order.
+  struct Fork {
+    MissionGraph& graph;
+    MissionNode& a;
+    MissionNode& b;
+    MissionNode& side;
+  };
+  Fork ForkGraph(const std::string& sideId, const std::string& sideConfigId) {
+    MissionGraph& graph = Graph("g");
+    auto& entry = graph.AddNode<EntryNode>("entry");
+    Fork fork{graph, ChainNode(graph, "a", {"a1", "a2", "a3"}), ChainNode(graph, "b", {"b1"}),
+              ChainNode(graph, sideId, {sideConfigId})};
+    Link(entry, fork.a);
+    Link(fork.a, fork.b);
+    Link(entry, fork.side);
+    return fork;
   }
 
   // The first output of `from` to the first input of `to`.
