@@ -63,8 +63,8 @@ int Graphic::depth() const {
   return -1;
 }
 
-Color Graphic::drawColor() const {
-  Color result = color_ * rendererColor_;
+Color Graphic::DrawColorFor(Color meshColor) const {
+  Color result = meshColor * rendererColor_;
   result.a *= CanvasGroup::AlphaFor(gameObject());
   return result;
 }
@@ -95,6 +95,7 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
 void Graphic::Rebuild() {
   VertexHelper vh;
   OnPopulateMesh(vh);
+  bool modified = false;
   for (const auto& component : gameObject().components()) {
     auto* modifier = dynamic_cast<IMeshModifier*>(component.get());
     if (!modifier) continue;
@@ -102,8 +103,10 @@ void Graphic::Rebuild() {
         behaviour && !behaviour->isActiveAndEnabled())
       continue;
     modifier->ModifyMesh(vh);
+    modified = true;
   }
   vh.FillMesh(mesh_);
+  effectLook_ = modified ? ReadMeshEffectLook(mesh_) : std::nullopt;
   builtRect_ = rectTransform().rect();
   verticesDirty_ = false;
 }

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "platform/canvas/mesh_effect.h"
 #include "platform/canvas/vertex_helper.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/rect.h"
@@ -39,7 +41,9 @@ class Graphic : public SceneComponent {
   void SetRendererColor(Color value) { rendererColor_ = value; }
   void SetRendererAlpha(float alpha) { rendererColor_.a = alpha; }
   // What is drawn: color × rendererColor, the alpha also × the canvas groups' alpha.
-  Color drawColor() const;
+  Color drawColor() const { return DrawColorFor(color_); }
+  // A colour of its mesh as drawn: × rendererColor, the alpha also × the canvas groups' alpha.
+  Color DrawColorFor(Color meshColor) const;
   // The world-space rectangle the graphic is clipped to, when a RectMask2D above clips it.
   virtual std::optional<Rect> clipRect() const { return std::nullopt; }
 
@@ -60,6 +64,12 @@ class Graphic : public SceneComponent {
   void Rebuild();
   // The mesh of the last rebuild.
   const UIMesh& mesh() const { return mesh_; }
+  // What the mesh effects of the last rebuild left for the renderer; null when none ran.
+  const MeshEffectLook* effectLook() const { return effectLook_ ? &*effectLook_ : nullptr; }
+  // Drawn as its own triangles (mesh()) rather than as a sprite in its rectangle.
+  virtual bool drawsMesh() const { return false; }
+  // The texture its mesh is drawn with, a sprite id; empty is the default white texture.
+  virtual std::string mainTexture() const { return {}; }
 
   // Rebuilds every enabled graphic that is dirty or whose rectangle changed (the canvas stage).
   static void RebuildDirtyGraphics();
@@ -80,6 +90,7 @@ class Graphic : public SceneComponent {
   std::uint32_t changes_ = 0;
   Rect builtRect_;
   UIMesh mesh_;
+  std::optional<MeshEffectLook> effectLook_;
 };
 
 class MaskableGraphic : public Graphic {

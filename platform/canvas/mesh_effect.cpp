@@ -1,9 +1,61 @@
 #include "platform/canvas/mesh_effect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/canvas/graphic.h"
 #include "platform/engine/game_object.h"
 
 namespace platform::ui {
+namespace {
+
+constexpr float OFFSET_TOLERANCE = 1e-3f;
+
+bool Near(Vector2 a, Vector2 b) {
+  return std::fabs(a.x - b.x) <= OFFSET_TOLERANCE && std::fabs(a.y - b.y) <= OFFSET_TOLERANCE;
+}
+
+Vector2 Flat(Vector3 v) {
+  return {v.x, v.y};
+}
+
+std::optional<MeshOutline> ReadOutline(const std::vector<UIVertex>& v) {
+  if (v.size() % 9 != 0) return std::nullopt;
+  const std::size_t n = v.size() / 9;
+  const std::size_t source = 8 * n;
+  MeshOutline outline;
+  outline.color = v[0].color;
+  for (std::size_t block = 0; block < 8; ++block) {
+    Vector2 offset = Flat(v[block * n].position) - Flat(v[source].position);
+    for (std::size_t i = 0; i < n; ++i) {
+      const UIVertex& copy = v[block * n + i];
+      if (copy.uv1.x != 1) return std::nullopt;
+      if (!Near(Flat(copy.position) - Flat(v[source + i].position), offset)) return std::nullopt;
+    }
+    outline.offsets[block] = offset;
+  }
+  const float x = outline.offsets[0].x, y = outline.offsets[0].y;
+  const std::array<Vector2, 8> expected{
+      {{x, y}, {x, -y}, {-x, y}, {-x, -y}, {x, 0}, {-x, 0}, {0, y}, {0, -y}}};
+  for (std::size_t block = 0; block < 8; ++block) {
+    if (!Near(outline.offsets[block], expected[block])) return std::nullopt;
+  }
+  return outline;
+}
+
+}  // namespace
+
+std::optional<MeshEffectLook> ReadMeshEffectLook(const UIMesh& mesh) {
+  const std::vector<UIVertex>& v = mesh.vertices;
+  if (v.empty()) return std::nullopt;
+  MeshEffectLook look;
+  look.color = v.back().color;
+  const float first = v.front().uv0.x;
+  if (std::all_of(v.begin(), v.end(), [first](const UIVertex& vertex) { return vertex.uv0.x == first; }))
+    look.saturation = first;
+  look.outline = ReadOutline(v);
+  return look;
+}
 
 Graphic* BaseMeshEffect::graphic() const {
   return GetComponent<Graphic>();

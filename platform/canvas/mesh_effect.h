@@ -3,10 +3,32 @@
 // every active and enabled effect on its object whenever it rebuilds; switching an effect on or off
 // marks the graphic for rebuild.
 
+#include <array>
+#include <optional>
+
 #include "platform/canvas/vertex_helper.h"
 #include "platform/engine/scene_component.h"
 
 namespace platform::ui {
+
+// What the renderer draws of the channels mesh effects fill, in place of the shaders that read them:
+// a vertex stream of nine equal blocks whose first eight are marked as outline (set 1's x = 1) and
+// moved by the eight outline offsets is the picture with an outline; set 0's x holding one value on
+// every vertex is the picture's saturation.
+struct MeshOutline {
+  Color32 color;
+  std::array<Vector2, 8> offsets{};
+};
+
+struct MeshEffectLook {
+  // The colour of the picture's own vertices (the last block).
+  Color32 color;
+  float saturation = 1;
+  std::optional<MeshOutline> outline;
+};
+
+// Nothing for an empty mesh.
+std::optional<MeshEffectLook> ReadMeshEffectLook(const UIMesh& mesh);
 
 class Graphic;
 

@@ -86,6 +86,37 @@ void AddTextRuns(const ui::Text& text, Rect rect, render::DrawCommand& command) 
   }
 }
 
+// The effects' channels as the renderer draws them: the mesh colour in place of the graphic's colour,
+// the saturation and the outline (its offsets scaled to the screen).
+void ApplyEffectLook(const ui::Graphic& graphic, const ui::MeshEffectLook& look,
+                     render::DrawCommand& command) {
+  command.color = graphic.DrawColorFor(look.color);
+  command.saturation = look.saturation;
+  if (!look.outline) return;
+  Vector3 scale = graphic.transform().lossyScale();
+  render::DrawOutline outline;
+  outline.color = graphic.DrawColorFor(look.outline->color);
+  for (std::size_t i = 0; i < outline.offsets.size(); ++i) {
+    outline.offsets[i] = {look.outline->offsets[i].x * scale.x, look.outline->offsets[i].y * scale.y};
+  }
+  command.outline = outline;
+}
+
+// A graphic that fills its own triangles, in screen pixels.
+void AddMesh(const ui::Graphic& graphic, render::DrawCommand& command) {
+  command.kind = render::DrawCommand::Kind::Mesh;
+  command.sprite = graphic.mainTexture();
+  const ui::UIMesh& mesh = graphic.mesh();
+  Matrix4x4 toWorld = graphic.transform().localToWorldMatrix();
+  command.vertices.reserve(mesh.vertices.size());
+  for (const ui::UIVertex& vertex : mesh.vertices) {
+    Vector3 at = toWorld.MultiplyPoint3x4(vertex.position);
+    command.vertices.push_back(
+        {{at.x, at.y}, graphic.DrawColorFor(vertex.color), {vertex.uv0.x, vertex.uv0.y}});
+  }
+  command.indices = mesh.indices;
+}
+
 }  // namespace
 
 void CollectCanvasDraws(std::vector<render::DrawCommand>& out) {
@@ -102,11 +133,15 @@ void CollectCanvasDraws(std::vector<render::DrawCommand>& out) {
         command.kind = render::DrawCommand::Kind::Text;
         AddTextRuns(*text, command.rect, command);
         if (command.runs.empty()) continue;
+      } else if (graphic->drawsMesh()) {
+        AddMesh(*graphic, command);
+        if (command.indices.empty()) continue;
       } else {
         if (auto* image = dynamic_cast<ui::Image*>(graphic)) {
           command.sprite = image->sprite();
           command.rect = FilledRect(*image, command.rect);
         }
+        if (const ui::MeshEffectLook* look = graphic->effectLook()) ApplyEffectLook(*graphic, *look, command);
         if (command.color.a <= 0 || command.rect.width <= 0 || command.rect.height <= 0) continue;
       }
       out.push_back(std::move(command));

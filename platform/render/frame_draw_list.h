@@ -2,6 +2,7 @@
 // What one frame draws, in drawing order. Sources (the canvas, later the world) add their commands in
 // the engine's render stage; headless that list is all there is, the window paints it.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,14 +30,35 @@ struct DrawRun {
   Color color = Color::white();
 };
 
+// An outline drawn under an image: eight copies of its silhouette in `color`, moved by `offsets`
+// (screen pixels).
+struct DrawOutline {
+  Color color = Color::black();
+  std::array<Vector2, 8> offsets{};
+};
+
+// A vertex of a mesh command: screen pixels (origin bottom-left), its colour and texture coordinate.
+struct DrawVertex {
+  Vector2 position;
+  Color color = Color::white();
+  Vector2 uv;
+};
+
 struct DrawCommand {
-  enum class Kind { Image, Text };
+  enum class Kind { Image, Text, Mesh };
   Kind kind = Kind::Image;
   // Screen pixels, origin bottom-left.
   Rect rect;
   Color color = Color::white();
-  // Image: the sprite id; empty draws a plain rectangle.
+  // Image: the sprite id; empty draws a plain rectangle. Mesh: its texture; empty is plain white.
   std::string sprite;
+  // Image: 1 in full colour; below 1 blended toward its grey by 1 - saturation.
+  float saturation = 1;
+  // Image: drawn first, under the picture.
+  std::optional<DrawOutline> outline;
+  // Mesh: its vertices and triangles (three indices each, all inside `vertices`).
+  std::vector<DrawVertex> vertices;
+  std::vector<int> indices;
   // Text: its runs, already laid out.
   std::vector<DrawRun> runs;
   std::optional<Rect> clip;

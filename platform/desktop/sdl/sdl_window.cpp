@@ -94,6 +94,31 @@ void BlendFitted(SDL_Surface* source, SDL_Surface* target, int x, int y, int sid
   if (scaled) SDL_FreeSurface(scaled);
 }
 
+// The colour blended toward its grey by 1 - saturation.
+Color Saturated(Color color, float saturation) {
+  if (saturation >= 1) return color;
+  float grey = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  float keep = std::max(saturation, 0.0f);
+  return {grey + (color.r - grey) * keep, grey + (color.g - grey) * keep, grey + (color.b - grey) * keep,
+          color.a};
+}
+
+// Rewrites an RGBA32 surface as its grey or as its silhouette in white, alpha kept.
+void Recolour(SDL_Surface* surface, bool silhouette) {
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < surface->w; ++x) {
+      std::uint8_t* p = row + 4 * x;
+      std::uint8_t value =
+          silhouette ? 255
+                     : static_cast<std::uint8_t>(std::lround(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]));
+      p[0] = p[1] = p[2] = value;
+    }
+  }
+  SDL_UnlockSurface(surface);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowHost& host, WindowOptions options) : host_(host), options_(options) {
@@ -354,19 +379,61 @@ void SdlWindow::DrawPlaceholderLabel(const std::string& sprite, PixelRect rect) 
 
 void SdlWindow::DrawImage(const render::DrawCommand& command) {
   PixelRect rect = ToPixels(command.rect);
+  if (command.outline) DrawOutline(command, rect);
+  const Color color = Saturated(command.color, command.saturation);
   if (command.sprite.empty()) {
-    FillRounded(rect, 0, command.color);
+    FillRounded(rect, 0, color);
     return;
   }
   if (render::UiShape shape = host_.ShapeOf(command.sprite); shape != render::UiShape::None) {
-    DrawShape(shape, rect, command.color);
+    DrawShape(shape, rect, color);
     return;
   }
-  if (DrawPicture(command.sprite, rect, command.color)) return;
+  if (DrawPicture(command.sprite, rect, command.color, command.saturation)) return;
   // No picture: a rounded tile in the sprite's colour, tinted, with its name.
-  Color tile = host_.PlaceholderColor(command.sprite) * command.color;
+  Color tile = Saturated(host_.PlaceholderColor(command.sprite) * command.color, command.saturation);
   FillRounded(rect, std::min(rect.w, rect.h) / 6, tile);
   if (command.color.a > 0.2f) DrawPlaceholderLabel(command.sprite, rect);
+}
+
+void SdlWindow::DrawOutline(const render::DrawCommand& command, PixelRect rect) {
+  const render::DrawOutline& outline = *command.outline;
+  if (outline.color.a <= 0) return;
+  const float s = options_.scale;
+  const bool plain = command.sprite.empty() || host_.ShapeOf(command.sprite) != render::UiShape::None;
+  for (const Vector2& offset : outline.offsets) {
+    // Screen y grows upward, window y downward.
+    PixelRect moved{rect.x + static_cast<int>(std::lround(offset.x * s)),
+                    rect.y - static_cast<int>(std::lround(offset.y * s)), rect.w, rect.h};
+    if (plain) {
+      FillRounded(moved, 0, outline.color);
+    } else if (!DrawPicture(command.sprite, moved, outline.color, 1, PictureKind::Silhouette)) {
+      FillRounded(moved, std::min(moved.w, moved.h) / 6, outline.color);
+    }
+  }
+}
+
+void SdlWindow::DrawMesh(const render::DrawCommand& command) {
+  if (command.vertices.empty() || command.indices.empty()) return;
+  SDL_Texture* texture = nullptr;
+  if (!command.sprite.empty()) {
+    const render::SpritePicture* picture = host_.Picture(command.sprite);
+    if (picture && (picture->glyph == 0 || HasPictures())) texture = PictureTexture(command.sprite, *picture);
+  }
+  const float s = options_.scale;
+  const float height = static_cast<float>(host_.ScreenHeight());
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(command.vertices.size());
+  for (const render::DrawVertex& v : command.vertices) {
+    // Texture rows run downward in SDL.
+    vertices.push_back({{v.position.x * s, (height - v.position.y) * s},
+                        {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                        {v.uv.x, 1 - v.uv.y}});
+  }
+  if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                         command.indices.data(), static_cast<int>(command.indices.size())) != 0) {
+    host_.LogError(std::string("Mesh '") + command.name + "' not drawn: " + SDL_GetError());
+  }
 }
 
 void SdlWindow::DrawText(const render::DrawCommand& command) {
@@ -409,6 +476,8 @@ void SdlWindow::Draw(const std::vector<render::DrawCommand>& commands) {
     }
     if (command.kind == render::DrawCommand::Kind::Text) {
       DrawText(command);
+    } else if (command.kind == render::DrawCommand::Kind::Mesh) {
+      DrawMesh(command);
     } else {
       DrawImage(command);
     }
@@ -435,10 +504,12 @@ bool SdlWindow::HasPictures() {
 }
 
 void SdlWindow::ForgetPictures() {
-  for (auto& [id, texture] : pictures_) {
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& kind : pictures_) {
+    for (auto& [id, texture] : kind) {
+      if (texture) SDL_DestroyTexture(texture);
+    }
+    kind.clear();
   }
-  pictures_.clear();
   for (auto& [glyph, surface] : glyphs_) SDL_FreeSurface(surface);
   glyphs_.clear();
 }
@@ -449,28 +520,43 @@ bool SdlWindow::OnPicture(PixelRect box) const {
   });
 }
 
-bool SdlWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color color) {
+bool SdlWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color color, float saturation,
+                            PictureKind kind) {
   const render::SpritePicture* picture = host_.Picture(sprite);
   if (!picture || rect.w <= 0 || rect.h <= 0) return false;
   if (!look_) look_ = &host_.Look();
   if (picture->glyph != 0 && !HasPictures()) return false;
-  SDL_Texture* texture = PictureTexture(sprite, *picture);
+  SDL_Texture* texture = PictureTexture(sprite, *picture, kind);
   if (!texture) return false;
   // Square pictures keep their proportions, centred in the rectangle.
   int side = std::min(rect.w, rect.h);
   SDL_Rect dst{rect.x + (rect.w - side) / 2, rect.y + (rect.h - side) / 2, side, side};
-  Color tint = picture->tint * color;
-  SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-  SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-  pictureRects_.push_back({dst.x, dst.y, dst.w, dst.h});
+  // A silhouette takes the colour as it is; a picture its own tint too.
+  Color tint = kind == PictureKind::Silhouette ? color : picture->tint * color;
+  auto copy = [&](SDL_Texture* drawn, float alpha) {
+    SDL_SetTextureColorMod(drawn, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(drawn, Byte(alpha));
+    SDL_RenderCopy(renderer_, drawn, nullptr, &dst);
+  };
+  if (kind == PictureKind::Colour && saturation < 1) {
+    // The grey copy under the picture, which fades out by its saturation.
+    SDL_Texture* grey = PictureTexture(sprite, *picture, PictureKind::Grey);
+    if (grey) copy(grey, tint.a);
+    if (saturation > 0 || !grey) copy(texture, grey ? tint.a * saturation : tint.a);
+  } else {
+    copy(texture, tint.a);
+  }
+  if (kind != PictureKind::Silhouette) pictureRects_.push_back({dst.x, dst.y, dst.w, dst.h});
   return true;
 }
 
-SDL_Texture* SdlWindow::PictureTexture(const std::string& sprite, const render::SpritePicture& picture) {
-  if (auto found = pictures_.find(sprite); found != pictures_.end()) return found->second;
+SDL_Texture* SdlWindow::PictureTexture(const std::string& sprite, const render::SpritePicture& picture,
+                                       PictureKind kind) {
+  auto& cache = pictures_[static_cast<int>(kind)];
+  if (auto found = cache.find(sprite); found != cache.end()) return found->second;
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* composed = ComposePicture(sprite, picture)) {
+    if (kind != PictureKind::Colour) Recolour(composed, kind == PictureKind::Silhouette);
     texture = SDL_CreateTextureFromSurface(renderer_, composed);
     SDL_FreeSurface(composed);
     if (texture) {
@@ -478,7 +564,7 @@ SDL_Texture* SdlWindow::PictureTexture(const std::string& sprite, const render::
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
   }
-  pictures_.emplace(sprite, texture);
+  cache.emplace(sprite, texture);
   return texture;
 }
 

@@ -2,6 +2,7 @@
 // The window inside the SDL module (see platform/desktop/desktop_window.h for what it shows and how).
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -41,6 +42,9 @@ class SdlWindow final : public WindowBackend {
   PixelRect ToPixels(Rect screen) const;
   void FillRounded(PixelRect rect, int radius, Color color);
   void DrawImage(const render::DrawCommand& command);
+  // Eight copies of the image's silhouette in the outline colour, under where the image goes.
+  void DrawOutline(const render::DrawCommand& command, PixelRect rect);
+  void DrawMesh(const render::DrawCommand& command);
   void DrawText(const render::DrawCommand& command);
   // Draws one line of text with its top-left at (x, y) in window pixels; returns its width.
   int DrawString(const std::string& text, const std::string& font, int pixelSize, int x, int y, Color color,
@@ -49,9 +53,14 @@ class SdlWindow final : public WindowBackend {
   int DrawOutlinedString(const std::string& text, const std::string& font, int pixelSize, int x, int y,
                          Color color, Color outlineColor, int outline);
   void DrawPlaceholderLabel(const std::string& sprite, PixelRect rect);
-  // False when the sprite has no picture to draw (the caller draws the placeholder).
-  bool DrawPicture(const std::string& sprite, PixelRect rect, Color color);
-  SDL_Texture* PictureTexture(const std::string& sprite, const render::SpritePicture& picture);
+  // What a picture is drawn as: itself, its grey (for saturation) or its shape in white (outlines).
+  enum class PictureKind { Colour, Grey, Silhouette };
+  // False when the sprite has no picture to draw (the caller draws the placeholder). Below saturation
+  // 1 the grey copy shows through by 1 - saturation.
+  bool DrawPicture(const std::string& sprite, PixelRect rect, Color color, float saturation = 1,
+                   PictureKind kind = PictureKind::Colour);
+  SDL_Texture* PictureTexture(const std::string& sprite, const render::SpritePicture& picture,
+                              PictureKind kind = PictureKind::Colour);
   SDL_Surface* ComposePicture(const std::string& sprite, const render::SpritePicture& picture);
   SDL_Surface* Glyph(char32_t glyph);
   void DrawShape(render::UiShape shape, PixelRect rect, Color tint);
@@ -73,7 +82,7 @@ class SdlWindow final : public WindowBackend {
   _TTF_Font* emoji_ = nullptr;
   bool emojiTried_ = false;
   // Null for an id whose picture failed (logged once): it keeps its placeholder.
-  std::map<std::string, SDL_Texture*, std::less<>> pictures_;
+  std::map<std::string, SDL_Texture*, std::less<>> pictures_[3];
   // Rendered glyphs at the font's strike size, shared by the ids that use them.
   std::map<char32_t, SDL_Surface*> glyphs_;
   // Where pictures were drawn this frame: text over them gets an outline.

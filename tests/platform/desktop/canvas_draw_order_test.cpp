@@ -4,6 +4,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/mesh_effect.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/desktop/canvas_draws.h"
@@ -16,6 +17,38 @@ namespace {
 
 constexpr int WIDTH = 400;
 constexpr int HEIGHT = 800;
+
+// Stands in for a saturation effect: one value in set 0's x on every vertex, the colour halved.
+class WriteSetZero : public ui::BaseMeshEffect {
+ public:
+  float value = 0.25f;
+  void ModifyMesh(ui::VertexHelper& vh) override {
+    ui::UIVertex vertex;
+    for (int i = 0; i < vh.currentVertCount(); ++i) {
+      vh.PopulateUIVertex(vertex, i);
+      vertex.uv0.x = value;
+      vertex.color = Color(vertex.color) * Color(0.5f, 0.5f, 0.5f, 0.5f);
+      vh.SetUIVertex(vertex, i);
+    }
+  }
+};
+
+// A graphic that fills its own triangles: one triangle over its rectangle.
+class TriangleGraphic : public ui::Graphic {
+ public:
+  bool drawsMesh() const override { return true; }
+  std::string mainTexture() const override { return "coin"; }
+
+ protected:
+  void OnPopulateMesh(ui::VertexHelper& vh) override {
+    vh.Clear();
+    Rect r = rectTransform().rect();
+    vh.AddVert({r.xMin(), r.yMin(), 0}, Color32(255, 0, 0, 255), {0, 0, 0, 0});
+    vh.AddVert({r.xMax(), r.yMin(), 0}, Color32(0, 255, 0, 255), {1, 0, 0, 0});
+    vh.AddVert({r.xMin(), r.yMax(), 0}, Color32(0, 0, 255, 255), {0, 1, 0, 0});
+    vh.AddTriangle(0, 1, 2);
+  }
+};
 
 class CanvasDrawsTest : public platform::testing::EngineFixture {
  protected:
@@ -94,6 +127,48 @@ TEST_F(CanvasDrawsTest, HiddenAndPartlyFilledImagesAndTypedLabels) {
   EXPECT_EQ(draws[1].runs[0].text, "He");
 }
 
+TEST_F(CanvasDrawsTest, MeshEffectsGiveTheImageItsMeshColourAndSaturation) {
+  ui::Canvas& canvas = MakeCanvas("Canvas", 0);
+  Add<ui::Image>("Plain", canvas, {0, 0, 10, 10}).set_color(Color::red());
+  auto& greyed = Add<ui::Image>("Greyed", canvas, {20, 0, 10, 10});
+  greyed.SetRendererColor(Color(1, 1, 1, 0.5f));
+  greyed.gameObject().AddComponent<WriteSetZero>();
+  // A shadow is two blocks, not an outline; its texture coordinates still vary.
+  Add<ui::Image>("Shadowed", canvas, {40, 0, 10, 10}).gameObject().AddComponent<ui::Shadow>();
+
+  auto draws = Collect();
+  ASSERT_EQ(draws.size(), 3u);
+  EXPECT_FLOAT_EQ(draws[0].saturation, 1) << "a plain quad's set 0 is its texture coordinate";
+  EXPECT_FALSE(draws[0].outline);
+  EXPECT_EQ(draws[0].color, Color::red());
+  EXPECT_FLOAT_EQ(draws[1].saturation, 0.25f);
+  EXPECT_NEAR(draws[1].color.r, 128.0f / 255, 1e-6) << "the mesh colour, not the graphic's";
+  EXPECT_NEAR(draws[1].color.a, 128.0f / 255 * 0.5f, 1e-6) << "times the renderer's alpha";
+  EXPECT_FLOAT_EQ(draws[2].saturation, 1);
+  EXPECT_FALSE(draws[2].outline);
+
+  greyed.gameObject().GetComponent<WriteSetZero>()->set_enabled(false);
+  draws = Collect();
+  EXPECT_FLOAT_EQ(draws[1].saturation, 1) << "switching the effect off rebuilds the plain picture";
+}
+
+TEST_F(CanvasDrawsTest, MeshGraphicsDrawTheirTrianglesInScreenPixels) {
+  ui::Canvas& canvas = MakeCanvas("Canvas", 0);
+  auto& triangle = Add<TriangleGraphic>("Triangle", canvas, {10, 20, 100, 50});
+  triangle.SetRendererColor(Color(1, 1, 1, 0.5f));
+
+  auto draws = Collect();
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].kind, render::DrawCommand::Kind::Mesh);
+  EXPECT_EQ(draws[0].sprite, "coin");
+  ASSERT_EQ(draws[0].vertices.size(), 3u);
+  EXPECT_EQ(draws[0].indices, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(draws[0].vertices[1].position, Vector2(110, 20));
+  EXPECT_EQ(draws[0].vertices[2].position, Vector2(10, 70));
+  EXPECT_EQ(draws[0].vertices[2].uv, Vector2(0, 1));
+  EXPECT_EQ(draws[0].vertices[1].color, Color(0, 1, 0, 0.5f));
+}
+
 TEST_F(CanvasDrawsTest, OffscreenPictureShowsTheCommandsAtScale) {
   // Bottom half red, a blue plain square at the top left; scale 0.5 gives a 200 × 400 picture.
   render::DrawCommand red;
@@ -115,6 +190,51 @@ TEST_F(CanvasDrawsTest, OffscreenPictureShowsTheCommandsAtScale) {
   for (const Probe& p : probes) {
     const std::uint8_t* pixel = picture.at(p.x, p.y);
     EXPECT_EQ((std::array<int, 3>{pixel[0], pixel[1], pixel[2]}), p.rgb) << p.x << "," << p.y;
+  }
+}
+
+TEST_F(CanvasDrawsTest, OffscreenPictureDrawsOutlinesGreyAndMeshes) {
+  // At scale 1 a screen point (x, y) is the window pixel (x, 800 - y).
+  render::DrawCommand outlined;
+  outlined.rect = {100, 100, 50, 50};
+  outlined.color = Color::blue();
+  render::DrawOutline outline;
+  outline.color = Color::red();
+  outline.offsets = {{{4, 4}, {4, -4}, {-4, 4}, {-4, -4}, {4, 0}, {-4, 0}, {0, 4}, {0, -4}}};
+  outlined.outline = outline;
+  render::DrawCommand grey;
+  grey.rect = {300, 100, 20, 20};
+  grey.color = Color::red();
+  grey.saturation = 0;
+  render::DrawCommand half = grey;
+  half.rect = {300, 200, 20, 20};
+  half.saturation = 0.5f;
+  render::DrawCommand mesh;
+  mesh.kind = render::DrawCommand::Kind::Mesh;
+  for (Vector2 at : {Vector2(0, 300), Vector2(200, 300), Vector2(0, 500)})
+    mesh.vertices.push_back({at, Color::green(), {}});
+  mesh.indices = {0, 1, 2};
+  DesktopWindow window({.scale = 1, .offscreen = true});
+  window.Draw({outlined, grey, half, mesh});
+  RgbaImage picture = window.Capture();
+  struct Probe {
+    const char* what;
+    int x, y;
+    std::array<int, 3> rgb;
+  };
+  const Probe probes[] = {
+      {"the picture on top of its outline", 125, 675, {0, 0, 255}},
+      {"the outline left of it", 98, 675, {255, 0, 0}},
+      {"the outline above and right of it", 152, 648, {255, 0, 0}},
+      {"nothing beyond the outline", 90, 675, {31, 33, 41}},
+      {"red at saturation 0 is its grey", 310, 690, {76, 76, 76}},
+      {"half way to its grey", 310, 590, {166, 38, 38}},
+      {"inside the mesh triangle", 20, 480, {0, 255, 0}},
+      {"outside it", 190, 310, {31, 33, 41}},
+  };
+  for (const Probe& p : probes) {
+    const std::uint8_t* pixel = picture.at(p.x, p.y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], p.rgb[static_cast<std::size_t>(c)], 1) << p.what;
   }
 }
 
