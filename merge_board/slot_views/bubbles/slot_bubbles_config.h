@@ -15,9 +15,9 @@ class SlotBubblesConfig : public platform::ScriptableObject {
  public:
   float fadeDuration = 0.25f;
   platform::tween::Ease fadeEasing = platform::tween::Ease::InOutSine;
-  // The regular bubble, drawn translucent over the item.
+  // The regular bubble; its picture is translucent, so the item shows through.
   std::string bubbleSprite = "slot_bubble";
-  platform::Color bubbleColor{1, 1, 1, 0.55f};
+  platform::Color bubbleColor = platform::Color::white();
   std::string defaultBubbleSprite = "slot_bubble";
   std::string goldenBubbleSprite = "slot_bubble_golden";
   // The gem icon's name in the labels' sprite table.
