@@ -1,5 +1,6 @@
 #include "merge_board/slot_views/slot_view_templates.h"
 
+#include "frame/scenes/scene_widgets.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
@@ -16,15 +17,11 @@ platform::GameObject& SlotUiObject(std::string name, platform::Transform* parent
   return object;
 }
 
-platform::GameObject& StretchedSlotUiObject(std::string name, platform::Transform* parent) {
-  return SlotUiObject(std::move(name), parent, {0, 0}, {1, 1});
-}
-
-platform::ui::Text& AddSlotLabel(platform::GameObject& object, int fontSize, platform::Color color) {
-  auto& label = object.AddComponent<platform::ui::Text>();
-  label.set_fontSize(static_cast<float>(fontSize));
+platform::ui::Text& AddSlotLabel(platform::Transform& parent, std::string name, int fontSize,
+                                 platform::Color color) {
+  platform::ui::Text& label =
+      SceneWidgets::CentredLabel(parent, std::move(name), static_cast<float>(fontSize));
   label.set_color(color);
-  label.set_alignment(platform::ui::TextAlignment::Center);
   label.set_wordWrapping(false);
   label.raycastTarget = false;
   return label;

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the slot view templates are built from: UI objects placed by anchors in the slot's rectangle
-// and the centred one-line labels drawn over items.
+// and the one-line labels drawn over items.
 
 #include <string>
 
@@ -20,10 +20,9 @@ namespace hollin {
 // A UI object spanning the anchors' part of its parent, with no size of its own.
 platform::GameObject& SlotUiObject(std::string name, platform::Transform* parent, platform::Vector2 anchorMin,
                                    platform::Vector2 anchorMax);
-// A UI object filling its parent.
-platform::GameObject& StretchedSlotUiObject(std::string name, platform::Transform* parent);
-// A centred, unwrapped label that takes no pointer events.
-platform::ui::Text& AddSlotLabel(platform::GameObject& object, int fontSize, platform::Color color);
+// A label stretched over `parent`, centred on one line; it takes no pointer hits.
+platform::ui::Text& AddSlotLabel(platform::Transform& parent, std::string name, int fontSize,
+                                 platform::Color color);
 
 // The lower third of a slot, where the countdown or the bubble's price stands.
 inline constexpr platform::Vector2 SLOT_LABEL_ANCHOR_MIN{0, 0.02f};

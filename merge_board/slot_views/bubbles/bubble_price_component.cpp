@@ -3,8 +3,8 @@
 #include "city/animation/looping_animation.h"
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "frame/hooks/frame_hooks.h"
+#include "frame/scenes/scene_widgets.h"
 #include "merge_board/slot_views/bubbles/slot_bubbles_config.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
@@ -22,7 +22,7 @@ namespace ui = platform::ui;
 
 // A group that fades in turn with the other one, there and back.
 LoopingAnimation& AddCrossFade(platform::GameObject& object, const AnimationCurve& curve) {
-  const SlotBubblesConfig& values = SlotViewDesignerValues<SlotBubblesConfig>();
+  const SlotBubblesConfig& values = SlotBubblesConfig::Current();
   auto& group = object.AddComponent<ui::CanvasGroup>();
   group.blocksRaycasts = false;
   auto& animation = object.AddComponent<LoopingAnimation>();
@@ -37,16 +37,17 @@ LoopingAnimation& AddCrossFade(platform::GameObject& object, const AnimationCurv
 }
 
 platform::GameObject& BuildSlotBubblePriceComponent(platform::Transform* parent) {
-  const SlotBubblesConfig& values = SlotViewDesignerValues<SlotBubblesConfig>();
+  const SlotBubblesConfig& values = SlotBubblesConfig::Current();
   platform::GameObject& object =
       SlotUiObject(BubblePriceComponent::TEMPLATE, parent, SLOT_LABEL_ANCHOR_MIN, SLOT_LABEL_ANCHOR_MAX);
 
-  platform::GameObject& currency =
-      StretchedSlotUiObject(BubblePriceComponent::CURRENCY_CHILD, &object.transform());
-  AddSlotLabel(currency, values.priceFontSize, values.priceColor);
+  platform::GameObject& currency = AddSlotLabel(object.transform(), BubblePriceComponent::CURRENCY_CHILD,
+                                                values.priceFontSize, values.priceColor)
+                                       .gameObject();
   AddCrossFade(currency, values.currencyFadeCurve);
 
-  platform::GameObject& video = StretchedSlotUiObject(BubblePriceComponent::VIDEO_CHILD, &object.transform());
+  platform::GameObject& video =
+      SceneWidgets::UiStretched(object.transform(), BubblePriceComponent::VIDEO_CHILD);
   auto& badge = video.AddComponent<ui::Image>();
   badge.set_sprite(values.videoBadgeSprite);
   badge.set_preserveAspect(true);

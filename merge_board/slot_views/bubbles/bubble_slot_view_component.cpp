@@ -2,7 +2,6 @@
 
 #include "merge_board/grids/inventory_service.h"
 #include "merge_board/slot_views/bubbles/slot_bubbles_config.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "merge_board/slot_views/timers/active_grid_refresh.h"
 #include "platform/canvas/canvas_group.h"
@@ -18,9 +17,10 @@ namespace {
 namespace ui = platform::ui;
 
 template <class T>
-platform::GameObject& BuildBubble(const char* name, const std::string& sprite, platform::Transform* parent) {
-  const SlotBubblesConfig& values = SlotViewDesignerValues<SlotBubblesConfig>();
-  platform::GameObject& object = StretchedSlotUiObject(name, parent);
+platform::GameObject& BuildBubble(const std::string& sprite, platform::Transform* parent) {
+  const SlotBubblesConfig& values = SlotBubblesConfig::Current();
+  T& component = CreateComponentRoot<T>(parent);
+  platform::GameObject& object = component.gameObject();
   object.AddComponent<ui::CanvasGroup>().blocksRaycasts = false;
 
   platform::GameObject& art = SlotUiObject(BubbleSlotViewComponent::ROOT_CONTAINER_CHILD, &object.transform(),
@@ -31,7 +31,6 @@ platform::GameObject& BuildBubble(const char* name, const std::string& sprite, p
   picture.set_preserveAspect(true);
   picture.raycastTarget = false;
 
-  T& component = object.AddComponent<T>();
   component.fadeDuration = values.fadeDuration;
   component.fadeEasing = values.fadeEasing;
   if constexpr (std::is_same_v<T, BubbleSpecialSlotViewComponent>) {
@@ -42,14 +41,12 @@ platform::GameObject& BuildBubble(const char* name, const std::string& sprite, p
 }
 
 platform::GameObject& BuildSlotBubbleSlotViewComponent(platform::Transform* parent) {
-  return BuildBubble<BubbleSlotViewComponent>(
-      BubbleSlotViewComponent::TEMPLATE, SlotViewDesignerValues<SlotBubblesConfig>().bubbleSprite, parent);
+  return BuildBubble<BubbleSlotViewComponent>(SlotBubblesConfig::Current().bubbleSprite, parent);
 }
 
 platform::GameObject& BuildSlotBubbleSpecialSlotViewComponent(platform::Transform* parent) {
-  return BuildBubble<BubbleSpecialSlotViewComponent>(
-      BubbleSpecialSlotViewComponent::TEMPLATE,
-      SlotViewDesignerValues<SlotBubblesConfig>().defaultBubbleSprite, parent);
+  return BuildBubble<BubbleSpecialSlotViewComponent>(SlotBubblesConfig::Current().defaultBubbleSprite,
+                                                     parent);
 }
 
 PLATFORM_PREFAB("SlotBubbleSlotViewComponent", &BuildSlotBubbleSlotViewComponent);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "city/animation/animation_curve.h"
+#include "merge_board/slot_views/components/component_template.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/scriptable_object.h"
@@ -13,6 +14,14 @@ namespace hollin {
 
 class SlotBubblesConfig : public platform::ScriptableObject {
  public:
+  static constexpr const char* ASSET_NAME = "SlotBubblesConfig";
+
+  // The loaded asset, or these defaults without the game's content.
+  static const SlotBubblesConfig& Current() {
+    static const SlotBubblesConfig defaults;
+    return LoadComponentConfig(defaults);
+  }
+
   float fadeDuration = 0.25f;
   platform::tween::Ease fadeEasing = platform::tween::Ease::InOutSine;
   // The regular bubble; its picture is translucent, so the item shows through.

@@ -1,8 +1,8 @@
 #include "merge_board/slot_views/timers/cooldown_progress_component.h"
 
+#include "frame/scenes/scene_widgets.h"
 #include "frame/signals/signal_bus.h"
 #include "merge_board/grids/inventory_service.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "merge_board/slot_views/timers/active_grid_refresh.h"
 #include "merge_board/slot_views/timers/slot_timers_config.h"
@@ -24,13 +24,13 @@ constexpr float BAR_BOTTOM = 0.05f;
 // over it.
 GameObject& BuildBar(const char* name, float bottom, float height, platform::Color fillColor,
                      platform::Transform* parent) {
-  const SlotTimersConfig& values = SlotViewDesignerValues<SlotTimersConfig>();
+  const SlotTimersConfig& values = SlotTimersConfig::Current();
   GameObject& object = SlotUiObject(name, parent, {0.14f, bottom}, {0.86f, bottom + height});
   auto& track = object.AddComponent<ui::Image>();
   track.set_color(values.barBackgroundColor);
   track.raycastTarget = false;
 
-  auto& fill = StretchedSlotUiObject(ACooldownProgressComponent::PROGRESS_CHILD, &object.transform())
+  auto& fill = SceneWidgets::UiStretched(object.transform(), ACooldownProgressComponent::PROGRESS_CHILD)
                    .AddComponent<ui::Image>();
   fill.set_type(ui::ImageType::Filled);
   fill.set_fillMethod(ui::FillMethod::Horizontal);
@@ -41,7 +41,7 @@ GameObject& BuildBar(const char* name, float bottom, float height, platform::Col
 }
 
 GameObject& BuildSlotCooldownProgressComponent(platform::Transform* parent) {
-  const SlotTimersConfig& values = SlotViewDesignerValues<SlotTimersConfig>();
+  const SlotTimersConfig& values = SlotTimersConfig::Current();
   GameObject& object =
       BuildBar(CooldownProgressComponent::TEMPLATE, BAR_BOTTOM, values.barHeight, values.energyColor, parent);
   // Left of the bar, overlapping its end.
@@ -59,7 +59,7 @@ GameObject& BuildSlotCooldownProgressComponent(platform::Transform* parent) {
 }
 
 GameObject& BuildSlotCooldownProgressSecondaryComponent(platform::Transform* parent) {
-  const SlotTimersConfig& values = SlotViewDesignerValues<SlotTimersConfig>();
+  const SlotTimersConfig& values = SlotTimersConfig::Current();
   // Above the main bar, so both show while a generator waits on its tap and its auto cooldown.
   GameObject& object =
       BuildBar(CooldownProgressSecondaryComponent::TEMPLATE, BAR_BOTTOM + values.barHeight + 0.02f,

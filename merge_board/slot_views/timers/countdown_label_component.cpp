@@ -4,7 +4,6 @@
 
 #include "frame/time/time_formatter_letters.h"
 #include "merge_board/grids/inventory_service.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "merge_board/slot_views/timers/active_grid_refresh.h"
 #include "merge_board/slot_views/timers/slot_timers_config.h"
@@ -20,10 +19,10 @@ namespace {
 namespace ui = platform::ui;
 
 platform::GameObject& BuildSlotCountdownLabelComponent(platform::Transform* parent) {
-  const SlotTimersConfig& values = SlotViewDesignerValues<SlotTimersConfig>();
+  const SlotTimersConfig& values = SlotTimersConfig::Current();
   platform::GameObject& object =
       SlotUiObject(CountdownLabelComponent::TEMPLATE, parent, SLOT_LABEL_ANCHOR_MIN, SLOT_LABEL_ANCHOR_MAX);
-  AddSlotLabel(object, values.countdownFontSize, values.countdownColor);
+  AddSlotLabel(object.transform(), "Label", values.countdownFontSize, values.countdownColor);
   object.AddComponent<CountdownLabelComponent>();
   return object;
 }
@@ -41,7 +40,7 @@ CountdownLabelComponent::CountdownLabelComponent() {
 }
 
 void CountdownLabelComponent::OnCreated() {
-  countdownLabel = gameObject().GetComponent<ui::Text>();
+  countdownLabel = gameObject().GetComponentInChildren<ui::Text>(true);
   signalBus_ = RegistrySignalBus();
   inventoryService_ = InventoryService::TryGet();
 }

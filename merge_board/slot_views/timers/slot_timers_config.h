@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "merge_board/slot_views/components/component_template.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/scriptable_object.h"
@@ -11,6 +12,14 @@ namespace hollin {
 
 class SlotTimersConfig : public platform::ScriptableObject {
  public:
+  static constexpr const char* ASSET_NAME = "SlotTimersConfig";
+
+  // The loaded asset, or these defaults without the game's content.
+  static const SlotTimersConfig& Current() {
+    static const SlotTimersConfig defaults;
+    return LoadComponentConfig(defaults);
+  }
+
   // A generator's tap cooldown.
   platform::Color energyColor{0.949f, 0.757f, 0.306f, 1};
   std::string energySprite = "energy_ui";
