@@ -202,5 +202,41 @@ TEST_F(SpritePicturesTest, TextOverAPictureIsOutlined) {
   EXPECT_EQ(outlinePixels(CELL + 20), 0);
 }
 
+TEST_F(SpritePicturesTest, AGreyedPictureIsItsGreyAndAnOutlinedOneSitsOnItsSilhouette) {
+  if (!render::Fonts::FindEmoji())
+    GTEST_SKIP() << "the colour emoji font (fonts-noto-color-emoji) is not installed";
+  // The same picture plain (cell 0), at saturation 0 (cell 1) and outlined in magenta (cell 2).
+  render::DrawCommand grey = Image("wood_2", CellRect(1));
+  grey.saturation = 0;
+  render::DrawCommand outlined = Image("wood_2", CellRect(2));
+  render::DrawOutline outline;
+  outline.color = Color(1, 0, 1, 1);
+  outline.offsets = {{{4, 4}, {4, -4}, {-4, 4}, {-4, -4}, {4, 0}, {-4, 0}, {0, 4}, {0, -4}}};
+  outlined.outline = outline;
+  DesktopWindow window({.scale = 1, .offscreen = true});
+  window.Draw({Image("wood_2", CellRect(0)), grey, outlined});
+  RgbaImage picture = window.Capture();
+  struct Counts {
+    int coloured = 0, magenta = 0;
+  };
+  auto count = [&](int cell) {
+    Counts counts;
+    for (int y = 0; y < CELL; ++y) {
+      for (int x = cell * CELL; x < (cell + 1) * CELL; ++x) {
+        Rgb rgb = RgbAt(picture, x, y);
+        counts.coloured += std::max({rgb[0], rgb[1], rgb[2]}) - std::min({rgb[0], rgb[1], rgb[2]}) > 24;
+        counts.magenta += Near(rgb, {255, 0, 255}, 4);
+      }
+    }
+    return counts;
+  };
+  EXPECT_GT(count(0).coloured, 200);
+  EXPECT_EQ(count(1).coloured, 0) << "nothing of the greyed picture keeps its colour";
+  EXPECT_EQ(count(0).magenta, 0);
+  EXPECT_GT(count(2).magenta, 100) << "the outline shows round the picture";
+  EXPECT_EQ(RgbAt(picture, 2 * CELL + CELL / 2, CELL / 2), RgbAt(picture, CELL / 2, CELL / 2))
+      << "the picture is drawn over its outline";
+}
+
 }  // namespace
 }  // namespace platform::desktop
