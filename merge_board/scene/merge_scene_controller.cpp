@@ -12,6 +12,7 @@
 #include "frame/services/application_lifecycle.h"
 #include "frame/signals/signal_bus_service.h"
 #include "liveops/i_perks_hook.h"
+#include "merge_board/commands/bonus_trigger_command.h"
 #include "merge_board/commands/drag_commands.h"
 #include "merge_board/commands/init_inventory_command.h"
 #include "merge_board/commands/tap_commands.h"
@@ -562,8 +563,7 @@ void MergeSceneController::HandleMerge(const std::shared_ptr<MergeResult>& resul
                      Hook<IPerksHook>::Get().IsPerkUnlocked(PIGGY_BANK_PERK);
   CommandQueue& queue = GetCommandQueue();
   queue.Add(Action([] { Hook<IBoardActionsHook>::Get().UpdateBlockedItems(); }));
-  // The bonus after a merge (bonus items and bubbles) takes this place once it exists.
-  queue.Add(Action([result, location] { Hook<IBoardActionsHook>::Get().BonusTrigger(result, location); }));
+  queue.Add(std::make_shared<BonusTriggerCommand>(result, location));
   queue.AddIf(rating, Action([this] { TryShowRating(); }));
   queue.AddIf(piggy, Action([] { Hook<IBoardPromptsHook>::Get().ScheduleShowPiggyBankKeyPopup(); }));
   queue.Execute().Forget();

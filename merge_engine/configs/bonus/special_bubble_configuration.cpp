@@ -11,7 +11,7 @@ bool SpecialBubbleConfiguration::HighRevenueRvAvailable() const {
   return Hook<IHighRevenueRvHook>::Get().HighRevenueRvAvailable() && !isSpawnFromRvOnCooldown_;
 }
 
-void SpecialBubbleConfiguration::UpdateCooldown(int64_t now, int64_t lastSpawn) {
+void SpecialBubbleConfiguration::UpdateCooldown(int64_t now, int64_t lastSpawn) const {
   isSpawnFromRvOnCooldown_ = now - lastSpawn < rvCooldownSeconds;
 }
 

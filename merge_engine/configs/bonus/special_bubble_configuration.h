@@ -37,8 +37,8 @@ class SpecialBubbleConfiguration : public platform::ScriptableObject {
   // A high-value video is available (IHighRevenueRvHook) and the video path is not cooling down.
   bool HighRevenueRvAvailable() const;
   bool IsSpawnFromRvOnCooldown() const { return isSpawnFromRvOnCooldown_; }
-  // Unix seconds.
-  void UpdateCooldown(int64_t now, int64_t lastSpawn);
+  // Unix seconds. Run-time state on the shared asset, so the board may set it through a const config.
+  void UpdateCooldown(int64_t now, int64_t lastSpawn) const;
 
   // A loot item drawn by weight (only the video-openable ones while HighRevenueRvAvailable); empty
   // when none can be drawn.
@@ -51,7 +51,7 @@ class SpecialBubbleConfiguration : public platform::ScriptableObject {
 
  private:
   // Run-time state, never saved.
-  bool isSpawnFromRvOnCooldown_ = false;
+  mutable bool isSpawnFromRvOnCooldown_ = false;
 };
 
 // Whether a bubble's label shows its opening price instead of its countdown.
