@@ -17,6 +17,7 @@
 #include "merge_board/properties/transformer_highlight_item_property.h"
 #include "merge_board/slot_views/bubbles/slot_bubbles_config.h"
 #include "merge_board/slot_views/components/background_component_config.h"
+#include "merge_board/slot_views/components/slot_markers_config.h"
 #include "merge_board/slot_views/components/sprite_item_component_config.h"
 #include "merge_board/slot_views/timers/slot_timers_config.h"
 #include "merge_board/tiers/tier_types.h"
@@ -59,6 +60,7 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<SlotViewComponentsConfig>("SlotViewComponentsConfig");
   ConfigsCollection::RegisterType<SpriteItemComponentConfig>("SpriteItemComponentConfig");
   ConfigsCollection::RegisterType<BackgroundComponentConfig>("BackgroundComponentConfig");
+  ConfigsCollection::RegisterType<SlotMarkersConfig>("SlotMarkersConfig");
   ConfigsCollection::RegisterType<MergeItemConfigList>("MergeItemConfigList");
   ConfigsCollection::RegisterType<SkipGeneratorCooldownCostConfiguration>(
       "SkipGeneratorCooldownCostConfiguration");

@@ -2,13 +2,19 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "frame/utils/task_extensions.h"
 #include "merge_board/grids/merge_grid.h"
 #include "merge_board/scene/merge_scene_controller.h"
+#include "merge_board/slot_views/components/background_component.h"
+#include "merge_board/slot_views/components/inactive_slot_component.h"
 #include "merge_board/slot_views/i_item_component.h"
 #include "merge_board/slot_views/merge_slot_input.h"
 #include "merge_board/slot_views/slot_view_components_factory.h"
 #include "merge_board/slot_views/slot_view_components_manager.h"
+#include "platform/async/awaiters.h"
+#include "platform/async/destroy_token.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/game_object.h"
@@ -46,8 +52,21 @@ void MergeSlotView::BindToSlot(InventorySlotPtr slot, std::shared_ptr<MergeGrid>
   } else {
     SetInactiveSlot();
   }
-  // One frame later the background component jumps to its target look; that component comes with the
-  // slot backgrounds, and with it that step.
+  SafeFireAndForget(ForceBackgroundTargetNextFrame());
+}
+
+platform::async::Task<> MergeSlotView::ForceBackgroundTargetNextFrame() {
+  // Copied before the wait: nothing of `this` is touched once the view is destroyed.
+  const platform::async::CancellationToken lifetime =
+      platform::async::GetCancellationTokenOnDestroy(gameObject());
+  try {
+    co_await platform::async::NextFrame(platform::Timing::Update, lifetime);
+  } catch (const platform::async::OperationCanceledException&) {
+    co_return;
+  }
+  if (lifetime.IsCancellationRequested() || componentsCollection_ == nullptr) co_return;
+  if (BackgroundComponent* background = componentsCollection_->GetComponent<BackgroundComponent>())
+    background->ForceTargetState();
 }
 
 void MergeSlotView::Reset() {
@@ -137,9 +156,26 @@ void MergeSlotView::TriggerVfx(std::unique_ptr<ISlotViewVfxTrigger> trigger) {
 }
 
 void MergeSlotView::SetInactiveSlot() {
-  // The inactive look (an inactive-slot marker over a blocked background) comes with those two
-  // components; until then the slot is only marked inactive, so UpdateComponents leaves it alone.
   IsSlotActive = false;
+  if (componentsCollection_ == nullptr) return;
+  std::vector<ASlotViewComponent*> look;
+  // The background first, so the inactive picture is drawn over it.
+  if (auto* background = GetOrCreateComponent<BackgroundComponent>()) {
+    background->ForceDefault();
+    background->SetBlocked();
+    look.push_back(background);
+  }
+  if (auto* inactive = GetOrCreateComponent<InactiveSlotComponent>()) {
+    inactive->Init(*this);
+    look.push_back(inactive);
+  }
+  componentsCollection_->UpdateComponents(look, false);
+}
+
+template <class T>
+T* MergeSlotView::GetOrCreateComponent() {
+  if (T* kept = componentsCollection_->GetComponent<T>()) return kept;
+  return factory_ != nullptr ? factory_->Create<T>() : nullptr;
 }
 
 void MergeSlotView::ResetDefaultStateComponents() {

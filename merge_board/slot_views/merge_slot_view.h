@@ -18,6 +18,7 @@
 #include "merge_board/slot_views/slot_view_components_collection.h"
 #include "merge_board/slot_views/slot_view_vfx_triggers_manager.h"
 #include "merge_engine/board/inventory_slot.h"
+#include "platform/async/task.h"
 #include "platform/engine/event.h"
 #include "platform/engine/math/vector3.h"
 #include "platform/engine/ptr.h"
@@ -96,6 +97,8 @@ class MergeSlotView final : public AClickable, public ISlotView {
     TriggerVfx(std::make_unique<T>());
   }
 
+  // Exactly a blocked background and the inactive picture, without animation; kept until the next
+  // binding, as UpdateComponents leaves an inactive slot alone.
   void SetInactiveSlot();
   void ResetDefaultStateComponents();
   void SetInteractable(bool interactable);
@@ -128,6 +131,11 @@ class MergeSlotView final : public AClickable, public ISlotView {
 
  private:
   void StopItemTween();
+  // A bound background jumps to its target look one frame after the binding.
+  platform::async::Task<> ForceBackgroundTargetNextFrame();
+  // The collection's component of type T, else a new one; null without a template for T.
+  template <class T>
+  T* GetOrCreateComponent();
 
   bool animateComponentsTransitions_ = false;
   bool drawnAboveOthers_ = false;

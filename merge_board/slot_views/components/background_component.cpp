@@ -1,8 +1,9 @@
 #include "merge_board/slot_views/components/background_component.h"
 
-#include "frame/scenes/scene_widgets.h"
 #include "merge_board/slot_views/components/background_component_config.h"
 #include "merge_board/slot_views/components/component_template.h"
+#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/game_object.h"
@@ -15,10 +16,9 @@ namespace {
 
 platform::GameObject& BuildSlotBackgroundComponent(platform::Transform* parent) {
   namespace ui = platform::ui;
-  const BackgroundComponentConfig defaults;
-  const BackgroundComponentConfig& look = LoadComponentConfig(defaults);
-  auto& component = CreateComponentRoot<BackgroundComponent>(parent);
-  platform::GameObject& root = component.gameObject();
+  const BackgroundComponentConfig& look = SlotViewDesignerValues<BackgroundComponentConfig>();
+  platform::GameObject& root = StretchedSlotUiObject(BackgroundComponent::TEMPLATE, parent);
+  auto& component = root.AddComponent<BackgroundComponent>();
   // The background stays with its slot while the item is dragged away.
   component.attachToItemSpring = false;
 

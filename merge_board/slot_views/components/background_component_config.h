@@ -26,8 +26,6 @@ struct BackgroundValues {
 
 class BackgroundComponentConfig : public platform::ScriptableObject {
  public:
-  static constexpr const char* ASSET_NAME = "BackgroundComponentConfig";
-
   BackgroundValues component;
   platform::SpriteReference backgroundSprite;
   platform::SpriteReference stripesSprite;

@@ -48,8 +48,6 @@ struct SpriteItemValues {
 
 class SpriteItemComponentConfig : public platform::ScriptableObject {
  public:
-  static constexpr const char* ASSET_NAME = "SpriteItemComponentConfig";
-
   SpriteItemValues component;
   platform::SpriteReference glowSprite;
   platform::Color glowColor = platform::Color::white();

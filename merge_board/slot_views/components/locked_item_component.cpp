@@ -1,0 +1,27 @@
+#include "merge_board/slot_views/components/locked_item_component.h"
+
+#include "merge_board/slot_views/components/component_template.h"
+#include "merge_board/slot_views/components/slot_markers_config.h"
+#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/slot_view_templates.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
+
+namespace hollin {
+
+namespace {
+
+platform::GameObject& BuildSlotLockedItemComponent(platform::Transform* parent) {
+  platform::GameObject& root = StretchedSlotUiObject(LockedItemComponent::TEMPLATE, parent);
+  root.AddComponent<LockedItemComponent>();
+  // The padlock in the lower right corner.
+  AddCornerPicture(root.transform(), SlotViewDesignerValues<SlotMarkersConfig>().padlockSprite,
+                   {0.56f, 0.04f}, {0.96f, 0.44f});
+  return root;
+}
+
+PLATFORM_PREFAB("SlotLockedItemComponent", &BuildSlotLockedItemComponent);
+
+}  // namespace
+
+}  // namespace hollin

@@ -1,0 +1,48 @@
+#include "merge_board/slot_views/components/progress_bar_component.h"
+
+#include "merge_board/slot_views/components/slot_markers_config.h"
+#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/slot_view_templates.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_mask_2d.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math/mathf.h"
+#include "platform/engine/prefab.h"
+
+namespace hollin {
+
+namespace {
+
+platform::GameObject& BuildSlotProgressBarComponent(platform::Transform* parent) {
+  namespace ui = platform::ui;
+  const SlotMarkersConfig& values = SlotViewDesignerValues<SlotMarkersConfig>();
+  platform::GameObject& root = StretchedSlotUiObject(ProgressBarComponent::TEMPLATE, parent);
+  auto& component = root.AddComponent<ProgressBarComponent>();
+  // Along the slot's lower edge; the track clips the filler sliding in.
+  platform::GameObject& track = SlotUiObject("Track", &root.transform(), {0.14f, 0.06f}, {0.86f, 0.16f});
+  auto& trackImage = track.AddComponent<ui::Image>();
+  trackImage.set_color(values.progressTrackColor);
+  trackImage.raycastTarget = false;
+  track.AddComponent<ui::RectMask2D>();
+
+  platform::GameObject& fill = StretchedSlotUiObject("Filler", &track.transform());
+  auto& fillImage = fill.AddComponent<ui::Image>();
+  fillImage.set_color(values.progressFillColor);
+  fillImage.raycastTarget = false;
+  component.filler = &ui::RectOf(fill);
+  return root;
+}
+
+PLATFORM_PREFAB("SlotProgressBarComponent", &BuildSlotProgressBarComponent);
+
+}  // namespace
+
+void ProgressBarComponent::SetProgress(float progress) {
+  platform::ui::RectTransform* rect = filler.get();
+  if (rect == nullptr) return;
+  const float width = rect->rect().width;
+  rect->set_anchoredPosition({(platform::Mathf::Clamp01(progress) - 1) * width, rect->anchoredPosition().y});
+}
+
+}  // namespace hollin

@@ -1,0 +1,81 @@
+#include "merge_board/slot_views/components/reward_highlight_component.h"
+
+#include "merge_board/commands/tap_commands.h"
+#include "merge_board/slot_views/components/component_template.h"
+#include "merge_board/slot_views/components/i_slot_particles.h"
+#include "merge_board/slot_views/components/slot_markers_config.h"
+#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/slot_view_templates.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
+#include "platform/tween/tween_animation.h"
+
+namespace hollin {
+
+namespace {
+
+platform::GameObject& BuildSlotRewardHighlightComponent(platform::Transform* parent) {
+  const SlotMarkersConfig& values = SlotViewDesignerValues<SlotMarkersConfig>();
+  platform::GameObject& root = StretchedSlotUiObject(RewardHighlightComponent::TEMPLATE, parent);
+  auto& component = root.AddComponent<RewardHighlightComponent>();
+  // Behind the item, on the slot.
+  component.attachToItemSpring = false;
+  platform::ui::Image& picture =
+      AddImageLayer(root.transform(), "AnimatedSprite", values.rewardHighlightSprite);
+  picture.set_color(values.rewardHighlightColor);
+  auto& pulse = picture.gameObject().AddComponent<platform::tween::TweenAnimation>();
+  pulse.type = platform::tween::TweenAnimationType::Scale;
+  const float scale = values.rewardHighlightPulseScale;
+  pulse.endValue = {scale, scale, 1};
+  pulse.duration = values.rewardHighlightPulseSeconds;
+  pulse.ease = platform::tween::Ease::InOutSine;
+  pulse.loops = -1;
+  pulse.loopType = platform::tween::LoopType::Yoyo;
+  component.animatedSprite = &platform::ui::RectOf(picture.gameObject());
+  return root;
+}
+
+PLATFORM_PREFAB("SlotRewardHighlightComponent", &BuildSlotRewardHighlightComponent);
+
+}  // namespace
+
+void RewardHighlightComponent::OnSpawn() {
+  ShowSprite(true);
+  if (ISlotParticles* particles = Particles()) {
+    if (!IsLowFeedbackMode()) particles->Play();
+  }
+}
+
+float RewardHighlightComponent::OnFadeOut() {
+  ShowSprite(false);
+  ISlotParticles* particles = Particles();
+  if (particles == nullptr) return 0;
+  particles->StopEmitting();
+  return particles->LongestStartLifetime();
+}
+
+void RewardHighlightComponent::OnDespawn() {
+  ShowSprite(false);
+  if (ISlotParticles* particles = Particles()) particles->StopAndClear();
+}
+
+void RewardHighlightComponent::ForceDefault() {
+  if (ISlotParticles* particles = Particles()) particles->StopAndClear();
+}
+
+bool RewardHighlightComponent::IsSpriteShown() const {
+  platform::ui::RectTransform* sprite = animatedSprite.get();
+  return sprite != nullptr && sprite->gameObject().activeSelf();
+}
+
+ISlotParticles* RewardHighlightComponent::Particles() const {
+  return dynamic_cast<ISlotParticles*>(openRewardPfx.get());
+}
+
+void RewardHighlightComponent::ShowSprite(bool on) {
+  if (platform::ui::RectTransform* sprite = animatedSprite.get()) sprite->gameObject().SetActive(on);
+}
+
+}  // namespace hollin
