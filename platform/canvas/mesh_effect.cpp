@@ -69,6 +69,16 @@ void BaseMeshEffect::OnDisable() {
   if (Graphic* target = graphic()) target->SetVerticesDirty();
 }
 
+void Shadow::set_effectColor(Color value) {
+  effectColor = value;
+  if (Graphic* target = graphic()) target->SetVerticesDirty();
+}
+
+void Shadow::set_effectDistance(Vector2 value) {
+  effectDistance = value;
+  if (Graphic* target = graphic()) target->SetVerticesDirty();
+}
+
 void Shadow::ApplyShadow(std::vector<UIVertex>& stream, Color32 color, std::size_t start, std::size_t end,
                          float x, float y) const {
   stream.reserve(stream.size() + (end - start));

@@ -55,6 +55,10 @@ class Shadow : public BaseMeshEffect {
   Vector2 effectDistance{1, -1};
   bool useGraphicAlpha = true;
 
+  // Change the look through these while the effect is shown, so the graphic rebuilds.
+  void set_effectColor(Color value);
+  void set_effectDistance(Vector2 value);
+
   void ModifyMesh(VertexHelper& vh) override;
   void CopyStateFrom(const Component& original) override;
 

@@ -208,6 +208,11 @@ TEST_F(MeshEffectsTest, TheDrawListCarriesTheOutlineAndTheGrey) {
   EXPECT_FLOAT_EQ(draws[0].saturation, 0.25f) << "whichever effect runs first";
   ASSERT_TRUE(draws[0].outline);
 
+  outline.set_effectColor(Color::blue());
+  draws = Draws();
+  ASSERT_TRUE(draws[0].outline);
+  EXPECT_EQ(draws[0].outline->color, Color::blue()) << "a colour set while shown";
+
   outline.set_enabled(false);
   saturation.SetAmount(1);
   draws = Draws();
