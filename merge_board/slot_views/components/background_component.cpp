@@ -2,7 +2,6 @@
 
 #include "merge_board/slot_views/components/background_component_config.h"
 #include "merge_board/slot_views/components/component_template.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -16,9 +15,9 @@ namespace {
 
 platform::GameObject& BuildSlotBackgroundComponent(platform::Transform* parent) {
   namespace ui = platform::ui;
-  const BackgroundComponentConfig& look = SlotViewDesignerValues<BackgroundComponentConfig>();
-  platform::GameObject& root = StretchedSlotUiObject(BackgroundComponent::TEMPLATE, parent);
-  auto& component = root.AddComponent<BackgroundComponent>();
+  const BackgroundComponentConfig& look = BackgroundComponentConfig::Current();
+  auto& component = CreateComponentRoot<BackgroundComponent>(parent);
+  platform::GameObject& root = component.gameObject();
   // The background stays with its slot while the item is dragged away.
   component.attachToItemSpring = false;
 

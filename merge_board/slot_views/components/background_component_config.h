@@ -2,6 +2,7 @@
 // The designer values of the slot background's template: what the component holds (its state colours,
 // the length and easing of its colour changes) and its pictures.
 
+#include "merge_board/slot_views/components/component_template.h"
 #include "platform/engine/asset_refs.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
@@ -26,6 +27,14 @@ struct BackgroundValues {
 
 class BackgroundComponentConfig : public platform::ScriptableObject {
  public:
+  static constexpr const char* ASSET_NAME = "BackgroundComponentConfig";
+
+  // The loaded asset, or these defaults without the game's content.
+  static const BackgroundComponentConfig& Current() {
+    static const BackgroundComponentConfig defaults;
+    return LoadComponentConfig(defaults);
+  }
+
   BackgroundValues component;
   platform::SpriteReference backgroundSprite;
   platform::SpriteReference stripesSprite;

@@ -2,7 +2,6 @@
 
 #include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
@@ -12,11 +11,10 @@ namespace hollin {
 namespace {
 
 platform::GameObject& BuildSlotCollectibleHighlightComponent(platform::Transform* parent) {
-  platform::GameObject& root = StretchedSlotUiObject(CollectibleHighlightComponent::TEMPLATE, parent);
-  root.AddComponent<CollectibleHighlightComponent>();
+  platform::GameObject& root = CreateComponentRoot<CollectibleHighlightComponent>(parent).gameObject();
   // The sparkle in the upper left corner.
-  AddCornerPicture(root.transform(), SlotViewDesignerValues<SlotMarkersConfig>().collectibleHighlightSprite,
-                   {0.04f, 0.62f}, {0.38f, 0.96f});
+  AddCornerPicture(root.transform(), SlotMarkersConfig::Current().collectibleHighlightSprite, {0.04f, 0.62f},
+                   {0.38f, 0.96f});
   return root;
 }
 

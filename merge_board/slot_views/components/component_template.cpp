@@ -1,5 +1,7 @@
 #include "merge_board/slot_views/components/component_template.h"
+#include "frame/scenes/scene_widgets.h"
 
+#include "frame/scenes/scene_widgets.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -9,7 +11,7 @@ namespace hollin {
 
 platform::ui::Image& AddImageLayer(platform::Transform& parent, const char* name,
                                    const platform::SpriteReference& sprite, float inset) {
-  platform::GameObject& object = StretchedSlotUiObject(name, &parent);
+  platform::GameObject& object = SceneWidgets::UiStretched(parent, name);
   platform::ui::RectOf(object).set_sizeDelta({-2 * inset, -2 * inset});
   auto& image = object.AddComponent<platform::ui::Image>();
   image.set_sprite(sprite.name);

@@ -2,7 +2,6 @@
 
 #include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/i_slot_view.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/image.h"
@@ -15,9 +14,9 @@ namespace hollin {
 namespace {
 
 platform::GameObject& BuildSlotInactiveSlotComponent(platform::Transform* parent) {
-  const SlotMarkersConfig& values = SlotViewDesignerValues<SlotMarkersConfig>();
-  platform::GameObject& root = StretchedSlotUiObject(InactiveSlotComponent::TEMPLATE, parent);
-  auto& component = root.AddComponent<InactiveSlotComponent>();
+  const SlotMarkersConfig& values = SlotMarkersConfig::Current();
+  auto& component = CreateComponentRoot<InactiveSlotComponent>(parent);
+  platform::GameObject& root = component.gameObject();
   // On the slot, above its background.
   component.attachToItemSpring = false;
   platform::ui::Image& picture = AddImageLayer(root.transform(), "Image", {}, 18);

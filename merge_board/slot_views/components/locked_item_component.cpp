@@ -2,7 +2,6 @@
 
 #include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
@@ -12,11 +11,10 @@ namespace hollin {
 namespace {
 
 platform::GameObject& BuildSlotLockedItemComponent(platform::Transform* parent) {
-  platform::GameObject& root = StretchedSlotUiObject(LockedItemComponent::TEMPLATE, parent);
-  root.AddComponent<LockedItemComponent>();
+  platform::GameObject& root = CreateComponentRoot<LockedItemComponent>(parent).gameObject();
   // The padlock in the lower right corner.
-  AddCornerPicture(root.transform(), SlotViewDesignerValues<SlotMarkersConfig>().padlockSprite,
-                   {0.56f, 0.04f}, {0.96f, 0.44f});
+  AddCornerPicture(root.transform(), SlotMarkersConfig::Current().padlockSprite, {0.56f, 0.04f},
+                   {0.96f, 0.44f});
   return root;
 }
 

@@ -1,7 +1,8 @@
 #include "merge_board/slot_views/components/progress_bar_component.h"
+#include "frame/scenes/scene_widgets.h"
+#include "merge_board/slot_views/components/component_template.h"
 
 #include "merge_board/slot_views/components/slot_markers_config.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_mask_2d.h"
@@ -16,9 +17,9 @@ namespace {
 
 platform::GameObject& BuildSlotProgressBarComponent(platform::Transform* parent) {
   namespace ui = platform::ui;
-  const SlotMarkersConfig& values = SlotViewDesignerValues<SlotMarkersConfig>();
-  platform::GameObject& root = StretchedSlotUiObject(ProgressBarComponent::TEMPLATE, parent);
-  auto& component = root.AddComponent<ProgressBarComponent>();
+  const SlotMarkersConfig& values = SlotMarkersConfig::Current();
+  auto& component = CreateComponentRoot<ProgressBarComponent>(parent);
+  platform::GameObject& root = component.gameObject();
   // Along the slot's lower edge; the track clips the filler sliding in.
   platform::GameObject& track = SlotUiObject("Track", &root.transform(), {0.14f, 0.06f}, {0.86f, 0.16f});
   auto& trackImage = track.AddComponent<ui::Image>();
@@ -26,7 +27,7 @@ platform::GameObject& BuildSlotProgressBarComponent(platform::Transform* parent)
   trackImage.raycastTarget = false;
   track.AddComponent<ui::RectMask2D>();
 
-  platform::GameObject& fill = StretchedSlotUiObject("Filler", &track.transform());
+  platform::GameObject& fill = SceneWidgets::UiStretched(track.transform(), "Filler");
   auto& fillImage = fill.AddComponent<ui::Image>();
   fillImage.set_color(values.progressFillColor);
   fillImage.raycastTarget = false;

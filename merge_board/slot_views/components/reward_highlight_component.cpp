@@ -4,7 +4,6 @@
 #include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/i_slot_particles.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -17,9 +16,9 @@ namespace hollin {
 namespace {
 
 platform::GameObject& BuildSlotRewardHighlightComponent(platform::Transform* parent) {
-  const SlotMarkersConfig& values = SlotViewDesignerValues<SlotMarkersConfig>();
-  platform::GameObject& root = StretchedSlotUiObject(RewardHighlightComponent::TEMPLATE, parent);
-  auto& component = root.AddComponent<RewardHighlightComponent>();
+  const SlotMarkersConfig& values = SlotMarkersConfig::Current();
+  auto& component = CreateComponentRoot<RewardHighlightComponent>(parent);
+  platform::GameObject& root = component.gameObject();
   // Behind the item, on the slot.
   component.attachToItemSpring = false;
   platform::ui::Image& picture =

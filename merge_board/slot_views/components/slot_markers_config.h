@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "merge_board/slot_views/components/component_template.h"
 #include "platform/engine/asset_refs.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
@@ -13,6 +14,14 @@ namespace hollin {
 
 class SlotMarkersConfig : public platform::ScriptableObject {
  public:
+  static constexpr const char* ASSET_NAME = "SlotMarkersConfig";
+
+  // The loaded asset, or these defaults without the game's content.
+  static const SlotMarkersConfig& Current() {
+    static const SlotMarkersConfig defaults;
+    return LoadComponentConfig(defaults);
+  }
+
   int labelFontSize = 24;
   platform::Color labelColor = platform::Color::white();
   platform::Color progressTrackColor{0, 0, 0, 0.35f};

@@ -1,11 +1,11 @@
 #include "merge_board/slot_views/components/sprite_item_component.h"
+#include "frame/scenes/scene_widgets.h"
 
 #include <cmath>
 #include <utility>
 
 #include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/sprite_item_component_config.h"
-#include "merge_board/slot_views/designer_values.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "merge_engine/configs/merge_item_config.h"
 #include "merge_engine/items/merge_item.h"
@@ -45,18 +45,18 @@ platform::tween::TweenAnimation& AddPunch(platform::GameObject& object,
 
 platform::GameObject& BuildSlotSpriteItemComponent(platform::Transform* parent) {
   namespace ui = platform::ui;
-  const SpriteItemComponentConfig& look = SlotViewDesignerValues<SpriteItemComponentConfig>();
-  platform::GameObject& root = StretchedSlotUiObject(SpriteItemComponent::TEMPLATE, parent);
-  auto& component = root.AddComponent<SpriteItemComponent>();
+  const SpriteItemComponentConfig& look = SpriteItemComponentConfig::Current();
+  auto& component = CreateComponentRoot<SpriteItemComponent>(parent);
+  platform::GameObject& root = component.gameObject();
 
-  platform::GameObject& animations = StretchedSlotUiObject("AnimationsRoot", &root.transform());
+  platform::GameObject& animations = SceneWidgets::UiStretched(root.transform(), "AnimationsRoot");
   component.animationsRoot = &ui::RectOf(animations);
   component.punchAnimation = &AddPunch(animations, platform::tween::TweenAnimationType::PunchScale,
                                        look.punchScale, look.punchScaleDuration, look.punchScaleVibrato);
   component.wobbleAnimation = &AddPunch(animations, platform::tween::TweenAnimationType::PunchRotation,
                                         look.wobbleRotation, look.wobbleDuration, look.wobbleVibrato);
 
-  platform::GameObject& glow = StretchedSlotUiObject("Glow", &animations.transform());
+  platform::GameObject& glow = SceneWidgets::UiStretched(animations.transform(), "Glow");
   auto& glowImage = glow.AddComponent<ui::Image>();
   glowImage.set_sprite(look.glowSprite.name);
   glowImage.set_color(look.glowColor);
@@ -65,7 +65,7 @@ platform::GameObject& BuildSlotSpriteItemComponent(platform::Transform* parent) 
   component.glowCanvasGroup = &glow.AddComponent<ui::CanvasGroup>();
   glow.SetActive(false);
 
-  platform::GameObject& picture = StretchedSlotUiObject("ItemImage", &animations.transform());
+  platform::GameObject& picture = SceneWidgets::UiStretched(animations.transform(), "ItemImage");
   ui::RectOf(picture).set_sizeDelta({-2 * look.itemInset, -2 * look.itemInset});
   auto& image = picture.AddComponent<ui::Image>();
   image.set_preserveAspect(true);

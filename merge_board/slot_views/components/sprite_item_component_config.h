@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "merge_board/slot_views/components/component_template.h"
 #include "platform/engine/asset_refs.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
@@ -48,6 +49,14 @@ struct SpriteItemValues {
 
 class SpriteItemComponentConfig : public platform::ScriptableObject {
  public:
+  static constexpr const char* ASSET_NAME = "SpriteItemComponentConfig";
+
+  // The loaded asset, or these defaults without the game's content.
+  static const SpriteItemComponentConfig& Current() {
+    static const SpriteItemComponentConfig defaults;
+    return LoadComponentConfig(defaults);
+  }
+
   SpriteItemValues component;
   platform::SpriteReference glowSprite;
   platform::Color glowColor = platform::Color::white();
