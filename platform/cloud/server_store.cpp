@@ -199,6 +199,17 @@ void ServerStore::Seed(SqliteConnection& connection) {
                     " is not a JSON object; the cloud database starts without remote values.");
     return;
   }
+  // Remote values are plain texts (numbers and flags are kept as their JSON text); one field of
+  // another kind makes the whole seed suspect, so none of it is used.
+  for (const auto& [key, value] : values.items()) {
+    if (!value.is_primitive() || value.is_null()) {
+      Debug::LogError(
+          "The remote values seed " + options_.seedFile.string() + " gives the field \"" + key +
+          "\" a value that is not a text, number or flag; the cloud database starts without remote "
+          "values.");
+      return;
+    }
+  }
   for (const auto& [key, value] : values.items()) {
     connection.Prepare("INSERT OR REPLACE INTO remote_config(key, value) VALUES(?, ?)")
         .BindText(1, key)

@@ -11,6 +11,7 @@
 #include "economy/currency/currency_service.h"
 #include "economy/energy/energy_service.h"
 #include "frame/boot/boot_scene_controller.h"
+#include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/item_with_charges_component.h"
 #include "messaging/tracking_meta_data.h"
 #include "platform/engine/json.h"
@@ -26,6 +27,12 @@ class BoardRoad : public testing::BoardFixture {
   int Count(const std::string& templateId) const {
     int count = 0;
     for (int i = 0; i < 63; ++i) count += At(i) == templateId ? 1 : 0;
+    return count;
+  }
+  int Bubbles() const {
+    int count = 0;
+    for (int i = 0; i < 63; ++i)
+      count += !SlotAt(i)->IsEmpty() && SlotAt(i)->Item()->HasComponent<BubbleComponent>();
     return count;
   }
   // The saved form of both boards and the main queue.
@@ -52,6 +59,7 @@ TEST_F(BoardRoad, AFirstSessionOnTheBoardAndTheSameBoardAfterARestart) {
   SignalBus& bus = SignalBusService::Get().SignalBus();
   bus.Subscribe(&counter, &CumulativeCounter::On, InvokeTime::Immediate);
   const int merges = TrackingMetaData::Current()->MergesDone;
+  const int bubbles = Bubbles();
   TakeSounds();
   input->TouchBegin(0, Centre(7));
   Step();
@@ -63,8 +71,11 @@ TEST_F(BoardRoad, AFirstSessionOnTheBoardAndTheSameBoardAfterARestart) {
   input->TouchEnd(0, Centre(8));
   Step();
   EXPECT_EQ(counter.grids, (std::vector<std::string>{"main"}));
-  // wood_1 is tier 1 of eight wood tiers: five steps above tile_merge_t01.
-  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"tile_merge_t06"}));
+  // wood_1 is tier 1 of eight wood tiers: five steps above tile_merge_t01. A bubble the merge spawned
+  // (the first content's chances are high) sounds after it.
+  std::vector<std::string> mergeSounds{"tile_merge_t06"};
+  if (Bubbles() > bubbles) mergeSounds.push_back("tile_bubble_spawn");
+  EXPECT_EQ(TakeSounds(), mergeSounds);
   bus.Unsubscribe(&counter, &CumulativeCounter::On, InvokeTime::Immediate);
   Step(30);
   EXPECT_EQ(At(8), "wood_1");

@@ -47,6 +47,53 @@ TEST_F(RemoteValuesTest, ANewDatabaseIsSeededOnceAndFetchedValuesWaitForActivati
   EXPECT_EQ(tablet.remoteConfig().GetValue("starting_hc_multiplier").StringValue, "2");
 }
 
+TEST_F(RemoteValuesTest, TheGamesSeedTurnsOnSpecialBubblesWithItsHighValueVideoThreshold) {
+  LocalBackend::Options options;
+  options.seedFile = platform::testing::SourceDir() / "content" / LocalBackend::SEED_FILE;
+  auto& config = Device("phone", options).remoteConfig();
+  Await(config.FetchAsync(std::chrono::seconds(0)));
+  Await(config.ActivateAsync());
+  EXPECT_EQ(config.GetValue("activation_key_special_bubble").StringValue, "1");
+  EXPECT_EQ(config.GetValue("high_revenue_ad_value").StringValue, "0.05");
+  EXPECT_TRUE(loggedErrors().empty());
+}
+
+TEST_F(RemoteValuesTest, AMalformedSeedIsLoggedWithItsFieldAndNothingOfItIsUsed) {
+  struct Case {
+    const char* text;
+    // Named in the error besides the file; empty: the file alone.
+    const char* field;
+  };
+  const Case cases[] = {
+      {"{\"a\": \"1\",", ""},
+      {"[\"a\", \"1\"]", ""},
+      {R"({"a": "1", "nested": {"b": 1}})", "nested"},
+      {R"({"a": "1", "list": [1]})", "list"},
+      {R"({"a": "1", "empty": null})", "empty"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto folder = dataDir() / ("seed" + std::to_string(run++));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "seed.json") << c.text;
+    ClearLogs();
+    LocalBackend::Options options;
+    options.databaseFile = folder / "cloud.sqlite";
+    options.seedFile = folder / "seed.json";
+    auto& config = Device("phone" + std::to_string(run), options).remoteConfig();
+    Await(config.FetchAsync(std::chrono::seconds(0)));
+    Await(config.ActivateAsync());
+    EXPECT_TRUE(config.Keys().empty());
+    const std::vector<std::string> errors = loggedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(options.seedFile.string()), std::string::npos) << errors[0];
+    if (*c.field != '\0') {
+      EXPECT_NE(errors[0].find("\"" + std::string(c.field) + "\""), std::string::npos) << errors[0];
+    }
+  }
+}
+
 TEST_F(RemoteValuesTest, AFailedFetchKeepsTheActiveValuesAndARecentFetchIsNotRepeated) {
   auto& phone = Device("phone");
   phone.Admin().SetRemoteValue("remote_graph_name", "graph_a");
