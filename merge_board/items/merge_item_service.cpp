@@ -305,10 +305,10 @@ const std::vector<MergeItemConfigPtr>& MergeItemService::GetGeneratorSequenceInf
 bool MergeItemService::IsGeneratorUsedForAnyActiveMission(const MergeItem& item) {
   if (!item.HasComponent<GeneratorComponent>()) return false;
   const auto& outputs = GetGeneratorSequenceInfos(item);
-  for (const ItemMissionInfo& info : Hook<IMissionInfoManagerHook>::Get().GetAllItemMissionInfos()) {
-    if (info.ItemConfig == nullptr) continue;
+  for (const ItemMissionInfo* info : Hook<IMissionInfoManagerHook>::Get().GetAllItemMissionInfos()) {
+    if (info->ItemConfig == nullptr) continue;
     for (const MergeItemConfigPtr& output : outputs) {
-      if (output->family == info.ItemConfig->Family()) return true;
+      if (output->family == info->ItemConfig->Family()) return true;
     }
   }
   return false;

@@ -36,19 +36,15 @@ void MissionInfoManager::OnMissionUpdated(const MissionUpdatedSignal&) {
   cacheExpired_ = true;
 }
 
-std::vector<ItemMissionInfo> MissionInfoManager::GetAllItemMissionInfos() const {
+const std::vector<const ItemMissionInfo*>& MissionInfoManager::GetAllItemMissionInfos() const {
   RefreshIfExpired();
-  std::vector<ItemMissionInfo> copies;
-  copies.reserve(infos_.size());
-  for (const ItemMissionInfo* info : infos_) copies.push_back(*info);
-  return copies;
+  return infos_;
 }
 
-std::optional<ItemMissionInfo> MissionInfoManager::GetItemMissionInfo(const std::string& templateId) const {
+const ItemMissionInfo* MissionInfoManager::GetItemMissionInfo(const std::string& templateId) const {
   RefreshIfExpired();
   auto found = lookup_.find(templateId);
-  if (found == lookup_.end()) return std::nullopt;
-  return *found->second;
+  return found == lookup_.end() ? nullptr : found->second;
 }
 
 const std::unordered_map<std::string, ItemMissionInfo*>&
@@ -86,10 +82,9 @@ void MissionInfoManager::RefreshIfExpired() const {
       const auto* config = dynamic_cast<const MissionConfig*>(&mission->MissionConfig());
       const bool landmark = config != nullptr && config->HasCustomProperty<LandmarkMissionProperties>();
       bool allMet = true;
-      bool asksForItems = false;
+      std::vector<ItemMissionInfo*> used;
       for (const auto& [item, amount] : sources_.activeItemAmounts(*mission)) {
         if (!item) continue;
-        asksForItems = true;
         const std::string& id = item->TemplateId();
         const int available = sources_.usableAmount(id);
         allMet = allMet && available >= amount;
@@ -97,10 +92,10 @@ void MissionInfoManager::RefreshIfExpired() const {
         info.AddRequired(amount);
         info.UsableByMissions.insert(mission->Id());
         if (landmark) info.UsableByLandmarkMissions.insert(mission->Id());
+        used.push_back(&info);
       }
-      if (!allMet || !asksForItems) continue;
-      for (ItemMissionInfo* info : infos_) {
-        if (!info->UsableByMissions.contains(mission->Id())) continue;
+      if (!allMet || used.empty()) continue;
+      for (ItemMissionInfo* info : used) {
         info->UsableByCompletableMissions.insert(mission->Id());
         if (landmark) info->UsableByCompletableLandmarkMissions.insert(mission->Id());
       }

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,8 +35,8 @@ class MissionInfoManager final : public IMissionInfoManagerHook {
   MissionInfoManager(const MissionInfoManager&) = delete;
   MissionInfoManager& operator=(const MissionInfoManager&) = delete;
 
-  std::vector<ItemMissionInfo> GetAllItemMissionInfos() const override;
-  std::optional<ItemMissionInfo> GetItemMissionInfo(const std::string& templateId) const override;
+  const std::vector<const ItemMissionInfo*>& GetAllItemMissionInfos() const override;
+  const ItemMissionInfo* GetItemMissionInfo(const std::string& templateId) const override;
   const std::unordered_map<std::string, ItemMissionInfo*>& GetAllItemMissionInfosByItemIdLookup() const;
   void MarkCacheExpired() { cacheExpired_ = true; }
   int Rebuilds() const { return rebuilds_; }
@@ -51,7 +50,7 @@ class MissionInfoManager final : public IMissionInfoManagerHook {
 
   Sources sources_;
   SignalBus* bus_;
-  mutable std::vector<ItemMissionInfo*> infos_;
+  mutable std::vector<const ItemMissionInfo*> infos_;
   mutable std::unordered_map<std::string, ItemMissionInfo*> lookup_;
   mutable std::vector<std::unique_ptr<ItemMissionInfo>> pool_;
   mutable std::size_t poolUsed_ = 0;

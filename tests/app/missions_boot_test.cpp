@@ -46,7 +46,7 @@ TEST_F(MissionsBoot, TheFirstMissionFromBootToMergeAndBackAfterARestart) {
   ASSERT_EQ(At(0), "axe_0");
   EXPECT_TRUE(MergeItemService::Get().IsGeneratorUsedForAnyActiveMission(*SlotAt(0)->Item()));
   const auto wood = Hook<IMissionInfoManagerHook>::Get().GetItemMissionInfo("wood_2");
-  ASSERT_TRUE(wood.has_value());
+  ASSERT_NE(wood, nullptr);
   EXPECT_EQ(wood->UsableByCompletableMissions.count("intro_01"), 1u);
 
   // A level-up is seen by the objectives in the same frame, before any save.

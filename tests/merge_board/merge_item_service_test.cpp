@@ -78,8 +78,13 @@ class ScriptedModifiers final : public IGeneratorModifiersHook {
 
 class ScriptedMissions final : public IMissionInfoManagerHook {
  public:
-  std::vector<ItemMissionInfo> GetAllItemMissionInfos() const override { return infos; }
+  const std::vector<const ItemMissionInfo*>& GetAllItemMissionInfos() const override {
+    entries.clear();
+    for (const ItemMissionInfo& info : infos) entries.push_back(&info);
+    return entries;
+  }
   std::vector<ItemMissionInfo> infos;
+  mutable std::vector<const ItemMissionInfo*> entries;
 };
 
 class MergeItemServiceTest : public testing::GameServicesFixture {

@@ -90,15 +90,15 @@ TEST_F(ItemMissionInfos, EachMissionComparesItsOwnAmountWithWhatIsHeld) {
   held = {{"wood_2", 4}, {"stone_1", 1}};
   auto manager = Make();
   const auto wood = manager->GetItemMissionInfo("wood_2");
-  ASSERT_TRUE(wood.has_value());
+  ASSERT_NE(wood, nullptr);
   EXPECT_EQ(wood->TotalRequired, 6);
   EXPECT_EQ(wood->TotalAvailable, 4);
   EXPECT_EQ(Sorted(wood->UsableByMissions), (Ids{"half", "three", "two"}));
   EXPECT_EQ(Sorted(wood->UsableByCompletableMissions), (Ids{"three", "two"}));
   const auto stone = manager->GetItemMissionInfo("stone_1");
-  ASSERT_TRUE(stone.has_value());
+  ASSERT_NE(stone, nullptr);
   EXPECT_TRUE(stone->UsableByCompletableMissions.empty());
-  EXPECT_FALSE(manager->GetItemMissionInfo("egg_1").has_value());
+  EXPECT_EQ(manager->GetItemMissionInfo("egg_1"), nullptr);
   EXPECT_EQ(manager->GetAllItemMissionInfos().size(), 2u);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ItemMissionInfos, TheMergeEventsItemsAndTheCache) {
   Hook<IMergeEventsService>::Set(&events);
   auto manager = Make();
   const auto egg = manager->GetItemMissionInfo("egg_1");
-  ASSERT_TRUE(egg.has_value());
+  ASSERT_NE(egg, nullptr);
   EXPECT_TRUE(egg->UsableByMergeEventObjective);
   EXPECT_FALSE(egg->CompletesMergeEventObjective);
   EXPECT_EQ(egg->TotalAvailable, 1);
