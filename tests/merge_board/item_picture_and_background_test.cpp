@@ -16,11 +16,11 @@
 #include "merge_engine/configs/merge_item_config.h"
 #include "merge_engine/items/merge_item.h"
 #include "platform/canvas/image.h"
-#include "platform/canvas/mesh_effect.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
 #include "platform/testing/engine_fixture.h"
+#include "ui/effects/thick_outline.h"
 
 namespace hollin {
 namespace {

@@ -22,6 +22,8 @@
 #include "platform/tween/sequence.h"
 #include "platform/tween/transform_shortcuts.h"
 #include "platform/tween/tween_animation.h"
+#include "ui/effects/set_texture_coordinate_value.h"
+#include "ui/effects/thick_outline.h"
 
 namespace hollin {
 
@@ -72,9 +74,11 @@ platform::GameObject& BuildSlotSpriteItemComponent(platform::Transform* parent) 
   image.raycastTarget = false;
   image.set_enabled(false);
   component.itemImage = &image;
-  auto& outline = picture.AddComponent<ui::Shadow>();
+  auto& outline = picture.AddComponent<ThickOutline>();
+  outline.set_effectDistance(look.outlineDistance);
   outline.set_enabled(false);
   component.highlight = &outline;
+  component.saturationHelper = &picture.AddComponent<SetTextureCoordinateValue>();
 
   static_cast<SpriteItemValues&>(component) = look.component;
   return root;
@@ -113,7 +117,8 @@ void SpriteItemComponent::SetLocked() {
 
 void SpriteItemComponent::SetGrayscale(bool on) {
   grayscale_ = on;
-  saturation_ = on ? grayscaleSaturation : 1.0f;
+  if (SetTextureCoordinateValue* saturation = saturationHelper.get())
+    saturation->SetAmount(on ? grayscaleSaturation : 1.0f);
   SetTint(on ? chargingColor : defaultColor);
 }
 
@@ -211,8 +216,13 @@ void SpriteItemComponent::OnDragStarted() {
   StopAnimations();
 }
 
+float SpriteItemComponent::Saturation() const {
+  SetTextureCoordinateValue* saturation = saturationHelper.get();
+  return saturation != nullptr ? saturation->amount : 1.0f;
+}
+
 bool SpriteItemComponent::IsHighlightShown() const {
-  platform::ui::Shadow* outline = highlight.get();
+  ThickOutline* outline = highlight.get();
   return outline != nullptr && outline->enabled();
 }
 
@@ -249,8 +259,8 @@ void SpriteItemComponent::SetTint(platform::Color color) {
 }
 
 void SpriteItemComponent::ShowHighlight(bool on, platform::Color color) {
-  if (platform::ui::Shadow* outline = highlight.get()) {
-    outline->effectColor = color;
+  if (ThickOutline* outline = highlight.get()) {
+    outline->set_effectColor(color);
     outline->set_enabled(on);
   }
 }

@@ -26,10 +26,12 @@ namespace platform::ui {
 class CanvasGroup;
 class Image;
 class RectTransform;
-class Shadow;
 }  // namespace platform::ui
 
 namespace hollin {
+
+class SetTextureCoordinateValue;
+class ThickOutline;
 
 class SpriteItemComponent final : public ASlotUiViewComponent,
                                   public SpriteItemValues,
@@ -40,9 +42,10 @@ class SpriteItemComponent final : public ASlotUiViewComponent,
 
   // Wired by the template; the designer values come from SpriteItemValues.
   platform::Ptr<platform::ui::Image> itemImage;
-  // Desaturates the picture once the canvas has a saturation effect; Saturation() holds the amount.
-  // The outline around the picture (an outline effect on the image's object).
-  platform::Ptr<platform::ui::Shadow> highlight;
+  // Greys the picture: its amount is the picture's saturation.
+  platform::Ptr<SetTextureCoordinateValue> saturationHelper;
+  // The outline around the picture.
+  platform::Ptr<ThickOutline> highlight;
   // The glow behind a drop target; its alpha is glowCanvasGroup's.
   platform::Ptr<platform::ui::RectTransform> glowContainer;
   platform::Ptr<platform::ui::CanvasGroup> glowCanvasGroup;
@@ -75,7 +78,7 @@ class SpriteItemComponent final : public ASlotUiViewComponent,
   void OnDragStarted() override;
 
   // What the picture shows, for the effects that draw it and for tests.
-  float Saturation() const { return saturation_; }
+  float Saturation() const;
   bool IsGrayscale() const { return grayscale_; }
   bool IsHighlightShown() const;
   bool IsHighlightOverridden() const { return generatorOverriddenHighlightEnabled_; }
@@ -96,7 +99,6 @@ class SpriteItemComponent final : public ASlotUiViewComponent,
 
   bool generatorOverriddenHighlightEnabled_ = false;
   bool grayscale_ = false;
-  float saturation_ = 1;
   platform::tween::Tween nudgeSequence_;
   platform::tween::Tween punchItemRootTween_;
   platform::tween::Tween punchPositionTween_;

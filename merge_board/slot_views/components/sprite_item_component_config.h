@@ -62,6 +62,7 @@ class SpriteItemComponentConfig : public platform::ScriptableObject {
   platform::Color glowColor = platform::Color::white();
   // Inset of the picture inside its slot, in pixels on each side.
   float itemInset = 14;
+  platform::Vector2 outlineDistance{3, 3};
   // The punch and wobble animations of the template.
   platform::Vector3 punchScale{0.2f, 0.2f, 0};
   float punchScaleDuration = 0.3f;
@@ -70,8 +71,9 @@ class SpriteItemComponentConfig : public platform::ScriptableObject {
   float wobbleDuration = 0.5f;
   int wobbleVibrato = 8;
 
-  PLATFORM_RECORD(SpriteItemComponentConfig, component, glowSprite, glowColor, itemInset, punchScale,
-                  punchScaleDuration, punchScaleVibrato, wobbleRotation, wobbleDuration, wobbleVibrato)
+  PLATFORM_RECORD(SpriteItemComponentConfig, component, glowSprite, glowColor, itemInset, outlineDistance,
+                  punchScale, punchScaleDuration, punchScaleVibrato, wobbleRotation, wobbleDuration,
+                  wobbleVibrato)
 };
 
 }  // namespace hollin
