@@ -20,6 +20,7 @@
 #include "merge_engine/modules/module_utilities.h"
 #include "platform/async/awaiters.h"
 #include "ui/audio/audio_service.h"
+#include "ui/input/input_service.h"
 
 namespace hollin {
 
@@ -121,6 +122,9 @@ platform::async::Task<> BreakBubbleCommand::Execute(platform::async::Cancellatio
   bubble = item->GetComponent<BubbleComponent>();
   if (bubble == nullptr) co_return;
   OpeningEvent(*item, *bubble, "adshown", 0, videoAvailable).Send();
+  // No drag or tap reaches the board until the bubble has opened.
+  InputService* input = InputService::TryGet();
+  InputLock lock = input != nullptr ? input->LockInput("BreakBubbleCommand") : InputLock();
   co_await platform::async::Delay(OPEN_DELAY, platform::async::DelayType::DeltaTime, platform::Timing::Update,
                                   token);
   Open(item);

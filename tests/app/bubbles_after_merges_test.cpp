@@ -25,6 +25,7 @@
 #include "save/player_info/player_info_service.h"
 #include "save/remote_config/i_remote_config_source.h"
 #include "tests/app/board_fixture.h"
+#include "ui/input/input_service.h"
 
 namespace hollin {
 namespace {
@@ -434,8 +435,10 @@ TEST_F(BubblesAfterMerges, AfterAVideoTheSameItemOpensOneSecondLaterWhereverItIs
   Step(54);
   EXPECT_TRUE(watched->HasComponent<BubbleComponent>());
   EXPECT_TRUE(watched->GetComponent<BubbleComponent>()->IsManuallyOpening()) << "it cannot expire meanwhile";
+  EXPECT_TRUE(InputService::Get().IsInputLocked());
   Step(10);
   EXPECT_TRUE(run.IsCompleted());
+  EXPECT_FALSE(InputService::Get().IsInputLocked());
   EXPECT_FALSE(watched->HasComponent<BubbleComponent>());
   EXPECT_TRUE(newcomer->HasComponent<BubbleComponent>());
   EXPECT_FALSE(newcomer->GetComponent<BubbleComponent>()->IsManuallyOpening());
@@ -450,11 +453,29 @@ TEST_F(BubblesAfterMerges, ACancelledWaitClearsTheOpeningMark) {
   platform::async::Task<> run = command->Execute(queue.Token());
   ads.video.TrySetResult({"OpenItemBubble", RewardedVideoStatus::Completed});
   Step(30);
+  EXPECT_TRUE(InputService::Get().IsInputLocked());
   queue.Cancel();
   Step(2);
   EXPECT_TRUE(run.IsCompleted());
+  EXPECT_FALSE(InputService::Get().IsInputLocked());
   ASSERT_TRUE(item->HasComponent<BubbleComponent>());
   EXPECT_FALSE(item->GetComponent<BubbleComponent>()->IsManuallyOpening());
+}
+
+TEST_F(BubblesAfterMerges, UntilAdsAndPricingExistNoBubbleOpens) {
+  BootWithSpecialKey(true);
+  Hook<IRewardedVideoAvailabilityHook>::Reset();
+  Hook<IItemPricingService>::Reset();
+  SetHighValueVideo(true);
+  MergeItemPtr item = PutBubble(BUBBLE_SLOT, "wood_1", false);
+  for (bool useCurrency : {false, true}) {
+    auto command = std::make_shared<BreakBubbleCommand>(SlotAt(BUBBLE_SLOT), useCurrency);
+    platform::async::Task<> run = command->Execute({});
+    Step(66);
+    EXPECT_TRUE(run.IsCompleted());
+  }
+  EXPECT_TRUE(item->HasComponent<BubbleComponent>());
+  EXPECT_TRUE(tracking.events.empty());
 }
 
 }  // namespace
