@@ -29,7 +29,13 @@ class RemoteValuesDouble : public IRemoteValuesHook {
 
 class InputFixture : public GameServicesFixture {
  protected:
-  void Configure(platform::EngineOptions& options) override { options.isDevelopmentBuild = true; }
+  // One screen pixel is one reference pixel.
+  void Configure(platform::EngineOptions& options) override {
+    options.isDevelopmentBuild = true;
+    options.device.screenWidth = 400;
+    options.device.screenHeight = 800;
+    options.device.dpi = 200;
+  }
 
   void SetUp() override {
     GameServicesFixture::SetUp();

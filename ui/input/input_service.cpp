@@ -9,6 +9,7 @@
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/time.h"
 #include "ui/input/input_lock_set.h"
+#include "ui/input/input_manager.h"
 #include "ui/input/input_manager_config.h"
 
 namespace hollin {
@@ -25,6 +26,7 @@ platform::async::Task<> InputService::Start() {
   if (const auto* loaded = platform::ConfigsCollection::Get().GetConfig<InputManagerConfig>()) {
     config.RestoreInvalid(*loaded);
   }
+  inputManager_ = std::make_unique<InputManager>(config);
   Hook<IInputHook>::Set(this);
   return {};
 }
@@ -41,6 +43,7 @@ void InputService::Update() {
 
 void InputService::Dispose() {
   Hook<IInputHook>::ResetIf(this);
+  inputManager_.reset();
   // Handles still held by others now release nothing.
   locks_->onChanged = nullptr;
   locks_ = std::make_shared<InputLockSet>();

@@ -1,8 +1,8 @@
 #pragma once
-// Owns touch input for the run: the input locks.
+// Owns touch input for the run: the input manager with its gestures, and the input locks.
 //
 // Start loads InputManagerConfig (values a remote override made unusable go back to the loaded ones,
-// logged). While started it is the
+// logged) and builds the InputManager on it, kept until the service is disposed. While started it is the
 // frame's IInputHook, so the boot hands it the UI event system. The event system is enabled exactly
 // when no lock is held; without a registered (live) one, locks change nothing on screen.
 //
@@ -24,6 +24,7 @@ class EventSystem;
 namespace hollin {
 
 class InputLockSet;
+class InputManager;
 class InputManagerConfig;
 
 class InputService : public AbstractService<InputService>, public IInputHook {
@@ -44,11 +45,15 @@ class InputService : public AbstractService<InputService>, public IInputHook {
   void UnlockInput(InputLock& lock) { lock.Release(); }
   bool IsInputLocked() const;
 
+  // Null before Start.
+  InputManager* GetInputManager() const { return inputManager_.get(); }
+
  private:
   void UpdateEventSystem();
 
   std::shared_ptr<InputLockSet> locks_;
   platform::Ptr<platform::ui::EventSystem> eventSystem_;
+  std::unique_ptr<InputManager> inputManager_;
 };
 
 }  // namespace hollin
