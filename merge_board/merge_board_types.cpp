@@ -4,7 +4,9 @@
 
 #include "merge_board/configs/merge_item_animation_configuration.h"
 #include "merge_board/configs/merge_scene_view_config.h"
+#include "merge_board/configs/scaling_markers_config.h"
 #include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
+#include "merge_board/configs/slot_vfx_config.h"
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/configs/vfx_config.h"
 #include "merge_board/items/merge_item_config_list.h"
@@ -61,6 +63,8 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<SpriteItemComponentConfig>("SpriteItemComponentConfig");
   ConfigsCollection::RegisterType<BackgroundComponentConfig>("BackgroundComponentConfig");
   ConfigsCollection::RegisterType<SlotMarkersConfig>("SlotMarkersConfig");
+  ConfigsCollection::RegisterType<ScalingMarkersConfig>("ScalingMarkersConfig");
+  ConfigsCollection::RegisterType<SlotVfxConfig>("SlotVfxConfig");
   ConfigsCollection::RegisterType<MergeItemConfigList>("MergeItemConfigList");
   ConfigsCollection::RegisterType<SkipGeneratorCooldownCostConfiguration>(
       "SkipGeneratorCooldownCostConfiguration");

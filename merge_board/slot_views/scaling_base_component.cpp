@@ -1,23 +1,29 @@
 #include "merge_board/slot_views/scaling_base_component.h"
 
+#include "platform/engine/transform.h"
 #include "platform/tween/transform_shortcuts.h"
 
 namespace hollin {
 
+platform::Transform& ScalingBaseComponent::ScaledRoot() const {
+  if (platform::Transform* scaled = root.get()) return *scaled;
+  return transform();
+}
+
 void ScalingBaseComponent::ScaleTo(platform::Vector3 scale, platform::tween::Ease ease) {
-  scaleTween_.Kill();
-  scaleTween_ = platform::tween::DOScale(transform(), scale, tweenDuration);
-  scaleTween_.SetEase(ease);
+  tween_.Kill();
+  tween_ = platform::tween::DOScale(ScaledRoot(), scale, tweenDuration);
+  tween_.SetEase(ease);
 }
 
 void ScalingBaseComponent::OnSpawn() {
-  scaleTween_.Kill();
-  transform().set_localScale(ToScale());
+  tween_.Kill();
+  ScaledRoot().set_localScale(ToScale());
 }
 
 void ScalingBaseComponent::OnDespawn() {
-  scaleTween_.Kill();
-  transform().set_localScale(FromScale());
+  tween_.Kill();
+  ScaledRoot().set_localScale(FromScale());
 }
 
 float ScalingBaseComponent::OnFadeIn() {
@@ -40,7 +46,7 @@ void ScalingBaseComponent::CopyStateFrom(const platform::Component& original) {
 }
 
 void ScalingBaseComponent::OnDestroy() {
-  scaleTween_.Kill();
+  tween_.Kill();
 }
 
 }  // namespace hollin

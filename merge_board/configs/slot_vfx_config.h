@@ -1,0 +1,54 @@
+#pragma once
+// Designer values of the slot effects: how long each plays and the look of the shapes that draw it (a
+// growing ring for a merge, a flickering bolt, streaks, the boosters' bursts, the time-skip clock). The
+// effect templates read them when they are built.
+
+#include <vector>
+
+#include "platform/engine/json_record.h"
+#include "platform/engine/math/color.h"
+#include "platform/engine/math/vector2.h"
+#include "platform/engine/scriptable_object.h"
+#include "platform/tween/ease.h"
+
+namespace hollin {
+
+class SlotVfxConfig : public platform::ScriptableObject {
+ public:
+  float mergeFlashDuration = 0.45f;
+  platform::Color mergeFlashColor{1, 1, 1, 1};
+  float mergeFlashFromScale = 0.6f;
+  float mergeFlashToScale = 1.5f;
+
+  float lightningDuration = 0.35f;
+  platform::Color lightningColor{1, 1, 1, 1};
+  // Points (time, alpha) of the bolt's flicker, both in [0, 1], joined by straight lines.
+  std::vector<platform::Vector2> lightningFactorCurve{{0, 0}, {1, 1}};
+
+  float lightningStreaksDuration = 0.4f;
+  platform::Color lightningStreakColor{1, 1, 1, 1};
+  float lightningStreakThickness = 6;
+
+  float energyBoosterDuration = 0.6f;
+  platform::Color energyBoosterColor{1, 1, 1, 1};
+  float energyBoosterToScale = 1.6f;
+
+  float electricityBoosterDuration = 0.5f;
+  platform::Color electricityBoosterColor{1, 1, 1, 1};
+
+  float timeSkipDuration = 0.8f;
+  platform::Color timeSkipColor{1, 1, 1, 1};
+  // One full turn of the clock once its trigger fires.
+  float timeSkipTurnSeconds = 0.6f;
+
+  // The flicker curve as an easing: linear between the points, clamped at both ends.
+  platform::tween::EaseCurve LightningFactorCurve() const;
+
+  PLATFORM_RECORD(SlotVfxConfig, mergeFlashDuration, mergeFlashColor, mergeFlashFromScale, mergeFlashToScale,
+                  lightningDuration, lightningColor, lightningFactorCurve, lightningStreaksDuration,
+                  lightningStreakColor, lightningStreakThickness, energyBoosterDuration, energyBoosterColor,
+                  energyBoosterToScale, electricityBoosterDuration, electricityBoosterColor, timeSkipDuration,
+                  timeSkipColor, timeSkipTurnSeconds)
+};
+
+}  // namespace hollin

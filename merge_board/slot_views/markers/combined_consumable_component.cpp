@@ -1,0 +1,44 @@
+#include "merge_board/slot_views/markers/combined_consumable_component.h"
+
+#include "merge_board/slot_views/markers/marker_templates.h"
+#include "platform/engine/prefab.h"
+
+namespace hollin {
+
+namespace {
+
+constexpr const char* COMBINED_MISSION_TOP_SPRITE = "marker_combined_mission";
+constexpr const char* COMBINED_LANDMARK_TOP_SPRITE = "marker_combined_landmark";
+
+platform::GameObject& BuildCombinedConsumable(platform::Transform* parent) {
+  const ScalingMarkersConfig& config = SlotViewDesignerValues<ScalingMarkersConfig>();
+  auto& marker = BuildScalingMarker<CombinedConsumableComponent>(
+      "SlotCombinedConsumableComponent", parent, {{0.02f, 0.62f}, {0.38f, 0.98f}},
+      COMBINED_MISSION_TOP_SPRITE, config.missionConsumableColor);
+  marker.icon = marker.ScaledRoot().gameObject().GetComponent<platform::ui::Image>();
+  marker.missionTopSprite = COMBINED_MISSION_TOP_SPRITE;
+  marker.landmarkTopSprite = COMBINED_LANDMARK_TOP_SPRITE;
+  return marker.gameObject();
+}
+
+PLATFORM_PREFAB("SlotCombinedConsumableComponent", &BuildCombinedConsumable);
+
+}  // namespace
+
+void CombinedConsumableComponent::SetMissionPriority() {
+  if (platform::ui::Image* image = icon.get()) image->set_sprite(missionTopSprite);
+}
+
+void CombinedConsumableComponent::SetLandmarkPriority() {
+  if (platform::ui::Image* image = icon.get()) image->set_sprite(landmarkTopSprite);
+}
+
+void CombinedConsumableComponent::CopyStateFrom(const platform::Component& original) {
+  ScalingBaseComponent::CopyStateFrom(original);
+  if (const auto* source = dynamic_cast<const CombinedConsumableComponent*>(&original)) {
+    missionTopSprite = source->missionTopSprite;
+    landmarkTopSprite = source->landmarkTopSprite;
+  }
+}
+
+}  // namespace hollin

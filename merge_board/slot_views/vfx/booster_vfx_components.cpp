@@ -1,0 +1,61 @@
+#include "merge_board/slot_views/vfx/booster_vfx_components.h"
+
+#include "merge_board/configs/slot_vfx_config.h"
+#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/vfx/vfx_templates.h"
+#include "platform/engine/prefab.h"
+
+namespace hollin {
+
+namespace {
+
+// A plain tinted square: the blue flash over the booster's slot.
+constexpr const char* ELECTRICITY_FLASH = "";
+
+platform::GameObject& BuildEnergyBoosterVfx(platform::Transform* parent) {
+  const SlotVfxConfig& config = SlotViewDesignerValues<SlotVfxConfig>();
+  auto& vfx = BuildVfx<EnergyBoosterVfxComponent>("SlotEnergyBoosterVfxComponent", parent,
+                                                  config.energyBoosterDuration);
+  AddGrowingFadingShape(*vfx.root, SELECTION_SHAPE, config.energyBoosterColor, {0, 0}, {1, 1}, 0.4f,
+                        config.energyBoosterToScale, config.energyBoosterDuration, vfx.shapeAnimations);
+  RewindVfxAnimations(vfx.shapeAnimations, true);
+  return vfx.gameObject();
+}
+
+platform::GameObject& BuildElectricityBoosterVfx(platform::Transform* parent) {
+  const SlotVfxConfig& config = SlotViewDesignerValues<SlotVfxConfig>();
+  auto& vfx = BuildVfx<ElectricityBoosterVfxComponent>("SlotElectricityBoosterVfxComponent", parent,
+                                                       config.electricityBoosterDuration);
+  AddGrowingFadingShape(*vfx.root, ELECTRICITY_FLASH, config.electricityBoosterColor, {0, 0}, {1, 1}, 0.9f,
+                        1.3f, config.electricityBoosterDuration, vfx.shapeAnimations);
+  RewindVfxAnimations(vfx.shapeAnimations, true);
+  return vfx.gameObject();
+}
+
+PLATFORM_PREFAB("SlotEnergyBoosterVfxComponent", &BuildEnergyBoosterVfx);
+PLATFORM_PREFAB("SlotElectricityBoosterVfxComponent", &BuildElectricityBoosterVfx);
+
+}  // namespace
+
+void EnergyBoosterVfxComponent::StartVfx() {
+  RunNextFrame([this] { RestartVfxAnimations(shapeAnimations); });
+}
+
+void EnergyBoosterVfxComponent::StopVfx() {
+  CancelNextFrame();
+  RewindVfxAnimations(shapeAnimations, true);
+}
+
+void ElectricityBoosterVfxComponent::StartVfx() {
+  RunNextFrame([this] {
+    RestartVfxAnimations(shapeAnimations);
+    onPlayElectricityAnimation.Invoke();
+  });
+}
+
+void ElectricityBoosterVfxComponent::StopVfx() {
+  CancelNextFrame();
+  RewindVfxAnimations(shapeAnimations, true);
+}
+
+}  // namespace hollin

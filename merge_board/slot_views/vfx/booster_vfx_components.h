@@ -1,0 +1,28 @@
+#pragma once
+// The bursts on a booster's own slot. Each restarts its burst on the frame after it starts. The burst is
+// drawn by the template's shape animations (a yellow ring for the energy booster, a blue flash for the
+// transform booster); the electricity burst then raises its template's event.
+
+#include "merge_board/slot_views/vfx/a_vfx_component.h"
+#include "platform/engine/event.h"
+
+namespace hollin {
+
+class EnergyBoosterVfxComponent final : public AVfxComponent {
+ public:
+  VfxAnimations shapeAnimations;
+
+  void StartVfx() override;
+  void StopVfx() override;
+};
+
+class ElectricityBoosterVfxComponent final : public AVfxComponent {
+ public:
+  VfxAnimations shapeAnimations;
+  platform::Event<> onPlayElectricityAnimation;
+
+  void StartVfx() override;
+  void StopVfx() override;
+};
+
+}  // namespace hollin
