@@ -1,6 +1,7 @@
 #include "merge_board/slot_views/cursor_component.h"
 
-#include "merge_board/slot_views/slot_view_templates.h"
+#include "merge_board/slot_views/components/component_template.h"
+#include "merge_board/slot_views/tinted_picture.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
@@ -11,11 +12,10 @@ namespace hollin {
 namespace {
 
 platform::GameObject& BuildSlotCursorComponent(platform::Transform* parent) {
-  platform::GameObject& object = StretchedSlotUiObject(CursorComponent::TEMPLATE, parent);
-  platform::GameObject& ring =
-      CreateSlotPicture("Ring", &object.transform(), SELECTION_SHAPE, platform::Color::white());
-  object.AddComponent<CursorComponent>().root = &ring.transform();
-  return object;
+  auto& cursor = CreateComponentRoot<CursorComponent>(parent);
+  // The ring scales on a child: binding the component to a slot resets the component's own scale.
+  cursor.root = &AddTintedPicture(cursor.transform(), SELECTION_SHAPE, platform::Color::white()).transform();
+  return cursor.gameObject();
 }
 
 PLATFORM_PREFAB("SlotCursorComponent", &BuildSlotCursorComponent);

@@ -1,9 +1,6 @@
 #include "merge_board/slot_views/slot_view_templates.h"
 
-#include <utility>
-
 #include "frame/scenes/scene_widgets.h"
-#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
@@ -28,22 +25,6 @@ platform::ui::Text& AddSlotLabel(platform::Transform& parent, std::string name, 
   label.set_wordWrapping(false);
   label.raycastTarget = false;
   return label;
-}
-
-platform::ui::Image& AddSlotPicture(platform::GameObject& object, std::string sprite, platform::Color color) {
-  auto& image = object.AddComponent<platform::ui::Image>();
-  image.set_sprite(std::move(sprite));
-  image.set_color(color);
-  image.raycastTarget = false;
-  return image;
-}
-
-platform::GameObject& CreateSlotPicture(std::string name, platform::Transform* parent, std::string sprite,
-                                        platform::Color color, platform::Vector2 anchorMin,
-                                        platform::Vector2 anchorMax) {
-  platform::GameObject& object = SlotUiObject(std::move(name), parent, anchorMin, anchorMax);
-  AddSlotPicture(object, std::move(sprite), color);
-  return object;
 }
 
 }  // namespace hollin

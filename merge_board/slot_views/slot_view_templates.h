@@ -12,9 +12,8 @@ class GameObject;
 class Transform;
 }  // namespace platform
 namespace platform::ui {
-class Image;
 class Text;
-}  // namespace platform::ui
+}
 
 namespace hollin {
 
@@ -24,16 +23,6 @@ platform::GameObject& SlotUiObject(std::string name, platform::Transform* parent
 // A label stretched over `parent`, centred on one line; it takes no pointer hits.
 platform::ui::Text& AddSlotLabel(platform::Transform& parent, std::string name, int fontSize,
                                  platform::Color color);
-
-// The renderer's rounded frame (rings, highlight frames), tinted by the picture's colour.
-inline constexpr const char* SELECTION_SHAPE = "ui_selection";
-
-// A picture filling the object, that takes no pointer events (the slot below takes them).
-platform::ui::Image& AddSlotPicture(platform::GameObject& object, std::string sprite, platform::Color color);
-// A UI object over [anchorMin, anchorMax] of its parent showing that picture.
-platform::GameObject& CreateSlotPicture(std::string name, platform::Transform* parent, std::string sprite,
-                                        platform::Color color, platform::Vector2 anchorMin = {0, 0},
-                                        platform::Vector2 anchorMax = {1, 1});
 
 // The lower third of a slot, where the countdown or the bubble's price stands.
 inline constexpr platform::Vector2 SLOT_LABEL_ANCHOR_MIN{0, 0.02f};

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "city/animation/looping_animation.h"
 #include "merge_board/slot_views/markers/combined_consumable_component.h"
 #include "merge_board/slot_views/markers/haunted_pumpkin_components.h"
 #include "merge_board/slot_views/markers/scaling_markers.h"
@@ -160,6 +162,34 @@ TEST_F(ScalingMarkersTest, AFadingMarkerSpawnedDuringADragStaysTransparentUntilI
     Clear(false);
     EXPECT_FALSE(OnSlot(*marker));
   }
+}
+
+// The delay the board gives each haunted generator shifts the loops of its face, so two faces side by
+// side do not move in step; the same delay moves them alike.
+TEST_F(ScalingMarkersTest, TwoHauntedFacesWithDifferentDelaysMoveOutOfStep) {
+  struct Face {
+    HauntedPumpkinFaceComponent* marker;
+    FixtureSlotView* view;
+  };
+  auto otherView = std::make_unique<FixtureSlotView>();
+  auto thirdView = std::make_unique<FixtureSlotView>();
+  const Face faces[] = {{factory_->Create<HauntedPumpkinFaceComponent>(), view_.get()},
+                        {factory_->Create<HauntedPumpkinFaceComponent>(), otherView.get()},
+                        {factory_->Create<HauntedPumpkinFaceComponent>(), thirdView.get()}};
+  const float delays[] = {0, 0.4f, 0.4f};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(faces[i].marker->loopingAnimations.size(), 2u);
+    faces[i].marker->Setup(delays[i]);
+    faces[i].view->ComponentsCollection().UpdateComponents({faces[i].marker}, false);
+  }
+  Step(20, FRAME);
+  auto pose = [](const Face& face) {
+    const platform::Transform& moved = *face.marker->loopingAnimations.front()->animationTarget;
+    return std::to_string(moved.localPosition().y) + "/" + std::to_string(moved.localScale().x);
+  };
+  EXPECT_NE(pose(faces[0]), pose(faces[1]));
+  EXPECT_EQ(pose(faces[1]), pose(faces[2]));
+  for (const Face& face : faces) face.view->ComponentsCollection().ClearComponentsImmediately();
 }
 
 }  // namespace

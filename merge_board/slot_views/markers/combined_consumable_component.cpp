@@ -1,6 +1,7 @@
 #include "merge_board/slot_views/markers/combined_consumable_component.h"
 
 #include "merge_board/slot_views/markers/marker_templates.h"
+#include "platform/canvas/image.h"
 #include "platform/engine/prefab.h"
 
 namespace hollin {
@@ -11,17 +12,15 @@ constexpr const char* COMBINED_MISSION_TOP_SPRITE = "marker_combined_mission";
 constexpr const char* COMBINED_LANDMARK_TOP_SPRITE = "marker_combined_landmark";
 
 platform::GameObject& BuildCombinedConsumable(platform::Transform* parent) {
-  const ScalingMarkersConfig& config = SlotViewDesignerValues<ScalingMarkersConfig>();
-  auto& marker = BuildScalingMarker<CombinedConsumableComponent>(
-      "SlotCombinedConsumableComponent", parent, {{0.02f, 0.62f}, {0.38f, 0.98f}},
-      COMBINED_MISSION_TOP_SPRITE, config.missionConsumableColor);
-  marker.icon = marker.ScaledRoot().gameObject().GetComponent<platform::ui::Image>();
+  auto& marker = BuildScalingMarkerRoot<CombinedConsumableComponent>(parent, CONSUMABLE_CORNER);
+  marker.icon = &AddTintedPicture(marker.ScaledRoot(), COMBINED_MISSION_TOP_SPRITE,
+                                  ScalingMarkersConfig::Current().missionConsumableColor);
   marker.missionTopSprite = COMBINED_MISSION_TOP_SPRITE;
   marker.landmarkTopSprite = COMBINED_LANDMARK_TOP_SPRITE;
   return marker.gameObject();
 }
 
-PLATFORM_PREFAB("SlotCombinedConsumableComponent", &BuildCombinedConsumable);
+PLATFORM_PREFAB(CombinedConsumableComponent::TEMPLATE, &BuildCombinedConsumable);
 
 }  // namespace
 

@@ -13,6 +13,8 @@ namespace hollin {
 
 class CombinedConsumableComponent final : public ScalingBaseComponent {
  public:
+  static constexpr const char* TEMPLATE = "SlotCombinedConsumableComponent";
+
   platform::Ptr<platform::ui::Image> icon;
   std::string missionTopSprite;
   std::string landmarkTopSprite;

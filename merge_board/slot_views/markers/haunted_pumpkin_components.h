@@ -8,20 +8,25 @@
 
 namespace hollin {
 
-class HauntedPumpkinShadowComponent final : public FadingMarkerComponent {};
+class LoopingAnimation;
+
+class HauntedPumpkinShadowComponent final : public FadingMarkerComponent {
+ public:
+  static constexpr const char* TEMPLATE = "SlotHauntedPumpkinShadowComponent";
+};
 
 class HauntedPumpkinFaceComponent final : public FadingMarkerComponent {
  public:
+  static constexpr const char* TEMPLATE = "SlotHauntedPumpkinFaceComponent";
+
+  std::vector<platform::Ptr<LoopingAnimation>> loopingAnimations;
+
   // Sets the phase delay of every looping animation of the face, in seconds.
   void Setup(float delay);
-  float AnimationDelay() const { return animationDelay_; }
 
  protected:
   // The face's alpha is its animations' own: spawning and despawning leave it alone.
   bool SetsAlphaOnSpawn() const override { return false; }
-
- private:
-  float animationDelay_ = 0;
 };
 
 }  // namespace hollin

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "merge_board/configs/scaling_markers_config.h"
-#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/fading_scaling_component.h"
+#include "merge_board/slot_views/markers/scaling_markers_config.h"
 #include "merge_board/slot_views/slot_view_templates.h"
-#include "platform/canvas/image.h"
+#include "merge_board/slot_views/tinted_picture.h"
 #include "platform/engine/game_object.h"
 
 namespace hollin {
@@ -18,20 +18,28 @@ struct MarkerArea {
   platform::Vector2 anchorMax;
 };
 
+// Where the mission consumable markers stand: the slot's top left corner.
+inline constexpr MarkerArea CONSUMABLE_CORNER{{0.02f, 0.62f}, {0.38f, 0.98f}};
+
 // The marker's timing and easings from the config.
 void ApplyMarkerTiming(ScalingBaseComponent& marker, const ScalingMarkersConfig& config);
 void ApplyMarkerTiming(FadingScalingComponent& marker, const ScalingMarkersConfig& config);
 
-// The object named `name` with a T on it, scaling its child "Root" that shows `sprite` in `color`.
+// The template's root with a T on it, scaling its empty child "Root" over `area`.
 template <class T>
-T& BuildScalingMarker(std::string name, platform::Transform* parent, MarkerArea area, std::string sprite,
+T& BuildScalingMarkerRoot(platform::Transform* parent, MarkerArea area) {
+  T& marker = CreateComponentRoot<T>(parent);
+  marker.root = &SlotUiObject("Root", &marker.transform(), area.anchorMin, area.anchorMax).transform();
+  ApplyMarkerTiming(marker, ScalingMarkersConfig::Current());
+  return marker;
+}
+
+// The same with the root showing `sprite` in `color`.
+template <class T>
+T& BuildScalingMarker(platform::Transform* parent, MarkerArea area, std::string sprite,
                       platform::Color color) {
-  platform::GameObject& object = StretchedSlotUiObject(std::move(name), parent);
-  platform::GameObject& root = CreateSlotPicture("Root", &object.transform(), std::move(sprite), color,
-                                                 area.anchorMin, area.anchorMax);
-  T& marker = object.AddComponent<T>();
-  marker.root = &root.transform();
-  ApplyMarkerTiming(marker, SlotViewDesignerValues<ScalingMarkersConfig>());
+  T& marker = BuildScalingMarkerRoot<T>(parent, area);
+  AddTintedPicture(marker.ScaledRoot(), std::move(sprite), color);
   return marker;
 }
 

@@ -6,14 +6,33 @@
 namespace hollin {
 
 // A ready generator whose use costs energy.
-class RequiresEnergyComponent final : public ScalingBaseComponent {};
+class RequiresEnergyComponent final : public ScalingBaseComponent {
+ public:
+  static constexpr const char* TEMPLATE = "SlotRequiresEnergyComponent";
+};
+
 // An item that missions can use.
-class MissionConsumableComponent final : public ScalingBaseComponent {};
+class MissionConsumableComponent final : public ScalingBaseComponent {
+ public:
+  static constexpr const char* TEMPLATE = "SlotMissionConsumableComponent";
+};
+
 // An item that only landmark missions can use.
-class LandmarkMissionConsumableComponent final : public ScalingBaseComponent {};
+class LandmarkMissionConsumableComponent final : public ScalingBaseComponent {
+ public:
+  static constexpr const char* TEMPLATE = "SlotLandmarkMissionConsumableComponent";
+};
+
 // The arrow on a highlighted transformer.
-class TransformerHighlightArrowComponent final : public ScalingBaseComponent {};
+class TransformerHighlightArrowComponent final : public ScalingBaseComponent {
+ public:
+  static constexpr const char* TEMPLATE = "SlotTransformerHighlightArrowComponent";
+};
+
 // The overlay on a highlighted ingredient or the selected item.
-class TransformerHighlightOverlayComponent final : public ScalingBaseComponent {};
+class TransformerHighlightOverlayComponent final : public ScalingBaseComponent {
+ public:
+  static constexpr const char* TEMPLATE = "SlotTransformerHighlightOverlayComponent";
+};
 
 }  // namespace hollin

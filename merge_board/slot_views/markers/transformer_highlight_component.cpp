@@ -8,17 +8,17 @@ namespace hollin {
 
 namespace {
 
+// A frame around the slot.
 platform::GameObject& BuildTransformerHighlight(platform::Transform* parent) {
-  const ScalingMarkersConfig& config = SlotViewDesignerValues<ScalingMarkersConfig>();
-  auto& marker = BuildScalingMarker<TransformerHighlightComponent>("SlotTransformerHighlightComponent",
-                                                                   parent, {{0, 0}, {1, 1}}, SELECTION_SHAPE,
+  const ScalingMarkersConfig& config = ScalingMarkersConfig::Current();
+  auto& marker = BuildScalingMarker<TransformerHighlightComponent>(parent, {{0, 0}, {1, 1}}, SELECTION_SHAPE,
                                                                    config.transformerHighlightColor);
   marker.canvasGroup = &marker.ScaledRoot().gameObject().AddComponent<platform::ui::CanvasGroup>();
   marker.fromScale = config.transformerHighlightFromScale;
   return marker.gameObject();
 }
 
-PLATFORM_PREFAB("SlotTransformerHighlightComponent", &BuildTransformerHighlight);
+PLATFORM_PREFAB(TransformerHighlightComponent::TEMPLATE, &BuildTransformerHighlight);
 
 }  // namespace
 

@@ -7,6 +7,8 @@ namespace hollin {
 
 class TransformerHighlightComponent final : public FadingMarkerComponent {
  public:
+  static constexpr const char* TEMPLATE = "SlotTransformerHighlightComponent";
+
   float toScale = 1;
 
   // The shown scale; the next spawn or fade-in grows to it.

@@ -1,7 +1,6 @@
 #include "merge_board/slot_views/vfx/booster_vfx_components.h"
 
-#include "merge_board/configs/slot_vfx_config.h"
-#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/vfx/slot_vfx_config.h"
 #include "merge_board/slot_views/vfx/vfx_templates.h"
 #include "platform/engine/prefab.h"
 
@@ -13,9 +12,8 @@ namespace {
 constexpr const char* ELECTRICITY_FLASH = "";
 
 platform::GameObject& BuildEnergyBoosterVfx(platform::Transform* parent) {
-  const SlotVfxConfig& config = SlotViewDesignerValues<SlotVfxConfig>();
-  auto& vfx = BuildVfx<EnergyBoosterVfxComponent>("SlotEnergyBoosterVfxComponent", parent,
-                                                  config.energyBoosterDuration);
+  const SlotVfxConfig& config = SlotVfxConfig::Current();
+  auto& vfx = BuildVfx<EnergyBoosterVfxComponent>(parent, config.energyBoosterDuration);
   AddGrowingFadingShape(*vfx.root, SELECTION_SHAPE, config.energyBoosterColor, {0, 0}, {1, 1}, 0.4f,
                         config.energyBoosterToScale, config.energyBoosterDuration, vfx.shapeAnimations);
   RewindVfxAnimations(vfx.shapeAnimations, true);
@@ -23,17 +21,16 @@ platform::GameObject& BuildEnergyBoosterVfx(platform::Transform* parent) {
 }
 
 platform::GameObject& BuildElectricityBoosterVfx(platform::Transform* parent) {
-  const SlotVfxConfig& config = SlotViewDesignerValues<SlotVfxConfig>();
-  auto& vfx = BuildVfx<ElectricityBoosterVfxComponent>("SlotElectricityBoosterVfxComponent", parent,
-                                                       config.electricityBoosterDuration);
+  const SlotVfxConfig& config = SlotVfxConfig::Current();
+  auto& vfx = BuildVfx<ElectricityBoosterVfxComponent>(parent, config.electricityBoosterDuration);
   AddGrowingFadingShape(*vfx.root, ELECTRICITY_FLASH, config.electricityBoosterColor, {0, 0}, {1, 1}, 0.9f,
                         1.3f, config.electricityBoosterDuration, vfx.shapeAnimations);
   RewindVfxAnimations(vfx.shapeAnimations, true);
   return vfx.gameObject();
 }
 
-PLATFORM_PREFAB("SlotEnergyBoosterVfxComponent", &BuildEnergyBoosterVfx);
-PLATFORM_PREFAB("SlotElectricityBoosterVfxComponent", &BuildElectricityBoosterVfx);
+PLATFORM_PREFAB(EnergyBoosterVfxComponent::TEMPLATE, &BuildEnergyBoosterVfx);
+PLATFORM_PREFAB(ElectricityBoosterVfxComponent::TEMPLATE, &BuildElectricityBoosterVfx);
 
 }  // namespace
 

@@ -10,6 +10,8 @@ namespace hollin {
 
 class EnergyBoosterVfxComponent final : public AVfxComponent {
  public:
+  static constexpr const char* TEMPLATE = "SlotEnergyBoosterVfxComponent";
+
   VfxAnimations shapeAnimations;
 
   void StartVfx() override;
@@ -18,6 +20,8 @@ class EnergyBoosterVfxComponent final : public AVfxComponent {
 
 class ElectricityBoosterVfxComponent final : public AVfxComponent {
  public:
+  static constexpr const char* TEMPLATE = "SlotElectricityBoosterVfxComponent";
+
   VfxAnimations shapeAnimations;
   platform::Event<> onPlayElectricityAnimation;
 

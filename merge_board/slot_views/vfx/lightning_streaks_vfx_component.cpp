@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "merge_board/configs/slot_vfx_config.h"
-#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/vfx/slot_vfx_config.h"
 #include "merge_board/slot_views/vfx/vfx_templates.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/prefab.h"
@@ -19,23 +19,22 @@ constexpr int STREAK_COUNT = 8;
 
 // Thin bars that start at the slot's centre; aiming turns them and stretches them to their target.
 platform::GameObject& BuildLightningStreaksVfx(platform::Transform* parent) {
-  const SlotVfxConfig& config = SlotViewDesignerValues<SlotVfxConfig>();
-  auto& vfx = BuildVfx<LightningStreaksVfxComponent>("SlotLightningStreaksVfxComponent", parent,
-                                                     config.lightningStreaksDuration);
+  const SlotVfxConfig& config = SlotVfxConfig::Current();
+  auto& vfx = BuildVfx<LightningStreaksVfxComponent>(parent, config.lightningStreaksDuration);
   for (int i = 0; i < STREAK_COUNT; ++i) {
     platform::GameObject& streak =
         SlotUiObject("Streak" + std::to_string(i), &vfx.root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
     platform::ui::RectTransform& rect = platform::ui::RectOf(streak);
     rect.set_pivot({0, 0.5f});
     rect.set_sizeDelta({0, config.lightningStreakThickness});
-    AddSlotPicture(streak, "", config.lightningStreakColor);
+    AddImageLayer(streak.transform(), "Bar", {}).set_color(config.lightningStreakColor);
     streak.SetActive(false);
     vfx.lightningStreaks.emplace_back(&streak.transform());
   }
   return vfx.gameObject();
 }
 
-PLATFORM_PREFAB("SlotLightningStreaksVfxComponent", &BuildLightningStreaksVfx);
+PLATFORM_PREFAB(LightningStreaksVfxComponent::TEMPLATE, &BuildLightningStreaksVfx);
 
 void Show(const platform::Ptr<platform::Transform>& streak, bool shown) {
   if (platform::Transform* each = streak.get()) each->gameObject().SetActive(shown);

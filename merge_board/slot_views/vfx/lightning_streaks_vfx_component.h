@@ -14,6 +14,8 @@ namespace hollin {
 
 class LightningStreaksVfxComponent final : public AVfxComponent {
  public:
+  static constexpr const char* TEMPLATE = "SlotLightningStreaksVfxComponent";
+
   std::vector<platform::Ptr<platform::Transform>> lightningStreaks;
   platform::Ptr<platform::Transform> origin;
   std::vector<platform::Ptr<platform::Transform>> targets;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "merge_board/configs/slot_vfx_config.h"
-#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/vfx/slot_vfx_config.h"
 #include "merge_board/slot_views/vfx/vfx_templates.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/random.h"
@@ -20,17 +20,18 @@ namespace {
 constexpr const char* LIGHTNING_SPRITE = "vfx_lightning";
 
 platform::GameObject& BuildLightningVfx(platform::Transform* parent) {
-  const SlotVfxConfig& config = SlotViewDesignerValues<SlotVfxConfig>();
-  auto& vfx = BuildVfx<LightningVfxComponent>("SlotLightningVfxComponent", parent, config.lightningDuration);
-  platform::GameObject& bolt = CreateSlotPicture("Bolt", &vfx.root->transform(), LIGHTNING_SPRITE,
-                                                 config.lightningColor, {0.1f, 0.05f}, {0.9f, 0.95f});
+  const SlotVfxConfig& config = SlotVfxConfig::Current();
+  auto& vfx = BuildVfx<LightningVfxComponent>(parent, config.lightningDuration);
+  platform::GameObject& bolt = AddTintedPicture(vfx.root->transform(), LIGHTNING_SPRITE,
+                                                config.lightningColor, {0.1f, 0.05f}, {0.9f, 0.95f})
+                                   .gameObject();
   vfx.canvasGroup = &bolt.AddComponent<platform::ui::CanvasGroup>();
   vfx.canvasGroup->alpha = 0;
   vfx.factorCurve = config.LightningFactorCurve();
   return vfx.gameObject();
 }
 
-PLATFORM_PREFAB("SlotLightningVfxComponent", &BuildLightningVfx);
+PLATFORM_PREFAB(LightningVfxComponent::TEMPLATE, &BuildLightningVfx);
 
 }  // namespace
 

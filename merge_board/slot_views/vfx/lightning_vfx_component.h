@@ -15,6 +15,8 @@ namespace hollin {
 
 class LightningVfxComponent final : public AVfxComponent {
  public:
+  static constexpr const char* TEMPLATE = "SlotLightningVfxComponent";
+
   platform::Ptr<platform::ui::CanvasGroup> canvasGroup;
   platform::tween::EaseCurve factorCurve;
 

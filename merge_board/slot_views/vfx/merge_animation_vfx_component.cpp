@@ -1,7 +1,6 @@
 #include "merge_board/slot_views/vfx/merge_animation_vfx_component.h"
 
-#include "merge_board/configs/slot_vfx_config.h"
-#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/vfx/slot_vfx_config.h"
 #include "merge_board/slot_views/vfx/vfx_templates.h"
 #include "platform/engine/prefab.h"
 
@@ -10,16 +9,15 @@ namespace hollin {
 namespace {
 
 platform::GameObject& BuildMergeAnimationVfx(platform::Transform* parent) {
-  const SlotVfxConfig& config = SlotViewDesignerValues<SlotVfxConfig>();
-  auto& vfx = BuildVfx<MergeAnimationVfxComponent>("SlotMergeAnimationVfxComponent", parent,
-                                                   config.mergeFlashDuration);
+  const SlotVfxConfig& config = SlotVfxConfig::Current();
+  auto& vfx = BuildVfx<MergeAnimationVfxComponent>(parent, config.mergeFlashDuration);
   AddGrowingFadingShape(*vfx.root, SELECTION_SHAPE, config.mergeFlashColor, {0, 0}, {1, 1},
                         config.mergeFlashFromScale, config.mergeFlashToScale, config.mergeFlashDuration,
                         vfx.animations);
   return vfx.gameObject();
 }
 
-PLATFORM_PREFAB("SlotMergeAnimationVfxComponent", &BuildMergeAnimationVfx);
+PLATFORM_PREFAB(MergeAnimationVfxComponent::TEMPLATE, &BuildMergeAnimationVfx);
 
 }  // namespace
 

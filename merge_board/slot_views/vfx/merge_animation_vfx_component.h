@@ -7,6 +7,8 @@ namespace hollin {
 
 class MergeAnimationVfxComponent final : public AVfxComponent {
  public:
+  static constexpr const char* TEMPLATE = "SlotMergeAnimationVfxComponent";
+
   VfxAnimations animations;
 
   void StartVfx() override;

@@ -1,8 +1,8 @@
 #include "merge_board/slot_views/vfx/time_skip_vfx_component.h"
 
-#include "merge_board/configs/slot_vfx_config.h"
-#include "merge_board/slot_views/designer_values.h"
+#include "merge_board/slot_views/vfx/slot_vfx_config.h"
 #include "merge_board/slot_views/vfx/vfx_templates.h"
+#include "platform/canvas/image.h"
 #include "platform/engine/prefab.h"
 
 namespace hollin {
@@ -13,10 +13,11 @@ constexpr const char* TIME_SKIP_SPRITE = "vfx_time_skip_clock";
 
 // A clock over the slot that turns once and pops when its trigger is set.
 platform::GameObject& BuildTimeSkipVfx(platform::Transform* parent) {
-  const SlotVfxConfig& config = SlotViewDesignerValues<SlotVfxConfig>();
-  auto& vfx = BuildVfx<TimeSkipVfxComponent>("SlotTimeSkipVfxComponent", parent, config.timeSkipDuration);
-  platform::GameObject& clock = CreateSlotPicture("Clock", &vfx.root->transform(), TIME_SKIP_SPRITE,
-                                                  config.timeSkipColor, {0.2f, 0.2f}, {0.8f, 0.8f});
+  const SlotVfxConfig& config = SlotVfxConfig::Current();
+  auto& vfx = BuildVfx<TimeSkipVfxComponent>(parent, config.timeSkipDuration);
+  platform::GameObject& clock = AddTintedPicture(vfx.root->transform(), TIME_SKIP_SPRITE,
+                                                 config.timeSkipColor, {0.2f, 0.2f}, {0.8f, 0.8f})
+                                    .gameObject();
   auto& turn = AddVfxAnimation(clock, platform::tween::TweenAnimationType::LocalRotate,
                                config.timeSkipTurnSeconds, platform::tween::Ease::InOutQuad);
   turn.endValue = {0, 0, -360};
@@ -28,7 +29,7 @@ platform::GameObject& BuildTimeSkipVfx(platform::Transform* parent) {
   return vfx.gameObject();
 }
 
-PLATFORM_PREFAB("SlotTimeSkipVfxComponent", &BuildTimeSkipVfx);
+PLATFORM_PREFAB(TimeSkipVfxComponent::TEMPLATE, &BuildTimeSkipVfx);
 
 }  // namespace
 

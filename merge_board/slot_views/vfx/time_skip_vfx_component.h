@@ -10,6 +10,8 @@ namespace hollin {
 
 class TimeSkipVfxComponent final : public AVfxComponent {
  public:
+  static constexpr const char* TEMPLATE = "SlotTimeSkipVfxComponent";
+
   static constexpr const char* TIME_SKIP_ANIMATION_TRIGGER = "Play";
 
   // What the trigger plays.

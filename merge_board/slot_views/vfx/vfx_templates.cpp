@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/canvas/image.h"
+
 namespace hollin {
 
 platform::tween::TweenAnimation& AddVfxAnimation(platform::GameObject& object,
@@ -21,7 +23,7 @@ platform::GameObject& AddGrowingFadingShape(platform::GameObject& parent, std::s
                                             platform::Vector2 anchorMax, float fromScale, float toScale,
                                             float seconds, VfxAnimations& animations) {
   platform::GameObject& shape =
-      CreateSlotPicture("Shape", &parent.transform(), std::move(sprite), color, anchorMin, anchorMax);
+      AddTintedPicture(parent.transform(), std::move(sprite), color, anchorMin, anchorMax).gameObject();
   shape.transform().set_localScale({fromScale, fromScale, fromScale});
   auto& grow = AddVfxAnimation(shape, platform::tween::TweenAnimationType::Scale, seconds,
                                platform::tween::Ease::OutQuad);

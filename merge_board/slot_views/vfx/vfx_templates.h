@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/slot_view_templates.h"
+#include "merge_board/slot_views/tinted_picture.h"
 #include "merge_board/slot_views/vfx/a_vfx_component.h"
 #include "platform/engine/game_object.h"
 #include "platform/tween/tween_animation.h"
@@ -12,11 +14,9 @@
 namespace hollin {
 
 template <class T>
-T& BuildVfx(std::string name, platform::Transform* parent, float duration) {
-  platform::GameObject& object = StretchedSlotUiObject(std::move(name), parent);
-  platform::GameObject& root = StretchedSlotUiObject("Root", &object.transform());
-  T& vfx = object.AddComponent<T>();
-  vfx.root = &root;
+T& BuildVfx(platform::Transform* parent, float duration) {
+  T& vfx = CreateComponentRoot<T>(parent);
+  vfx.root = &SlotUiObject("Root", &vfx.transform(), {0, 0}, {1, 1});
   vfx.duration = duration;
   // An effect dropped by the next refresh plays out first, whether that refresh animates or not.
   vfx.forceAnimateFadeOut = true;

@@ -3,11 +3,10 @@
 // growing ring for a merge, a flickering bolt, streaks, the boosters' bursts, the time-skip clock). The
 // effect templates read them when they are built.
 
-#include <vector>
-
+#include "city/animation/animation_curve.h"
+#include "merge_board/slot_views/components/component_template.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
-#include "platform/engine/math/vector2.h"
 #include "platform/engine/scriptable_object.h"
 #include "platform/tween/ease.h"
 
@@ -15,6 +14,14 @@ namespace hollin {
 
 class SlotVfxConfig : public platform::ScriptableObject {
  public:
+  static constexpr const char* ASSET_NAME = "SlotVfxConfig";
+
+  // The loaded asset, or these defaults without the game's content.
+  static const SlotVfxConfig& Current() {
+    static const SlotVfxConfig defaults;
+    return LoadComponentConfig(defaults);
+  }
+
   float mergeFlashDuration = 0.45f;
   platform::Color mergeFlashColor{1, 1, 1, 1};
   float mergeFlashFromScale = 0.6f;
@@ -22,8 +29,8 @@ class SlotVfxConfig : public platform::ScriptableObject {
 
   float lightningDuration = 0.35f;
   platform::Color lightningColor{1, 1, 1, 1};
-  // Points (time, alpha) of the bolt's flicker, both in [0, 1], joined by straight lines.
-  std::vector<platform::Vector2> lightningFactorCurve{{0, 0}, {1, 1}};
+  // The bolt's alpha over its time, both in [0, 1]: the flicker.
+  AnimationCurve lightningFactorCurve{{{0, 0}, {0.5f, 1}, {1, 0}}};
 
   float lightningStreaksDuration = 0.4f;
   platform::Color lightningStreakColor{1, 1, 1, 1};
@@ -41,7 +48,7 @@ class SlotVfxConfig : public platform::ScriptableObject {
   // One full turn of the clock once its trigger fires.
   float timeSkipTurnSeconds = 0.6f;
 
-  // The flicker curve as an easing: linear between the points, clamped at both ends.
+  // The flicker curve as the easing of the bolt's fade.
   platform::tween::EaseCurve LightningFactorCurve() const;
 
   PLATFORM_RECORD(SlotVfxConfig, mergeFlashDuration, mergeFlashColor, mergeFlashFromScale, mergeFlashToScale,

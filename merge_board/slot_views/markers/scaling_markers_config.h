@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "merge_board/slot_views/components/component_template.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/scriptable_object.h"
@@ -14,6 +15,14 @@ namespace hollin {
 
 class ScalingMarkersConfig : public platform::ScriptableObject {
  public:
+  static constexpr const char* ASSET_NAME = "ScalingMarkersConfig";
+
+  // The loaded asset, or these defaults without the game's content.
+  static const ScalingMarkersConfig& Current() {
+    static const ScalingMarkersConfig defaults;
+    return LoadComponentConfig(defaults);
+  }
+
   float tweenDuration = 0.15f;
   platform::tween::Ease tweenEasingIn = platform::tween::Ease::OutBack;
   platform::tween::Ease tweenEasingOut = platform::tween::Ease::InBack;
