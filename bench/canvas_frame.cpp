@@ -1,11 +1,14 @@
 // One engine frame of a UI where nothing changes: 8 overlay canvases with a scaler, each holding a nested
 // sorting canvas and a clipped, faded scroll area of 25 panels with 4 rows of an image and a label
-// (1,816 graphics), drawn into the frame's draw list by the canvas source with its version. The floor
-// steps the same objects with their canvases disabled: a frame with nothing on screen.
+// (1,816 graphics), drawn into the frame's draw list by the canvas source with its version. Beside it the
+// same frame with every image recoloured, so that each image rebuilds its mesh and the whole list is
+// collected again. The floor steps the same objects with their canvases disabled: a frame with nothing on
+// screen.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/canvas_bench_support.h"
 #include "platform/canvas/canvas.h"
@@ -36,6 +39,7 @@ void Label(const std::string& name, Transform& parent, Vector2 center, const std
 
 struct Screen {
   Canvas* canvases[CANVASES * 2] = {};
+  std::vector<Image*> images;
   int graphics = 0;
 
   Screen() {
@@ -56,12 +60,14 @@ struct Screen {
             "Panel" + std::to_string(p), scroll.transform(),
             {100.0f + 200.0f * static_cast<float>(p % 5), 150.0f + 300.0f * static_cast<float>(p / 5)},
             {190, 290});
-        panel.AddComponent<Image>().set_sprite("panel");
+        images.push_back(&panel.AddComponent<Image>());
+        images.back()->set_sprite("panel");
         ++graphics;
         for (int r = 0; r < ROWS_PER_PANEL; ++r) {
           GameObject& row = bench::Box("Row" + std::to_string(r), panel.transform(),
                                        {95, 40.0f + 60.0f * static_cast<float>(r)}, {180, 50});
-          row.AddComponent<Image>().set_sprite("row");
+          images.push_back(&row.AddComponent<Image>());
+          images.back()->set_sprite("row");
           Label("Label", row.transform(), {90, 25}, "Row " + std::to_string(r));
           graphics += 2;
         }
@@ -82,7 +88,10 @@ struct Screen {
   }
 };
 
-void RunFrames(benchmark::State& state, bool canvasesOn) {
+enum class Frame { NothingChanged, ImagesRecoloured, NothingOnScreen };
+
+void RunFrames(benchmark::State& state, Frame frame) {
+  const bool canvasesOn = frame != Frame::NothingOnScreen;
   bench::UiBenchEngine bench("canvas-frame");
   std::size_t source = render::FrameDrawList::AddSource(desktop::CollectCanvasDraws, &CanvasDrawVersion);
   Screen screen;
@@ -91,7 +100,12 @@ void RunFrames(benchmark::State& state, bool canvasesOn) {
     render::DrawListRecorder recorder(bench.engine());
     bench.engine().RunFrames(3);  // layouts, meshes and the first draw list
     if (canvasesOn && render::FrameDrawList::commands().empty()) state.SkipWithError("nothing drawn");
+    bool odd = false;
     for (auto _ : state) {
+      if (frame == Frame::ImagesRecoloured) {
+        odd = !odd;
+        for (Image* image : screen.images) image->set_color(odd ? Color(1, 1, 1, 0.9f) : Color::white());
+      }
       bench.clock().AdvanceSeconds(1.0 / 60.0);
       bench.engine().Step();
     }
@@ -103,14 +117,19 @@ void RunFrames(benchmark::State& state, bool canvasesOn) {
 }
 
 void BM_FrameWithNothingChangedOnScreen(benchmark::State& state) {
-  RunFrames(state, true);
+  RunFrames(state, Frame::NothingChanged);
+}
+
+void BM_FrameWithEveryImageRecoloured(benchmark::State& state) {
+  RunFrames(state, Frame::ImagesRecoloured);
 }
 
 void BM_FrameWithNothingChangedOnScreenFloor(benchmark::State& state) {
-  RunFrames(state, false);
+  RunFrames(state, Frame::NothingOnScreen);
 }
 
 BENCHMARK(BM_FrameWithNothingChangedOnScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithEveryImageRecoloured)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithNothingChangedOnScreenFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

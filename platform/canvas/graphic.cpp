@@ -106,7 +106,14 @@ void Graphic::Rebuild() {
     modified = true;
   }
   vh.FillMesh(mesh_);
-  effectLook_ = modified ? ReadMeshEffectLook(mesh_) : std::nullopt;
+  std::optional<MeshEffectLook> look = modified ? ReadMeshEffectLook(mesh_) : std::nullopt;
+  if (!look) {
+    effectLook_.reset();
+  } else if (effectLook_) {
+    *effectLook_ = *look;
+  } else {
+    effectLook_ = std::make_unique<MeshEffectLook>(*look);
+  }
   builtRect_ = rectTransform().rect();
   verticesDirty_ = false;
 }

@@ -6,6 +6,7 @@
 // colour), then every active mesh effect on the same object rewrites it, in component order.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -65,7 +66,7 @@ class Graphic : public SceneComponent {
   // The mesh of the last rebuild.
   const UIMesh& mesh() const { return mesh_; }
   // What the mesh effects of the last rebuild left for the renderer; null when none ran.
-  const MeshEffectLook* effectLook() const { return effectLook_ ? &*effectLook_ : nullptr; }
+  const MeshEffectLook* effectLook() const { return effectLook_.get(); }
   // Drawn as its own triangles (mesh()) rather than as a sprite in its rectangle.
   virtual bool drawsMesh() const { return false; }
   // The texture its mesh is drawn with, a sprite id; empty is the default white texture.
@@ -90,7 +91,8 @@ class Graphic : public SceneComponent {
   std::uint32_t changes_ = 0;
   Rect builtRect_;
   UIMesh mesh_;
-  std::optional<MeshEffectLook> effectLook_;
+  // Held apart, so graphics without effects stay small for the walks over every graphic.
+  std::unique_ptr<MeshEffectLook> effectLook_;
 };
 
 class MaskableGraphic : public Graphic {
