@@ -9,6 +9,8 @@
 
 #include "economy/currency/currency_service.h"
 #include "frame/boot/boot_scene_controller.h"
+#include "missions/configs/mission_config.h"
+#include "missions/service/mission_group_service.h"
 #include "missions/service/mission_service.h"
 #include "platform/engine/application.h"
 #include "platform/engine/json.h"
@@ -39,6 +41,16 @@ class MissionsService : public testing::GameBootFixture {
     return RunUntil([] { return MissionService::Exists() && MissionService::Get().GetMissionManager(); });
   }
 };
+
+// The group service starts after the mission service and numbers the graph the game plays.
+TEST_F(MissionsService, TheBakeryGroupIsNumberedAtBoot) {
+  ASSERT_TRUE(Boot());
+  const MissionGroupService& groups = MissionGroupService::Get();
+  EXPECT_EQ(groups.GetGroupMissionCount("bakery"), 3);
+  const auto* orchard =
+      dynamic_cast<const MissionConfig*>(Missions().GetMissionManager()->GetMissionConfig("orchard_03"));
+  EXPECT_EQ(groups.GetGroupIndex(orchard), 2);
+}
 
 // workshop_01 asks for 25 coins; it opens once the intro and the orchard are done.
 TEST_F(MissionsService, CurrencyChangesCountOnlyOnceLoadingIsComplete) {
