@@ -122,6 +122,7 @@ platform::async::Task<> MissionService::Start() {
   Hook<IItemsAndMissionsChangesHook>::Set(this);
   Hook<IMissionInfoManagerHook>::Set(infoManager_.get());
   Hook<IMissionBookmarksHook>::Set(this);
+  Hook<IMissionStateModuleHook>::Set(&stateModuleHook_);
   co_return;
 }
 
@@ -129,6 +130,7 @@ void MissionService::Dispose() {
   AbstractService::Dispose();
   Hook<IItemsAndMissionsChangesHook>::ResetIf(this);
   Hook<IMissionBookmarksHook>::ResetIf(this);
+  Hook<IMissionStateModuleHook>::ResetIf(&stateModuleHook_);
   if (infoManager_) Hook<IMissionInfoManagerHook>::ResetIf(infoManager_.get());
   if (manager_) {
     manager_->OnMissionUpdated -=

@@ -17,6 +17,7 @@
 #include "frame/services/abstract_service.h"
 #include "missions/i_items_and_missions_changes_hook.h"
 #include "missions/i_mission_bookmarks_hook.h"
+#include "missions/markers/mission_state_module.h"
 #include "missions/model/i_mission.h"
 #include "missions/model/mission_game_data.h"
 #include "missions/model/mission_manager.h"
@@ -110,6 +111,7 @@ class MissionService final : public AbstractService<MissionService>,
   std::unique_ptr<MissionsDataProvider> provider_;
   std::unique_ptr<MissionManager> manager_;
   std::unique_ptr<MissionInfoManager> infoManager_;
+  MissionStateModuleHook stateModuleHook_;
   bool subscribed_ = false;
   bool levelUpSubscribed_ = false;
   bool gameLoadedHeard_ = false;
