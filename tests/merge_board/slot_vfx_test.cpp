@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "merge_board/slot_views/components/i_slot_particles.h"
 #include "merge_board/slot_views/vfx/booster_vfx_components.h"
 #include "merge_board/slot_views/vfx/lightning_streaks_vfx_component.h"
 #include "merge_board/slot_views/vfx/lightning_vfx_component.h"
@@ -172,20 +173,38 @@ TEST_F(SlotVfxTest, ABoltTurnsByWholeDegreesAndShrinksALittleThenVanishes) {
   EXPECT_EQ(bolt->canvasGroup->alpha, 0);
 }
 
-// The boosters' bursts start on the frame after the effect; the electricity burst then raises its event.
+class FakeParticles final : public platform::SceneComponent, public ISlotParticles {
+ public:
+  int played = 0;
+  int cleared = 0;
+  void Play() override { ++played; }
+  void StopEmitting() override {}
+  void StopAndClear() override { ++cleared; }
+  float LongestStartLifetime() const override { return 0; }
+};
+
+// The boosters' bursts start on the frame after the effect, particles included once a template has them;
+// the electricity burst then raises its event.
 TEST_F(SlotVfxTest, BoosterBurstsStartOnTheNextFrame) {
   auto* energy = factory_->Create<EnergyBoosterVfxComponent>();
   auto* electricity = factory_->Create<ElectricityBoosterVfxComponent>();
+  auto& particles = energy->gameObject().AddComponent<FakeParticles>();
+  energy->rootPfx = &particles;
   int raised = 0;
   electricity->onPlayElectricityAnimation += platform::Delegate<void()>::FromLambda([&raised] { ++raised; });
   view_->ComponentsCollection().UpdateComponents({energy, electricity}, false);
   EXPECT_FALSE(AnyPlaying(energy->shapeAnimations));
   EXPECT_FALSE(AnyPlaying(electricity->shapeAnimations));
   EXPECT_EQ(raised, 0);
+  EXPECT_EQ(particles.played, 0);
   Step(1, FRAME);
   EXPECT_TRUE(AnyPlaying(energy->shapeAnimations));
   EXPECT_TRUE(AnyPlaying(electricity->shapeAnimations));
   EXPECT_EQ(raised, 1);
+  EXPECT_EQ(particles.played, 1);
+  energy->ForceDefault();
+  EXPECT_EQ(particles.cleared, 1);
+  EXPECT_FALSE(AnyPlaying(energy->shapeAnimations));
 }
 
 }  // namespace

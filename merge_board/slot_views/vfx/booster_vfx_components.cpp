@@ -1,5 +1,6 @@
 #include "merge_board/slot_views/vfx/booster_vfx_components.h"
 
+#include "merge_board/slot_views/components/i_slot_particles.h"
 #include "merge_board/slot_views/vfx/slot_vfx_config.h"
 #include "merge_board/slot_views/vfx/vfx_templates.h"
 #include "platform/engine/prefab.h"
@@ -29,30 +30,40 @@ platform::GameObject& BuildElectricityBoosterVfx(platform::Transform* parent) {
   return vfx.gameObject();
 }
 
+void RestartBurst(const platform::Ptr<platform::Component>& rootPfx, const VfxAnimations& shapes) {
+  if (auto* particles = dynamic_cast<ISlotParticles*>(rootPfx.get())) particles->Play();
+  RestartVfxAnimations(shapes);
+}
+
+void ClearBurst(const platform::Ptr<platform::Component>& rootPfx, const VfxAnimations& shapes) {
+  if (auto* particles = dynamic_cast<ISlotParticles*>(rootPfx.get())) particles->StopAndClear();
+  RewindVfxAnimations(shapes, true);
+}
+
 PLATFORM_PREFAB(EnergyBoosterVfxComponent::TEMPLATE, &BuildEnergyBoosterVfx);
 PLATFORM_PREFAB(ElectricityBoosterVfxComponent::TEMPLATE, &BuildElectricityBoosterVfx);
 
 }  // namespace
 
 void EnergyBoosterVfxComponent::StartVfx() {
-  RunNextFrame([this] { RestartVfxAnimations(shapeAnimations); });
+  RunNextFrame([this] { RestartBurst(rootPfx, shapeAnimations); });
 }
 
 void EnergyBoosterVfxComponent::StopVfx() {
   CancelNextFrame();
-  RewindVfxAnimations(shapeAnimations, true);
+  ClearBurst(rootPfx, shapeAnimations);
 }
 
 void ElectricityBoosterVfxComponent::StartVfx() {
   RunNextFrame([this] {
-    RestartVfxAnimations(shapeAnimations);
+    RestartBurst(rootPfx, shapeAnimations);
     onPlayElectricityAnimation.Invoke();
   });
 }
 
 void ElectricityBoosterVfxComponent::StopVfx() {
   CancelNextFrame();
-  RewindVfxAnimations(shapeAnimations, true);
+  ClearBurst(rootPfx, shapeAnimations);
 }
 
 }  // namespace hollin

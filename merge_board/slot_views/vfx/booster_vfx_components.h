@@ -1,7 +1,7 @@
 #pragma once
-// The bursts on a booster's own slot. Each restarts its burst on the frame after it starts. The burst is
-// drawn by the template's shape animations (a yellow ring for the energy booster, a blue flash for the
-// transform booster); the electricity burst then raises its template's event.
+// The bursts on a booster's own slot. Each restarts its burst on the frame after it starts: its particles
+// when the template has them, and the template's shape animations (a yellow ring for the energy booster,
+// a blue flash for the transform booster); the electricity burst then raises its template's event.
 
 #include "merge_board/slot_views/vfx/a_vfx_component.h"
 #include "platform/engine/event.h"
@@ -12,6 +12,8 @@ class EnergyBoosterVfxComponent final : public AVfxComponent {
  public:
   static constexpr const char* TEMPLATE = "SlotEnergyBoosterVfxComponent";
 
+  // A component implementing ISlotParticles, or none.
+  platform::Ptr<platform::Component> rootPfx;
   VfxAnimations shapeAnimations;
 
   void StartVfx() override;
@@ -22,6 +24,8 @@ class ElectricityBoosterVfxComponent final : public AVfxComponent {
  public:
   static constexpr const char* TEMPLATE = "SlotElectricityBoosterVfxComponent";
 
+  // A component implementing ISlotParticles, or none.
+  platform::Ptr<platform::Component> rootPfx;
   VfxAnimations shapeAnimations;
   platform::Event<> onPlayElectricityAnimation;
 
