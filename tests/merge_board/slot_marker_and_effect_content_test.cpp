@@ -79,7 +79,7 @@ TEST_F(SlotMarkerAndEffectContent, TheTemplatesTheContentNamesBuildEachMarkerAnd
       factory.Create<LightningStreaksVfxComponent>(),   factory.Create<EnergyBoosterVfxComponent>(),
       factory.Create<ElectricityBoosterVfxComponent>(), factory.Create<TimeSkipVfxComponent>(),
   };
-  const float durations[] = {0.45f, 0.35f, 0.4f, 0.6f, 0.5f, 0.8f};
+  const float durations[] = {0.45f, 0.35f, 0.4f, 0.6f, 0.5f, 1.6f};
   for (std::size_t i = 0; i < effects.size(); ++i) {
     ASSERT_NE(effects[i], nullptr);
     EXPECT_FLOAT_EQ(effects[i]->duration, durations[i]) << effects[i]->name();

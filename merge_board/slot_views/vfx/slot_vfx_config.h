@@ -43,6 +43,8 @@ class SlotVfxConfig : public platform::ScriptableObject {
   float electricityBoosterDuration = 0.5f;
   platform::Color electricityBoosterColor{1, 1, 1, 1};
 
+  // The clock hides this long after it shows, whatever its start delay: long enough that the slots a
+  // booster staggers (0.1 s apart) still turn before they hide.
   float timeSkipDuration = 0.8f;
   platform::Color timeSkipColor{1, 1, 1, 1};
   // One full turn of the clock once its trigger fires.
