@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphic.h"
@@ -94,27 +95,30 @@ void ApplyEffectLook(const ui::Graphic& graphic, const ui::MeshEffectLook& look,
   command.saturation = look.saturation;
   if (!look.outline) return;
   Vector3 scale = graphic.transform().lossyScale();
-  render::DrawOutline outline;
-  outline.color = graphic.DrawColorFor(look.outline->color);
-  for (std::size_t i = 0; i < outline.offsets.size(); ++i) {
-    outline.offsets[i] = {look.outline->offsets[i].x * scale.x, look.outline->offsets[i].y * scale.y};
+  auto outline = std::make_shared<render::DrawOutline>();
+  outline->color = graphic.DrawColorFor(look.outline->color);
+  for (std::size_t i = 0; i < outline->offsets.size(); ++i) {
+    outline->offsets[i] = {look.outline->offsets[i].x * scale.x, look.outline->offsets[i].y * scale.y};
   }
-  command.outline = outline;
+  command.outline = std::move(outline);
 }
 
 // A graphic that fills its own triangles, in screen pixels.
 void AddMesh(const ui::Graphic& graphic, render::DrawCommand& command) {
   command.kind = render::DrawCommand::Kind::Mesh;
   command.sprite = graphic.mainTexture();
-  const ui::UIMesh& mesh = graphic.mesh();
+  const ui::UIMesh& built = graphic.mesh();
+  if (built.indices.empty()) return;
+  auto mesh = std::make_shared<render::DrawMesh>();
   Matrix4x4 toWorld = graphic.transform().localToWorldMatrix();
-  command.vertices.reserve(mesh.vertices.size());
-  for (const ui::UIVertex& vertex : mesh.vertices) {
+  mesh->vertices.reserve(built.vertices.size());
+  for (const ui::UIVertex& vertex : built.vertices) {
     Vector3 at = toWorld.MultiplyPoint3x4(vertex.position);
-    command.vertices.push_back(
+    mesh->vertices.push_back(
         {{at.x, at.y}, graphic.DrawColorFor(vertex.color), {vertex.uv0.x, vertex.uv0.y}});
   }
-  command.indices = mesh.indices;
+  mesh->indices = built.indices;
+  command.mesh = std::move(mesh);
 }
 
 }  // namespace
@@ -135,7 +139,7 @@ void CollectCanvasDraws(std::vector<render::DrawCommand>& out) {
         if (command.runs.empty()) continue;
       } else if (graphic->drawsMesh()) {
         AddMesh(*graphic, command);
-        if (command.indices.empty()) continue;
+        if (!command.mesh) continue;
       } else {
         if (auto* image = dynamic_cast<ui::Image*>(graphic)) {
           command.sprite = image->sprite();

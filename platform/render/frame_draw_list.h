@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ struct DrawVertex {
   Vector2 uv;
 };
 
+// Vertices and triangles (three indices each, all inside `vertices`).
+struct DrawMesh {
+  std::vector<DrawVertex> vertices;
+  std::vector<int> indices;
+};
+
 struct DrawCommand {
   enum class Kind { Image, Text, Mesh };
   Kind kind = Kind::Image;
@@ -54,11 +61,11 @@ struct DrawCommand {
   std::string sprite;
   // Image: 1 in full colour; below 1 blended toward its grey by 1 - saturation.
   float saturation = 1;
-  // Image: drawn first, under the picture.
-  std::optional<DrawOutline> outline;
-  // Mesh: its vertices and triangles (three indices each, all inside `vertices`).
-  std::vector<DrawVertex> vertices;
-  std::vector<int> indices;
+  // Image: drawn first, under the picture. Outlines and meshes are held apart (and shared by copies of
+  // the command), so the many commands without them stay small to copy.
+  std::shared_ptr<const DrawOutline> outline;
+  // Mesh: its triangles.
+  std::shared_ptr<const DrawMesh> mesh;
   // Text: its runs, already laid out.
   std::vector<DrawRun> runs;
   std::optional<Rect> clip;

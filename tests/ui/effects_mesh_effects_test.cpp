@@ -263,7 +263,8 @@ TEST_F(CanvasMeshRendererTest, MeshPointsScaleWithTheRectangleAndTakeTheGraphics
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].kind, platform::render::DrawCommand::Kind::Mesh);
   EXPECT_EQ(draws[0].sprite, "coin");
-  EXPECT_NEAR(draws[0].vertices[1].position.x, 80, 1e-3) << "in screen pixels";
+  ASSERT_TRUE(draws[0].mesh);
+  EXPECT_NEAR(draws[0].mesh->vertices[1].position.x, 80, 1e-3) << "in screen pixels";
 }
 
 TEST_F(CanvasMeshRendererTest, AMeshChangedWhileShownIsCheckedAgainAndABadOneDrawsNothing) {

@@ -414,7 +414,8 @@ void SdlWindow::DrawOutline(const render::DrawCommand& command, PixelRect rect) 
 }
 
 void SdlWindow::DrawMesh(const render::DrawCommand& command) {
-  if (command.vertices.empty() || command.indices.empty()) return;
+  if (!command.mesh || command.mesh->vertices.empty() || command.mesh->indices.empty()) return;
+  const render::DrawMesh& mesh = *command.mesh;
   SDL_Texture* texture = nullptr;
   if (!command.sprite.empty()) {
     const render::SpritePicture* picture = host_.Picture(command.sprite);
@@ -423,15 +424,15 @@ void SdlWindow::DrawMesh(const render::DrawCommand& command) {
   const float s = options_.scale;
   const float height = static_cast<float>(host_.ScreenHeight());
   std::vector<SDL_Vertex> vertices;
-  vertices.reserve(command.vertices.size());
-  for (const render::DrawVertex& v : command.vertices) {
+  vertices.reserve(mesh.vertices.size());
+  for (const render::DrawVertex& v : mesh.vertices) {
     // Texture rows run downward in SDL.
     vertices.push_back({{v.position.x * s, (height - v.position.y) * s},
                         {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
                         {v.uv.x, 1 - v.uv.y}});
   }
   if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                         command.indices.data(), static_cast<int>(command.indices.size())) != 0) {
+                         mesh.indices.data(), static_cast<int>(mesh.indices.size())) != 0) {
     host_.LogError(std::string("Mesh '") + command.name + "' not drawn: " + SDL_GetError());
   }
 }

@@ -161,12 +161,14 @@ TEST_F(CanvasDrawsTest, MeshGraphicsDrawTheirTrianglesInScreenPixels) {
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].kind, render::DrawCommand::Kind::Mesh);
   EXPECT_EQ(draws[0].sprite, "coin");
-  ASSERT_EQ(draws[0].vertices.size(), 3u);
-  EXPECT_EQ(draws[0].indices, (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(draws[0].vertices[1].position, Vector2(110, 20));
-  EXPECT_EQ(draws[0].vertices[2].position, Vector2(10, 70));
-  EXPECT_EQ(draws[0].vertices[2].uv, Vector2(0, 1));
-  EXPECT_EQ(draws[0].vertices[1].color, Color(0, 1, 0, 0.5f));
+  ASSERT_TRUE(draws[0].mesh);
+  const render::DrawMesh& mesh = *draws[0].mesh;
+  ASSERT_EQ(mesh.vertices.size(), 3u);
+  EXPECT_EQ(mesh.indices, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(mesh.vertices[1].position, Vector2(110, 20));
+  EXPECT_EQ(mesh.vertices[2].position, Vector2(10, 70));
+  EXPECT_EQ(mesh.vertices[2].uv, Vector2(0, 1));
+  EXPECT_EQ(mesh.vertices[1].color, Color(0, 1, 0, 0.5f));
 }
 
 TEST_F(CanvasDrawsTest, OffscreenPictureShowsTheCommandsAtScale) {
@@ -198,9 +200,9 @@ TEST_F(CanvasDrawsTest, OffscreenPictureDrawsOutlinesGreyAndMeshes) {
   render::DrawCommand outlined;
   outlined.rect = {100, 100, 50, 50};
   outlined.color = Color::blue();
-  render::DrawOutline outline;
-  outline.color = Color::red();
-  outline.offsets = {{{4, 4}, {4, -4}, {-4, 4}, {-4, -4}, {4, 0}, {-4, 0}, {0, 4}, {0, -4}}};
+  auto outline = std::make_shared<render::DrawOutline>();
+  outline->color = Color::red();
+  outline->offsets = {{{4, 4}, {4, -4}, {-4, 4}, {-4, -4}, {4, 0}, {-4, 0}, {0, 4}, {0, -4}}};
   outlined.outline = outline;
   render::DrawCommand grey;
   grey.rect = {300, 100, 20, 20};
@@ -211,9 +213,11 @@ TEST_F(CanvasDrawsTest, OffscreenPictureDrawsOutlinesGreyAndMeshes) {
   half.saturation = 0.5f;
   render::DrawCommand mesh;
   mesh.kind = render::DrawCommand::Kind::Mesh;
+  auto triangle = std::make_shared<render::DrawMesh>();
   for (Vector2 at : {Vector2(0, 300), Vector2(200, 300), Vector2(0, 500)})
-    mesh.vertices.push_back({at, Color::green(), {}});
-  mesh.indices = {0, 1, 2};
+    triangle->vertices.push_back({at, Color::green(), {}});
+  triangle->indices = {0, 1, 2};
+  mesh.mesh = triangle;
   DesktopWindow window({.scale = 1, .offscreen = true});
   window.Draw({outlined, grey, half, mesh});
   RgbaImage picture = window.Capture();

@@ -209,9 +209,9 @@ TEST_F(SpritePicturesTest, AGreyedPictureIsItsGreyAndAnOutlinedOneSitsOnItsSilho
   render::DrawCommand grey = Image("wood_2", CellRect(1));
   grey.saturation = 0;
   render::DrawCommand outlined = Image("wood_2", CellRect(2));
-  render::DrawOutline outline;
-  outline.color = Color(1, 0, 1, 1);
-  outline.offsets = {{{4, 4}, {4, -4}, {-4, 4}, {-4, -4}, {4, 0}, {-4, 0}, {0, 4}, {0, -4}}};
+  auto outline = std::make_shared<render::DrawOutline>();
+  outline->color = Color(1, 0, 1, 1);
+  outline->offsets = {{{4, 4}, {4, -4}, {-4, 4}, {-4, -4}, {4, 0}, {-4, 0}, {0, 4}, {0, -4}}};
   outlined.outline = outline;
   DesktopWindow window({.scale = 1, .offscreen = true});
   window.Draw({Image("wood_2", CellRect(0)), grey, outlined});
