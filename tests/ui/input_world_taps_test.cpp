@@ -72,16 +72,17 @@ class WorldTaps : public InputFixture {
     int layer = 0;
   };
 
-  void Place(const Thing& thing, platform::Transform& root) {
+  TapListener* Place(const Thing& thing, platform::Transform& root) {
     platform::GameObject& object = platform::GameObject::Create(thing.name, &root);
     object.transform().set_position({0, 0, thing.z});
     object.layer = thing.layer;
     object.AddComponent<CountingBox>();
-    if (!thing.listener) return;
+    if (!thing.listener) return nullptr;
     auto& listener = object.AddComponent<TapListener>();
     listener.throughGui = thing.throughGui;
     listener.throughObjects = thing.throughObjects;
     manager->WorldObjectInteraction().AddFingerTapListener(listener);
+    return &listener;
   }
 
   // A UI panel over the whole screen.
@@ -146,12 +147,19 @@ TEST_F(WorldTaps, ATapReachesTheListenersTheRulesAllow) {
     const bool anyListener =
         std::any_of(c.things.begin(), c.things.end(), [](const Thing& thing) { return thing.listener; });
     EXPECT_EQ(casts > 0, anyListener);
-    for (TapListener* listener : root.GetComponentsInChildren<TapListener>()) {
-      manager->WorldObjectInteraction().RemoveFingerTapListener(*listener);
-    }
+    // Destroyed without taking their listeners back: the next case starts with none.
     platform::Object::DestroyImmediate(&root);
     if (gui != nullptr) platform::Object::DestroyImmediate(gui);
   }
+  casts = 0;
+  Place({"wall", 5, false}, platform::GameObject::Create("Walls").transform());
+  sim->Tap({200, 400});
+  EXPECT_EQ(casts, 0) << "listeners whose objects are gone leave none";
+  TapListener* last = Place({"last", 5, true}, platform::GameObject::Create("Root").transform());
+  manager->WorldObjectInteraction().RemoveFingerTapListener(*last);
+  casts = 0;
+  sim->Tap({200, 400});
+  EXPECT_EQ(casts, 0) << "a removed listener leaves none";
 }
 
 TEST_F(WorldTaps, ASecondListenerOnAnObjectReplacesTheFirst) {

@@ -51,15 +51,12 @@ void WorldObjectInteraction::RemoveFingerTapListener(IFingerTapListener& listene
 
 IFingerTapListener* WorldObjectInteraction::ListenerOf(const platform::GameObject& object) {
   const auto found = listeners_.find(&object);
-  if (found == listeners_.end()) return nullptr;
-  if (!found->second.component) {
-    listeners_.erase(found);  // its object went without taking it back
-    return nullptr;
-  }
-  return found->second.listener;
+  return found == listeners_.end() || !found->second.component ? nullptr : found->second.listener;
 }
 
 void WorldObjectInteraction::HandleFingerTap(Finger& finger) {
+  // A listener whose object went without taking it back no longer counts.
+  std::erase_if(listeners_, [](const auto& entry) { return !entry.second.component; });
   if (listeners_.empty() || platform::render::Camera::main() == nullptr) return;
   const bool overGui = finger.IsOverGui();
   const int count = platform::physics::Physics::RaycastNonAlloc(
