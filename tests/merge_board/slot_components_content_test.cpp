@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/configs/config_service.h"
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/slot_views/components/background_component.h"
 #include "merge_board/slot_views/components/collectible_highlight_component.h"
@@ -19,12 +18,9 @@
 #include "merge_board/slot_views/slot_view_components_factory.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
-#include "platform/engine/configs_collection.h"
-#include "platform/engine/content_root.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/sprites.h"
-#include "tests/support/game_services_fixture.h"
-#include "tests/support/game_types.h"
+#include "slot_view_content_fixture.h"
 #include "ui/effects/set_texture_coordinate_value.h"
 #include "ui/effects/thick_outline.h"
 
@@ -35,24 +31,7 @@ platform::Color Html(const char* code) {
   return *platform::Color::FromHtml(code);
 }
 
-class SlotComponentsContent : public testing::GameServicesFixture {
- protected:
-  void SetUp() override {
-    GameServicesFixture::SetUp();
-    testing::RegisterAllGameTypes();
-    platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
-    configs_ = &StartService<ConfigService>();
-    platform::ConfigsCollection::Reload();
-  }
-  void TearDown() override {
-    GameServicesFixture::TearDown();
-    platform::ContentRoot::SetPath({});
-    platform::ConfigsCollection::Reload();
-    platform::render::Sprites::Reset();
-  }
-
-  ConfigService* configs_ = nullptr;
-};
+using SlotComponentsContent = testing::SlotViewContentTest;
 
 TEST_F(SlotComponentsContent, TheTemplatesTheContentNamesBuildEachComponentWithItsDesignerValues) {
   platform::Transform& poolsRoot = platform::GameObject::Create("Pools").transform();
