@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -236,6 +237,10 @@ const StepCase STEP_CASES[] = {
     {"TutorialRegularOnly", true, true, true, true, false, {"regular"}, "-", false},
 };
 
+void PrintTo(const StepCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BubbleSteps : public BubblesAfterMerges, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(BubbleSteps, AtMostOneBubbleInTheDesignedOrder) {
@@ -374,6 +379,10 @@ const OpenCase OPEN_CASES[] = {
       "adavailsdk=True bubbletype=special"},
      {}},
 };
+
+void PrintTo(const OpenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class OpeningBubbles : public BubblesAfterMerges, public ::testing::WithParamInterface<OpenCase> {};
 
