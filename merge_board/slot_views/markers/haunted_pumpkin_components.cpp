@@ -24,7 +24,7 @@ T& BuildHauntedMarker(platform::Transform* parent, MarkerArea area, const char* 
 
 // A dark ellipse under the generator.
 platform::GameObject& BuildHauntedShadow(platform::Transform* parent) {
-  return BuildHauntedMarker<HauntedPumpkinShadowComponent>(parent, {{0.12f, -0.04f}, {0.88f, 0.2f}},
+  return BuildHauntedMarker<HauntedPumpkinShadowComponent>(parent, {{0.2f, -0.1f}, {0.8f, 0.3f}},
                                                            HAUNTED_SHADOW_SPRITE,
                                                            ScalingMarkersConfig::Current().hauntedShadowColor)
       .gameObject();

@@ -1,5 +1,7 @@
 #include "merge_board/slot_views/vfx/lightning_streaks_vfx_component.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -36,6 +38,16 @@ platform::GameObject& BuildLightningStreaksVfx(platform::Transform* parent) {
 
 PLATFORM_PREFAB(LightningStreaksVfxComponent::TEMPLATE, &BuildLightningStreaksVfx);
 
+// A UI object's position is its pivot, which need not be its middle: streaks run between rectangles'
+// centres.
+platform::Vector3 Centre(const platform::Transform& transform) {
+  const auto* rect = dynamic_cast<const platform::ui::RectTransform*>(&transform);
+  if (rect == nullptr) return transform.position();
+  std::array<platform::Vector3, 4> corners;
+  rect->GetWorldCorners(corners);
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
 void Show(const platform::Ptr<platform::Transform>& streak, bool shown) {
   if (platform::Transform* each = streak.get()) each->gameObject().SetActive(shown);
 }
@@ -49,7 +61,7 @@ void LightningStreaksVfxComponent::Setup(platform::Transform* from,
 }
 
 void LightningStreaksVfxComponent::StartVfx() {
-  const platform::Vector3 p = origin ? origin->position() : transform().position();
+  const platform::Vector3 p = Centre(origin ? *origin : transform());
   for (std::size_t i = 0; i < lightningStreaks.size(); ++i) {
     platform::Transform* streak = lightningStreaks[i].get();
     if (i >= targets.size()) {
@@ -64,17 +76,16 @@ void LightningStreaksVfxComponent::StartVfx() {
       continue;
     }
     Show(lightningStreaks[i], true);
-    // Turned about the screen axis towards the target, in the streak's parent's space.
-    const platform::Transform* space = streak->parent();
-    const platform::Vector3 from = space ? space->InverseTransformPoint(p) : p;
-    const platform::Vector3 to =
-        space ? space->InverseTransformPoint(target->position()) : target->position();
-    const float dx = to.x - from.x;
-    const float dy = to.y - from.y;
-    streak->set_localPosition(from);
-    streak->set_localRotation(platform::Quaternion::Euler(0, 0, std::atan2(dy, dx) * 57.29578f));
+    // Turned about the screen axis towards the target and long enough to reach it. The effect starts
+    // before the slot binds it, so only the direction counts, and the length is in the units of the
+    // origin, the root the slot binds the effect under.
+    const platform::Vector3 towards = Centre(*target) - p;
+    streak->set_localRotation(
+        platform::Quaternion::Euler(0, 0, std::atan2(towards.y, towards.x) * 57.29578f));
     if (auto* rect = dynamic_cast<platform::ui::RectTransform*>(streak)) {
-      rect->set_sizeDelta({std::sqrt(dx * dx + dy * dy), rect->sizeDelta().y});
+      const float scale = origin ? std::max(origin->lossyScale().x, 1e-6f) : 1.0f;
+      rect->set_sizeDelta(
+          {std::sqrt(towards.x * towards.x + towards.y * towards.y) / scale, rect->sizeDelta().y});
     }
   }
 }
