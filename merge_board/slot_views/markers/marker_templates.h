@@ -1,6 +1,6 @@
 #pragma once
 // The templates of the scaling markers: the component stretched over its slot, and the picture it scales
-// on a child over a part of the slot, with the markers' shared timing from the config.
+// on a child over a corner or band of the slot, with the markers' shared timing from the config.
 
 #include <string>
 
