@@ -2,7 +2,6 @@
 
 #include "merge_board/slot_views/components/background_component_config.h"
 #include "merge_board/slot_views/components/component_template.h"
-#include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/game_object.h"

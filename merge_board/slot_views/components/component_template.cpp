@@ -1,5 +1,4 @@
 #include "merge_board/slot_views/components/component_template.h"
-#include "frame/scenes/scene_widgets.h"
 
 #include "frame/scenes/scene_widgets.h"
 #include "merge_board/slot_views/slot_view_templates.h"

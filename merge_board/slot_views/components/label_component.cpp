@@ -1,6 +1,6 @@
 #include "merge_board/slot_views/components/label_component.h"
-#include "merge_board/slot_views/components/component_template.h"
 
+#include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/text.h"

@@ -2,7 +2,6 @@
 
 #include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
-#include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
 

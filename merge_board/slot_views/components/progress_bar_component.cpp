@@ -1,7 +1,7 @@
 #include "merge_board/slot_views/components/progress_bar_component.h"
+
 #include "frame/scenes/scene_widgets.h"
 #include "merge_board/slot_views/components/component_template.h"
-
 #include "merge_board/slot_views/components/slot_markers_config.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/image.h"

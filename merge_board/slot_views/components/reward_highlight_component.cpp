@@ -4,7 +4,6 @@
 #include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/i_slot_particles.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
-#include "merge_board/slot_views/slot_view_templates.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/game_object.h"

@@ -1,12 +1,11 @@
 #include "merge_board/slot_views/components/sprite_item_component.h"
-#include "frame/scenes/scene_widgets.h"
 
 #include <cmath>
 #include <utility>
 
+#include "frame/scenes/scene_widgets.h"
 #include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/sprite_item_component_config.h"
-#include "merge_board/slot_views/slot_view_templates.h"
 #include "merge_engine/configs/merge_item_config.h"
 #include "merge_engine/items/merge_item.h"
 #include "platform/canvas/canvas_group.h"
