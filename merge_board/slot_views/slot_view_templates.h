@@ -24,8 +24,9 @@ platform::GameObject& SlotUiObject(std::string name, platform::Transform* parent
 platform::ui::Text& AddSlotLabel(platform::Transform& parent, std::string name, int fontSize,
                                  platform::Color color);
 
-// The lower third of a slot, where the countdown or the bubble's price stands.
-inline constexpr platform::Vector2 SLOT_LABEL_ANCHOR_MIN{0, 0.02f};
-inline constexpr platform::Vector2 SLOT_LABEL_ANCHOR_MAX{1, 0.34f};
+// Over the lower part of the item, just above a cooldown bar: where the countdown or the bubble's price
+// stands.
+inline constexpr platform::Vector2 SLOT_LABEL_ANCHOR_MIN{0, 0.17f};
+inline constexpr platform::Vector2 SLOT_LABEL_ANCHOR_MAX{1, 0.43f};
 
 }  // namespace hollin

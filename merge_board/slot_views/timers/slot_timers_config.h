@@ -32,7 +32,7 @@ class SlotTimersConfig : public platform::ScriptableObject {
   // Of the slot's height.
   float barHeight = 0.12f;
   float secondaryBarHeight = 0.07f;
-  int countdownFontSize = 22;
+  int countdownFontSize = 24;
   platform::Color countdownColor = platform::Color::white();
 
   PLATFORM_RECORD(SlotTimersConfig, energyColor, energySprite, unlockColor, unlockSprite, secondaryColor,
