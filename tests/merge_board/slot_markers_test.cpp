@@ -94,7 +94,9 @@ TEST_F(SlotMarkersTest, TheRewardHighlightPlaysItsParticlesUnlessLowFeedbackAndF
     EXPECT_FLOAT_EQ(highlight.OnFadeOut(), c.fadeOut);
     EXPECT_FALSE(highlight.IsSpriteShown());
     highlight.OnDespawn();
-    if (particles) EXPECT_EQ(trace(), c.afterSpawn + "stop-emitting clear ");
+    if (particles) {
+      EXPECT_EQ(trace(), c.afterSpawn + "stop-emitting clear ");
+    }
   }
   platform::PlayerPrefs::DeleteKey(LOW_FEEDBACK_MODE_KEY);
 }
