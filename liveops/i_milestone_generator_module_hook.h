@@ -1,13 +1,16 @@
 #pragma once
 // The board's slot view module for milestone generators (their background colour, shine and progress
-// bar). Reached through Hook<IMilestoneGeneratorModuleHook>; until live operations install it there is
-// none, and the board runs its other modules without it.
+// bar), and whether a milestone item has a reward to collect (the board's reward highlight). Reached
+// through Hook<IMilestoneGeneratorModuleHook>; until live operations install it there is no module, and
+// the board runs its other modules without it, and no milestone reward is available.
 
 #include <memory>
 
 #include "merge_board/slot_views/a_slot_view_components_module.h"
 
 namespace hollin {
+
+class IItemConfig;
 
 class IMilestoneGeneratorModuleHook {
  public:
@@ -16,6 +19,8 @@ class IMilestoneGeneratorModuleHook {
   virtual std::unique_ptr<ASlotViewComponentsModule> CreateModule(ISlotViewComponentsFactory& /*factory*/) {
     return nullptr;
   }
+  // The item's milestone rules (its MileStoneItemCustomProperty) have a reward available now.
+  virtual bool IsMilestoneRewardAvailable(const IItemConfig& /*config*/) const { return false; }
 };
 
 }  // namespace hollin

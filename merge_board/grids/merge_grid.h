@@ -41,6 +41,7 @@ class MergeGrid : public std::enable_shared_from_this<MergeGrid>, public IGridIn
   // The selection belongs to the board screen, which does not exist yet: nothing is selected.
   bool IsItemSelected(const MergeItem* /*item*/) const override { return false; }
   InventorySlot* GetSelectedSlot() const override { return nullptr; }
+  MergeGrid* Grid() override { return this; }
   Inventory& GetInventory() const { return *inventory_; }
   hollin::ItemQueue& GetItemQueue() const { return *itemQueue_; }
   hollin::InventoryInfo& GetInventoryInfo() const { return *inventoryInfo_; }

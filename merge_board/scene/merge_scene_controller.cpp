@@ -24,6 +24,7 @@
 #include "merge_board/scene/merge_scene_helpers.h"
 #include "merge_board/slot_views/merge_slot_input.h"
 #include "merge_board/slot_views/merge_slot_view.h"
+#include "merge_board/slot_views/modules/board_slot_view_modules.h"
 #include "merge_board/slot_views/slot_view_components_factory.h"
 #include "merge_board/tiers/discover_merge_item_command.h"
 #include "merge_board/tiers/init_discovered_items_command.h"
@@ -119,6 +120,10 @@ InventorySlot* MergeSceneController::BoardGridInfo::GetSelectedSlot() const {
   return owner_->GetSlotForSlotView(owner_->SelectedMergeSlotView()).get();
 }
 
+MergeGrid* MergeSceneController::BoardGridInfo::Grid() {
+  return owner_->mergeGrid_.get();
+}
+
 // ---- lifecycle ----
 
 MergeSceneController::MergeSceneController() : gridInfo_(*this) {}
@@ -155,10 +160,12 @@ void MergeSceneController::Init() {
       const SlotViewComponentsConfig& config = ConfigService::Get().Load<SlotViewComponentsConfig>();
       componentsFactory_ = std::make_unique<SlotViewComponentsFactory>(config, *view->poolsRoot);
       componentsFactory_->Init();
+      slotViewModules_ = std::make_unique<BoardSlotViewModules>(*componentsFactory_,
+                                                                BoardSlotViewModules::ContextFromServices());
     }
-    // The slot view modules come with the slot pictures; until then a slot shows nothing but keeps
-    // its hit target.
-    componentsManager_.Init({});
+    // Without the scene's pools a slot shows nothing but keeps its hit target.
+    componentsManager_.Init(slotViewModules_ ? slotViewModules_->Modules()
+                                             : std::vector<ASlotViewComponentsModule*>{});
 
     rewardedVideoListener_ = Hook<IRewardedVideoAvailabilityHook>::Get().AddAvailabilityListener(
         [](const RewardedVideoAvailability&) { Hook<IBoardHudHook>::Get().RefreshMergeItemInfo(); });

@@ -50,6 +50,7 @@ class MergeResult;
 class MergeSceneHelpers;
 class MergeSceneView;
 class MergeSceneViewConfig;
+class BoardSlotViewModules;
 class SlotViewComponentsFactory;
 struct GameObjectLink;
 struct GameplayInterruptionStartedSignal;
@@ -172,6 +173,7 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
     hollin::MergeEngine& GetMergeEngine() const override;
     bool IsItemSelected(const MergeItem* item) const override;
     InventorySlot* GetSelectedSlot() const override;
+    MergeGrid* Grid() override;
 
    private:
     MergeSceneController* owner_;
@@ -192,6 +194,8 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
 
   std::unique_ptr<MergeSceneHelpers> helpers_;
   std::unique_ptr<SlotViewComponentsFactory> componentsFactory_;
+  // Made with the factory and gone before it.
+  std::unique_ptr<BoardSlotViewModules> slotViewModules_;
   SlotViewComponentsManager componentsManager_;
   std::shared_ptr<MergeGrid> mergeGrid_;
   BoardGridInfo gridInfo_;

@@ -5,6 +5,7 @@ namespace hollin {
 
 class InventorySlot;
 class MergeEngine;
+class MergeGrid;
 class MergeItem;
 
 class IGridInfo {
@@ -15,6 +16,9 @@ class IGridInfo {
   virtual bool IsItemSelected(const MergeItem* item) const = 0;
   // The selected slot, or null.
   virtual InventorySlot* GetSelectedSlot() const = 0;
+  // The board itself: its display flags, its lookups and its automatic triggers. Null where there is no
+  // board behind the slots.
+  virtual MergeGrid* Grid() { return nullptr; }
 };
 
 }  // namespace hollin

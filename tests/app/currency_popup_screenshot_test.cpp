@@ -13,11 +13,10 @@
 #include "economy/currency/currency_service.h"
 #include "platform/render/frame_draw_list.h"
 #include "tests/app/game_boot_fixture.h"
+#include "tests/app/offscreen_capture.h"
 
 #ifdef HOLLIN_HAS_DESKTOP
 #include "platform/desktop/canvas_draws.h"
-#include "platform/desktop/desktop_window.h"
-#include "platform/desktop/png_file.h"
 #endif
 
 namespace hollin {
@@ -62,17 +61,11 @@ TEST_F(CurrencyPopupScreenshotTest, FiftyGemsAskAreYouSureBeforeTheyAreSpent) {
   EXPECT_TRUE(IsDrawn(draws, "Cancel"));
   EXPECT_EQ(CurrencyService::Get().GetBalance("HardCurrency"), 50) << "nothing spent while it asks";
 
-  std::unique_ptr<platform::desktop::DesktopWindow> window;
-  try {
-    window = std::make_unique<platform::desktop::DesktopWindow>(
-        platform::desktop::WindowOptions{.scale = 0.5f, .offscreen = true});
-  } catch (const std::runtime_error& error) {
-    GTEST_SKIP() << "no offscreen renderer here: " << error.what();
-  }
-  window->Draw(draws);
-  const auto file = std::filesystem::temp_directory_path() / "hollin_confirm_spend_popup.png";
-  ASSERT_TRUE(platform::desktop::WritePng(file, window->Capture()));
-  std::cout << "The gem spend confirmation: " << file << "\n";
+  const testing::OffscreenCapture capture =
+      testing::CaptureOffscreen(draws, "hollin_confirm_spend_popup.png");
+  if (!capture.rendered) GTEST_SKIP() << capture.error;
+  ASSERT_FALSE(capture.file.empty()) << capture.error;
+  std::cout << "The gem spend confirmation: " << capture.file << "\n";
 #endif
 }
 

@@ -81,7 +81,7 @@ class FixtureSlotView final : public ISlotView {
                                                                                        &root_.transform())),
         collection_(*this) {}
 
-  MergeItem* Item() const override { return nullptr; }
+  MergeItem* Item() const override { return item; }
   platform::Transform& SlotViewRoot() const override { return root_.transform(); }
   platform::Transform* ItemComponentsRoot() const override { return nullptr; }
   platform::ui::RectTransform* ItemUiComponentsRoot() const override {
@@ -97,6 +97,9 @@ class FixtureSlotView final : public ISlotView {
   SlotViewVfxTriggersManager& GetSlotViewVfxTriggersManager() override { return vfx_; }
 
   platform::Transform& ItemUi() const { return itemUi_.transform(); }
+
+  // The item the slot shows; none by default.
+  MergeItem* item = nullptr;
 
  private:
   platform::GameObject& root_;
