@@ -1,6 +1,7 @@
 // The board's mission marks in the booted game with the real content: intro_01 asks for one wood_2 and
 // the board starts with two usable ones (a third sits in a bubble), so the mission state module gives
-// each usable one the mission marker on the completable background.
+// each usable one the mission marker on the completable background. Merging them into a wood_3 leaves
+// none to mark, and the next wood_2 merged up gets the marks again.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,21 @@ class MissionBoardMarks : public testing::BoardFixture {
                              flags, Main(), view, results);
     return {results.begin(), results.begin() + count};
   }
+  // What the slot shows after the board's refresh.
+  bool Marked(int index) const {
+    return ViewAt(index).ComponentsCollection().GetComponent<MissionConsumableComponent>() != nullptr;
+  }
+  bool CompletableBackground(int index) const {
+    const auto* background = ViewAt(index).ComponentsCollection().GetComponent<BackgroundComponent>();
+    return background != nullptr && background->MainTargetColor() == background->completableColor;
+  }
+  std::vector<int> MarkedSlots() const {
+    std::vector<int> marked;
+    for (int i = 0; i < static_cast<int>(Main().GetInventory().Slots().size()); ++i) {
+      if (Marked(i)) marked.push_back(i);
+    }
+    return marked;
+  }
 };
 
 TEST_F(MissionBoardMarks, TheModuleMarksTheWoodTheFirstMissionAsksFor) {
@@ -46,6 +62,29 @@ TEST_F(MissionBoardMarks, TheModuleMarksTheWoodTheFirstMissionAsksFor) {
   EXPECT_TRUE(ModuleComponents(25, {false, false, false, true}).empty()) << "in its bubble";
   ASSERT_EQ(At(27), "wood_3");
   EXPECT_TRUE(ModuleComponents(27).empty()) << "no mission asks for it";
+}
+
+TEST_F(MissionBoardMarks, TheBoardShowsTheMarksUntilNoWoodIsLeftAndAgainForTheNext) {
+  BootToBoard();
+  EXPECT_EQ(MarkedSlots(), (std::vector<int>{11, 12}));
+  EXPECT_TRUE(CompletableBackground(11));
+  EXPECT_TRUE(CompletableBackground(12));
+  EXPECT_FALSE(CompletableBackground(27)) << At(27);
+
+  Drag(11, 12);
+  Step(30);
+  ASSERT_EQ(At(12), "wood_3");
+  EXPECT_EQ(MarkedSlots(), std::vector<int>{});
+  EXPECT_FALSE(CompletableBackground(12));
+
+  // Two wood_1 merge into a wood_2, which the mission can use again.
+  Put(20, "wood_1");
+  Put(21, "wood_1");
+  Drag(20, 21);
+  Step(30);
+  ASSERT_EQ(At(21), "wood_2");
+  EXPECT_EQ(MarkedSlots(), std::vector<int>{21});
+  EXPECT_TRUE(CompletableBackground(21));
 }
 
 }  // namespace
