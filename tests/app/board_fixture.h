@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/boot/boot_scene_controller.h"
 #include "frame/signals/signal_bus_service.h"
 #include "liveops/i_perks_hook.h"
 #include "merge_board/grids/inventory_service.h"
@@ -26,6 +27,7 @@
 #include "platform/audio/audio_middleware.h"
 #include "platform/engine/transform.h"
 #include "platform/testing/input_sim.h"
+#include "save/game_data/game_data_service.h"
 #include "tests/app/game_boot_fixture.h"
 #include "ui/audio/audio_middleware_provider.h"
 #include "ui/audio/audio_service.h"
@@ -108,6 +110,16 @@ class BoardFixture : public GameBootFixture {
   // Boots, waits for the board to open and lets its layout settle.
   void BootToBoard() {
     ASSERT_TRUE(Boot());
+    WaitForBoard();
+  }
+  // Saves, quits and starts again on the same data folder, back to the board.
+  void Restart() {
+    ASSERT_TRUE(GameDataService::Get().Serialize(false));
+    BootSceneController::Reload();
+    ASSERT_TRUE(RunUntilLoaded());
+    WaitForBoard();
+  }
+  void WaitForBoard() {
     ASSERT_TRUE(RunUntil(
         [] { return MergeSceneController::Get() != nullptr && MergeSceneController::Get()->IsOpen(); }));
     Step(3);
@@ -147,6 +159,17 @@ class BoardFixture : public GameBootFixture {
   void Tap(platform::Vector2 at) {
     input->Tap(at);
     Step(2);
+  }
+  // Picks the item up and moves it over the other slot in six frames, still held.
+  void HoldOver(int from, int to) {
+    input->TouchBegin(0, Centre(from));
+    Step();
+    for (int i = 1; i <= 6; ++i) {
+      const float t = static_cast<float>(i) / 6;
+      input->TouchMove(0, {Centre(from).x + (Centre(to).x - Centre(from).x) * t,
+                           Centre(from).y + (Centre(to).y - Centre(from).y) * t});
+      Step();
+    }
   }
   void Drag(int from, int to) { Drag(Centre(from), Centre(to)); }
   // Drags and lets every easing end.

@@ -10,12 +10,10 @@
 
 #include "economy/currency/currency_service.h"
 #include "economy/energy/energy_service.h"
-#include "frame/boot/boot_scene_controller.h"
 #include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/item_with_charges_component.h"
 #include "messaging/tracking_meta_data.h"
 #include "platform/engine/json.h"
-#include "save/game_data/game_data_service.h"
 #include "tests/app/board_fixture.h"
 #include "ui/xp/player_xp_service.h"
 
@@ -61,12 +59,7 @@ TEST_F(BoardRoad, AFirstSessionOnTheBoardAndTheSameBoardAfterARestart) {
   const int merges = TrackingMetaData::Current()->MergesDone;
   const int bubbles = Bubbles();
   TakeSounds();
-  input->TouchBegin(0, Centre(7));
-  Step();
-  for (int i = 1; i <= 6; ++i) {
-    input->TouchMove(0, {Centre(7).x + (Centre(8).x - Centre(7).x) * static_cast<float>(i) / 6, Centre(7).y});
-    Step();
-  }
+  HoldOver(7, 8);
   counter.grids.clear();
   input->TouchEnd(0, Centre(8));
   Step();
@@ -126,12 +119,7 @@ TEST_F(BoardRoad, AFirstSessionOnTheBoardAndTheSameBoardAfterARestart) {
   const int coinsPlayed = currencies.GetBalance("SoftCurrency");
   const int xpPlayed = currencies.GetBalance("Xp");
   const int level = PlayerXpService::Get().Level();
-  ASSERT_TRUE(GameDataService::Get().Serialize(false));
-  BootSceneController::Reload();
-  ASSERT_TRUE(RunUntilLoaded());
-  ASSERT_TRUE(RunUntil(
-      [] { return MergeSceneController::Get() != nullptr && MergeSceneController::Get()->IsOpen(); }));
-  Step(3);
+  Restart();
   EXPECT_EQ(Boards(), played);
   EXPECT_EQ(At(8), "wood_1");
   EXPECT_EQ(CurrencyService::Get().GetBalance("SoftCurrency"), coinsPlayed);
