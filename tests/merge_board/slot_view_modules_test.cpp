@@ -292,11 +292,8 @@ class SlotViewModules : public testing::GameServicesFixture {
     if (component == nullptr) throw std::logic_error("not shown: " + PlainTypeName(typeid(T)));
     return *component;
   }
-  // The bar measures its filler when set, so it is read after a second refresh, bound to the slot.
-  float SettledProgress() {
-    Show(shown_);
-    return Progress(Shown<ProgressBarComponent>());
-  }
+  // The bar as the slot shows it after the refresh that set it.
+  float SettledProgress() { return Progress(Shown<ProgressBarComponent>()); }
   // A slot view of a slot's size, so that bars have a width.
   static std::unique_ptr<slot_view_test::FixtureSlotView> MakeView() {
     auto view = std::make_unique<slot_view_test::FixtureSlotView>();

@@ -40,10 +40,20 @@ PLATFORM_PREFAB("SlotProgressBarComponent", &BuildSlotProgressBarComponent);
 }  // namespace
 
 void ProgressBarComponent::SetProgress(float progress) {
+  progress_ = progress;
+  ApplyProgress();
+}
+
+void ProgressBarComponent::BindToParent(ISlotView& slotView) {
+  ASlotUiViewComponent::BindToParent(slotView);
+  ApplyProgress();
+}
+
+void ProgressBarComponent::ApplyProgress() {
   platform::ui::RectTransform* rect = filler.get();
   if (rect == nullptr) return;
   const float width = rect->rect().width;
-  rect->set_anchoredPosition({(platform::Mathf::Clamp01(progress) - 1) * width, rect->anchoredPosition().y});
+  rect->set_anchoredPosition({(platform::Mathf::Clamp01(progress_) - 1) * width, rect->anchoredPosition().y});
 }
 
 }  // namespace hollin

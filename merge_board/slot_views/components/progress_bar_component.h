@@ -19,6 +19,14 @@ class ProgressBarComponent final : public ASlotUiViewComponent {
 
   // The filler's anchored x becomes (clamp01(progress) - 1) x its width; y stays.
   void SetProgress(float progress);
+  // The modules set the progress before the bar is bound, while its width is still the pool's: it is
+  // measured again under the slot.
+  void BindToParent(ISlotView& slotView) override;
+
+ private:
+  void ApplyProgress();
+
+  float progress_ = 0;
 };
 
 }  // namespace hollin
