@@ -162,9 +162,17 @@ bool GameDataService::Serialize(bool isAutoSave) {
   Pack();
   data_.lastRecordedUtcTime = NowUnixSeconds();
   KeepLoadedFileIfRecordsFailed();
-  const std::string failure = files_->Write(data_.ToJson());
+  std::string json = data_.ToJson();
+  // The files already hold these bytes, flushed by the last write: writing them again would only
+  // rotate the same save into the backup, at two file and one folder flush. A start asks for three
+  // such saves in its first second.
+  const bool unchanged = lastWritten_ && *lastWritten_ == json;
+  const std::string failure = unchanged ? std::string() : files_->Write(json);
   lastSaveRealtime_ = platform::Time::realtimeSinceStartup;
-  if (!failure.empty()) {
+  if (failure.empty()) {
+    lastWritten_ = std::move(json);
+  } else {
+    lastWritten_.reset();
     Log::Error("GameDataService: the save could not be written: " + failure);
     Hook<IErrorPopupHook>::Get().ShowStorageWriteError();
     return false;
@@ -216,6 +224,7 @@ platform::async::Task<bool> GameDataService::ResolveCurrentConflict(bool remoteS
     failure = "saving is off for this run";
   } else {
     KeepLoadedFileIfRecordsFailed();
+    lastWritten_.reset();
     failure = files_->Write(document.ToJson());
   }
   platform::async::Task<> deletion = WaitAtMost(DeleteInstallationId(), CONFLICT_CLOUD_WAIT_MS);

@@ -144,6 +144,8 @@ class GameDataService : public AbstractService<GameDataService> {
   bool loadFailureToShow_ = false;
   std::optional<double> lastSaveRealtime_;
   std::optional<double> lastCloudSaveRealtime_;
+  // The bytes the last save of this run wrote and flushed; none before it and after a failed write.
+  std::optional<std::string> lastWritten_;
 };
 
 }  // namespace hollin

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,30 @@ TEST_F(GameDataServiceTest, WriteFailureShowsTheStoragePopup) {
   fs::create_directories(platform::Application::persistentDataPath() / "gameStateData_tmp.json.part");
   EXPECT_FALSE(service.Serialize(false));
   EXPECT_EQ(popup.shown, 1);
+}
+
+// A save of bytes the files already hold writes nothing, so the backup keeps the save before it; a
+// failed write is not taken as holding them.
+TEST_F(GameDataServiceTest, UnchangedDocumentIsWrittenOnceAndRetriedAfterAFailure) {
+  auto& service = StartService<GameDataService>();
+  int grids = 1;
+  service.RegisterBeforeSerialize("boards",
+                                  [&](GameData& data) { data.Record("mergeGridsData")["grids"] = grids; });
+  const fs::path part = platform::Application::persistentDataPath() / "gameStateData_tmp.json.part";
+  const std::string backup = MainPath().string() + ".bak";
+  fs::create_directories(part);
+  EXPECT_FALSE(service.Serialize(false));
+  fs::remove(part);
+  ASSERT_TRUE(service.Serialize(false));
+  ASSERT_TRUE(fs::exists(MainPath())) << "the failed write left nothing to skip over";
+  const std::optional<std::string> first = ReadWholeFile(MainPath());
+  ASSERT_TRUE(service.Serialize(false));
+  ASSERT_TRUE(service.Serialize(false));
+  EXPECT_FALSE(fs::exists(backup)) << "the same bytes were written again";
+  grids = 2;
+  ASSERT_TRUE(service.Serialize(false));
+  EXPECT_EQ(ReadWholeFile(backup), first);
+  EXPECT_NE(ReadWholeFile(MainPath()), first);
 }
 
 TEST_F(GameDataServiceTest, PlayerInfoStoresTextAndParsesWithDefaults) {
