@@ -1,11 +1,8 @@
 #include "merge_engine/configs/item_content_check.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 #include <utility>
 
@@ -14,7 +11,6 @@
 #include "merge_engine/configs/properties/transforms_into_item_property.h"
 #include "merge_engine/sequences/item_sequence.h"
 #include "platform/engine/configs_collection.h"
-#include "platform/engine/json.h"
 #include "platform/engine/text/strings.h"
 
 namespace hollin {
@@ -22,20 +18,6 @@ namespace hollin {
 namespace {
 
 constexpr const char* CONFIG_TYPE = "MergeItemConfig";
-
-// The file as written; null when it does not read as an object (the collection has said why).
-std::optional<platform::json::Value> ReadObject(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream text;
-  text << stream.rdbuf();
-  try {
-    platform::json::Value value = platform::json::detail::ParseText(text.str());
-    if (value.is_object()) return value;
-  } catch (const platform::json::JsonError&) {
-  }
-  return std::nullopt;
-}
 
 class Checker {
  public:
@@ -69,9 +51,9 @@ class Checker {
 
   void CheckFields(const MergeItemConfig& config) {
     std::set<std::string> missing;
-    if (auto file = ReadObject(collection_.FileOf(config.name()))) {
+    if (const std::vector<std::string>* fields = collection_.FileFields(config.name())) {
       for (const char* field : ItemContentCheck::REQUIRED_FIELDS) {
-        if (!file->contains(field)) missing.insert(field);
+        if (std::find(fields->begin(), fields->end(), field) == fields->end()) missing.insert(field);
       }
     }
     for (const std::string& field : missing) Report(config, field, "missing");

@@ -70,6 +70,11 @@ std::filesystem::path ConfigsCollection::FileOf(std::string_view name) const {
   return it == files_.end() ? std::filesystem::path() : it->second;
 }
 
+const std::vector<std::string>* ConfigsCollection::FileFields(std::string_view name) const {
+  auto it = fileFields_.find(std::string(name));
+  return it == fileFields_.end() ? nullptr : &it->second;
+}
+
 const std::vector<ScriptableObject*>& ConfigsCollection::OfType(std::type_index type) const {
   static const std::vector<ScriptableObject*> none;
   auto it = byType_.find(type);
@@ -115,8 +120,14 @@ std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
     std::unique_ptr<ScriptableObject> asset = type->create();
     asset->set_name(entry.name);
     references.SetFile(fileName);
+    std::vector<std::string> fields;
     try {
-      type->read(json::detail::ParseText(text), *asset);
+      const json::Value document = json::detail::ParseText(text);
+      if (document.is_object()) {
+        fields.reserve(document.size());
+        for (const auto& [key, value] : document.items()) fields.push_back(key);
+      }
+      type->read(document, *asset);
     } catch (const json::JsonError& error) {
       // The asset too: one file may be listed under several names.
       throw json::JsonError(entry.type + " '" + entry.name + "' in " + fileName + ": " + error.what());
@@ -126,6 +137,7 @@ std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
     collection->order_.push_back(loaded);
     collection->byName_.emplace(entry.name, loaded);
     collection->files_.emplace(entry.name, file);
+    collection->fileFields_.emplace(entry.name, std::move(fields));
     collection->byType_[type->type].push_back(loaded);
   }
   references.ResolveAll([&](std::string_view name) { return collection->FindByName(name); });

@@ -62,6 +62,10 @@ class ConfigsCollection {
   ScriptableObject* FindByName(std::string_view name) const;
   // The file the asset of that name was read from; empty when there is none.
   std::filesystem::path FileOf(std::string_view name) const;
+  // The fields that file names at its top level, in its order (a field it leaves out keeps the class's
+  // default); kept from the one parse at load, so that checks of the content read no file again. Null
+  // when no file was read under that name.
+  const std::vector<std::string>* FileFields(std::string_view name) const;
   const std::vector<ScriptableObject*>& All() const { return order_; }
 
   ConfigsCollection(const ConfigsCollection&) = delete;
@@ -77,6 +81,7 @@ class ConfigsCollection {
   std::vector<ScriptableObject*> order_;
   std::unordered_map<std::string, ScriptableObject*> byName_;
   std::unordered_map<std::string, std::filesystem::path> files_;
+  std::unordered_map<std::string, std::vector<std::string>> fileFields_;
   std::unordered_map<std::type_index, std::vector<ScriptableObject*>> byType_;
 };
 
