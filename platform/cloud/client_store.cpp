@@ -49,9 +49,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 // Writes a file only its owner can read (0600 in a 0700 folder), replacing the old one atomically.
-void WritePrivateFile(const std::filesystem::path& path, std::string_view text) {
+void WritePrivateFile(const std::filesystem::path& path, std::string_view text,
+                      platform::FolderFlush folderFlush = platform::FolderFlush::Now) {
   std::string failure = platform::CreatePrivateFolder(path.parent_path());
-  if (failure.empty()) failure = platform::WriteFileAtomically(path, text);
+  if (failure.empty()) failure = platform::WriteFileAtomically(path, text, {}, folderFlush);
   if (!failure.empty()) {
     throw CloudException(ErrorCode::Unavailable, "cannot write " + path.filename().string() + ": " + failure);
   }
@@ -72,7 +73,9 @@ std::vector<uint8_t> ClientStore::DeviceKey(bool create) {
   }
   if (!create) return {};
   auto key = crypto::RandomBytes(DEVICE_KEY_BYTES);
-  WritePrivateFile(path, crypto::ToHex(key));
+  // Made only to seal the credentials, whose write into the same folder follows and flushes the
+  // folder for both. A cut before that flush keeps at most the key: a sign-in that never finished.
+  WritePrivateFile(path, crypto::ToHex(key), platform::FolderFlush::ByTheNextWrite);
   return key;
 }
 

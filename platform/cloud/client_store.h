@@ -70,7 +70,8 @@ class ClientStore {
 
  private:
   // Empty when there is no key file and `create` is false. A key file that exists but cannot be read
-  // or holds no key throws, and is never replaced: the credentials sealed with it would be lost.
+  // or holds no key throws, and is never replaced: the credentials sealed with it would be lost. A key
+  // made here is flushed, but its name only by the caller's next write into the folder.
   std::vector<uint8_t> DeviceKey(bool create);
   SqliteConnection* CacheConnection();
   void DisableCache(const std::exception& error);

@@ -43,7 +43,7 @@ std::string WriteFileDurably(const std::filesystem::path& file, std::string_view
 }
 
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                const std::filesystem::path& temporaryPath) {
+                                const std::filesystem::path& temporaryPath, FolderFlush folderFlush) {
   std::filesystem::path temporary = temporaryPath;
   if (temporary.empty()) {
     temporary = file;
@@ -56,7 +56,9 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
     ::unlink(temporary.c_str());
     return failure;
   }
-  SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+  if (folderFlush == FolderFlush::Now) {
+    SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+  }
   return "";
 }
 

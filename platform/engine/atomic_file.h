@@ -12,10 +12,15 @@
 
 namespace platform {
 
+// Whether a replacement flushes its folder itself, or leaves that to a write into the same folder that
+// follows at once (one folder flush makes every rename before it durable).
+enum class FolderFlush { Now, ByTheNextWrite };
+
 // Empty on success, else what failed; on failure the target is untouched and the temporary removed.
 // The temporary defaults to the target's path + ".tmp". The file is written with mode 0600.
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                const std::filesystem::path& temporary = {});
+                                const std::filesystem::path& temporary = {},
+                                FolderFlush folderFlush = FolderFlush::Now);
 
 // Writes the file in place (created or truncated, mode 0600) and flushes its bytes to the disk; no
 // rename, no folder flush: for a caller that publishes the file under its final name itself. Empty on
