@@ -50,4 +50,16 @@ std::string Md5::LowerHex(std::string_view bytes) {
   return Hex(Hash(bytes), LOWER);
 }
 
+std::string Md5::UpperHexOfParts(std::initializer_list<std::string_view> parts) {
+  Digest digest{};
+  unsigned int length = 0;
+  EVP_MD_CTX* context = EVP_MD_CTX_new();
+  bool ok = context != nullptr && EVP_DigestInit_ex(context, EVP_md5(), nullptr) == 1;
+  for (std::string_view part : parts) ok = ok && EVP_DigestUpdate(context, part.data(), part.size()) == 1;
+  ok = ok && EVP_DigestFinal_ex(context, digest.data(), &length) == 1 && length == digest.size();
+  EVP_MD_CTX_free(context);
+  if (!ok) throw std::runtime_error("MD5 digest failed");
+  return Hex(digest, UPPER);
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ class Md5 {
   static std::string UpperHex(std::string_view bytes);
   static std::string LowerHex(std::span<const uint8_t> bytes);
   static std::string LowerHex(std::string_view bytes);
+  // The upper-hex digest of the parts one after the other, without joining them into one buffer first.
+  static std::string UpperHexOfParts(std::initializer_list<std::string_view> parts);
 };
 
 }  // namespace platform

@@ -88,9 +88,8 @@ ReadGameDataResult ReadPair(const fs::path& file, const fs::path& checksumFile) 
 }  // namespace
 
 std::string ComputeGameStateChecksum(std::string_view json) {
-  std::string bytes = ChecksumPrefix();
-  bytes.append(json);
-  return platform::Md5::UpperHex(bytes);
+  // Hashed in two parts: joining them copied the whole save once more on every save and load.
+  return platform::Md5::UpperHexOfParts({ChecksumPrefix(), json});
 }
 
 ReadGameDataResult ParseGameDataJson(std::string_view json, std::string_view checksum) {

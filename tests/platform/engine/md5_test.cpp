@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/md5.h"
@@ -28,6 +31,11 @@ TEST(Md5Digest, MatchesTheReferenceVectors) {
     std::string upper = c.lowerHex;
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     EXPECT_EQ(Md5::UpperHex(c.input), upper);
+    // Split anywhere, the parts hash as the whole text.
+    const std::string_view text = c.input;
+    for (std::size_t cut : {std::size_t{0}, text.size() / 2, text.size()}) {
+      EXPECT_EQ(Md5::UpperHexOfParts({text.substr(0, cut), text.substr(cut)}), upper) << "cut at " << cut;
+    }
   }
 }
 
