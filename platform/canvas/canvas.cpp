@@ -142,6 +142,19 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   return result;
 }
 
+std::unordered_map<const Canvas*, std::vector<PlacedGraphic>> Canvas::GraphicsInDrawOrderBySortingCanvas()
+    const {
+  std::unordered_map<const Canvas*, std::vector<PlacedGraphic>> result;
+  const Canvas* root = rootCanvas();
+  if (!isActiveAndEnabled() || !root) return result;
+  detail::CanvasContents contents;
+  detail::CollectCanvasContents(*root, contents);
+  for (const auto& drawn : contents.graphics) {
+    result[drawn.sortingCanvas].push_back({drawn.graphic, drawn.localToWorld, drawn.rect});
+  }
+  return result;
+}
+
 std::vector<Canvas*> Canvas::SortedCanvases() {
   struct Entry {
     Canvas* canvas;

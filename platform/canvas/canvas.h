@@ -9,8 +9,11 @@
 // Draw and hit order: sorting canvases (root canvases and nested ones that override sorting) by
 // sortingOrder, world-space before overlay, ties in hierarchy order; inside a canvas, hierarchy order.
 
+#include <unordered_map>
 #include <vector>
 
+#include "platform/engine/math/matrix4x4.h"
+#include "platform/engine/math/rect.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/scene_component.h"
 #include "platform/render/camera.h"
@@ -25,6 +28,13 @@ class Graphic;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+// A graphic as the walk of its canvas tree found it: where it stands in the world and its rectangle.
+struct PlacedGraphic {
+  Graphic* graphic;
+  Matrix4x4 localToWorld;
+  Rect rect;
+};
 
 class Canvas : public SceneComponent {
  public:
@@ -57,6 +67,9 @@ class Canvas : public SceneComponent {
 
   // The graphics this sorting canvas draws, back to front; nested sorting canvases draw on their own.
   std::vector<Graphic*> GraphicsInDrawOrder() const;
+  // The same for every sorting canvas under this one's root, from one walk of the tree: a board with a
+  // sorting canvas per slot would otherwise walk the whole tree once per slot.
+  std::unordered_map<const Canvas*, std::vector<PlacedGraphic>> GraphicsInDrawOrderBySortingCanvas() const;
 
   // Sorting canvases in draw order, first drawn first.
   static std::vector<Canvas*> SortedCanvases();

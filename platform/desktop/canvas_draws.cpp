@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphic.h"
@@ -14,9 +15,12 @@
 namespace platform::desktop {
 namespace {
 
-Rect ScreenRect(const ui::Graphic& graphic) {
-  std::array<Vector3, 4> corners;
-  graphic.rectTransform().GetWorldCorners(corners);
+// The walk already placed the graphic: its corners need no second climb to the root.
+Rect ScreenRect(const ui::PlacedGraphic& placed) {
+  const Rect& r = placed.rect;
+  std::array<Vector3, 4> corners = {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()),
+                                    Vector3(r.xMax(), r.yMax()), Vector3(r.xMax(), r.yMin())};
+  for (Vector3& corner : corners) corner = placed.localToWorld.MultiplyPoint3x4(corner);
   float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
   for (const Vector3& c : corners) {
     xMin = std::min(xMin, c.x);
@@ -124,11 +128,21 @@ void AddMesh(const ui::Graphic& graphic, render::DrawCommand& command) {
 }  // namespace
 
 void CollectCanvasDraws(std::vector<render::DrawCommand>& out) {
+  // One walk per root canvas, shared by the sorting canvases nested in it.
+  using Placed = std::unordered_map<const ui::Canvas*, std::vector<ui::PlacedGraphic>>;
+  std::unordered_map<const ui::Canvas*, Placed> byRoot;
+  static const std::vector<ui::PlacedGraphic> none;
   for (ui::Canvas* canvas : ui::Canvas::SortedCanvases()) {
     if (canvas->renderModeInUse() != ui::RenderMode::ScreenSpaceOverlay) continue;
-    for (ui::Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+    const ui::Canvas* root = canvas->rootCanvas();
+    if (root == nullptr) continue;
+    auto tree = byRoot.find(root);
+    if (tree == byRoot.end()) tree = byRoot.emplace(root, canvas->GraphicsInDrawOrderBySortingCanvas()).first;
+    auto own = tree->second.find(canvas);
+    for (const ui::PlacedGraphic& placed : own == tree->second.end() ? none : own->second) {
+      ui::Graphic* graphic = placed.graphic;
       render::DrawCommand command;
-      command.rect = ScreenRect(*graphic);
+      command.rect = ScreenRect(placed);
       command.color = graphic->drawColor();
       command.clip = graphic->clipRect();
       command.sortingOrder = canvas->renderSortingOrder();
