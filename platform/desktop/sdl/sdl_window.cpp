@@ -529,9 +529,13 @@ bool SdlWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color col
   if (picture->glyph != 0 && !HasPictures()) return false;
   SDL_Texture* texture = PictureTexture(sprite, *picture, kind);
   if (!texture) return false;
-  // Square pictures keep their proportions, centred in the rectangle.
-  int side = std::min(rect.w, rect.h);
-  SDL_Rect dst{rect.x + (rect.w - side) / 2, rect.y + (rect.h - side) / 2, side, side};
+  // Glyph pictures (the items' and markers' icons) keep their square, centred in the rectangle; image
+  // pictures (board backgrounds, tiles, bubbles) fill it, as the layout sized them.
+  SDL_Rect dst{rect.x, rect.y, rect.w, rect.h};
+  if (picture->glyph != 0) {
+    int side = std::min(rect.w, rect.h);
+    dst = {rect.x + (rect.w - side) / 2, rect.y + (rect.h - side) / 2, side, side};
+  }
   // A silhouette takes the colour as it is; a picture its own tint too.
   Color tint = kind == PictureKind::Silhouette ? color : picture->tint * color;
   auto copy = [&](SDL_Texture* drawn, float alpha) {

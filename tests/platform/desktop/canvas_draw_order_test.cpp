@@ -242,5 +242,25 @@ TEST_F(CanvasDrawsTest, OffscreenPictureDrawsOutlinesGreyAndMeshes) {
   }
 }
 
+TEST_F(CanvasDrawsTest, ImagePicturesFillTheirRectangleAndGlyphPicturesStaySquare) {
+  // A wide band: the board's background image stretches over all of it; an item's glyph stays a
+  // centred square.
+  render::DrawCommand image;
+  image.sprite = "board_bg_main";
+  image.rect = {0, 500, 400, 100};
+  render::DrawCommand glyph;
+  glyph.sprite = "wood_0";
+  glyph.rect = {0, 100, 400, 100};
+  DesktopWindow window({.scale = 1, .offscreen = true});
+  window.Draw({image, glyph});
+  RgbaImage picture = window.Capture();
+  const auto isBackdrop = [&](int x, int y) {
+    const std::uint8_t* pixel = picture.at(x, y);
+    return pixel[0] == 31 && pixel[1] == 33 && pixel[2] == 41;
+  };
+  for (int x : {10, 100, 390}) EXPECT_FALSE(isBackdrop(x, 250)) << "the image at x " << x;
+  for (int x : {10, 390}) EXPECT_TRUE(isBackdrop(x, 650)) << "beside the glyph at x " << x;
+}
+
 }  // namespace
 }  // namespace platform::desktop
