@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 
@@ -11,6 +12,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/math/mathf.h"
 
 namespace platform::desktop {
 namespace {
@@ -29,6 +31,20 @@ Rect ScreenRect(const ui::PlacedGraphic& placed) {
     yMax = std::max(yMax, c.y);
   }
   return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+// A turned picture: its unturned rectangle about its centre, and the turn in degrees.
+bool TurnedRect(const ui::PlacedGraphic& placed, Rect& rect, float& degrees) {
+  const float* m = placed.localToWorld.values;
+  const float angle = std::atan2(m[1], m[0]);
+  if (std::abs(angle) < 1e-4f) return false;
+  const Vector3 centre =
+      placed.localToWorld.MultiplyPoint3x4(Vector3(placed.rect.center().x, placed.rect.center().y));
+  const float width = placed.rect.width * std::hypot(m[0], m[1]);
+  const float height = placed.rect.height * std::hypot(m[4], m[5]);
+  rect = {centre.x - width / 2, centre.y - height / 2, width, height};
+  degrees = angle * Mathf::Rad2Deg;
+  return true;
 }
 
 // Horizontal fills shrink from their origin; other fills draw whole until the renderer draws meshes.
@@ -157,6 +173,7 @@ void CollectCanvasDraws(std::vector<render::DrawCommand>& out) {
       } else {
         if (auto* image = dynamic_cast<ui::Image*>(graphic)) {
           command.sprite = image->sprite();
+          if (image->type() != ui::ImageType::Filled) TurnedRect(placed, command.rect, command.rotation);
           command.rect = FilledRect(*image, command.rect);
         }
         if (const ui::MeshEffectLook* look = graphic->effectLook()) ApplyEffectLook(*graphic, *look, command);

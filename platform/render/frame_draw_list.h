@@ -61,6 +61,8 @@ struct DrawCommand {
   std::string sprite;
   // Image: 1 in full colour; below 1 blended toward its grey by 1 - saturation.
   float saturation = 1;
+  // Image: degrees counter-clockwise about the rectangle's centre; the rectangle is then the unturned one.
+  float rotation = 0;
   // Image: drawn first, under the picture. Outlines and meshes are held apart (and shared by copies of
   // the command), so the many commands without them stay small to copy.
   std::shared_ptr<const DrawOutline> outline;

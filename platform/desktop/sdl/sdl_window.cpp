@@ -389,7 +389,9 @@ void SdlWindow::DrawImage(const render::DrawCommand& command) {
     DrawShape(shape, rect, color);
     return;
   }
-  if (DrawPicture(command.sprite, rect, command.color, command.saturation)) return;
+  if (DrawPicture(command.sprite, rect, command.color, command.saturation, PictureKind::Colour,
+                  command.rotation))
+    return;
   // No picture: a rounded tile in the sprite's colour, tinted, with its name.
   Color tile = Saturated(host_.PlaceholderColor(command.sprite) * command.color, command.saturation);
   FillRounded(rect, std::min(rect.w, rect.h) / 6, tile);
@@ -407,7 +409,8 @@ void SdlWindow::DrawOutline(const render::DrawCommand& command, PixelRect rect) 
                     rect.y - static_cast<int>(std::lround(offset.y * s)), rect.w, rect.h};
     if (plain) {
       FillRounded(moved, 0, outline.color);
-    } else if (!DrawPicture(command.sprite, moved, outline.color, 1, PictureKind::Silhouette)) {
+    } else if (!DrawPicture(command.sprite, moved, outline.color, 1, PictureKind::Silhouette,
+                            command.rotation)) {
       FillRounded(moved, std::min(moved.w, moved.h) / 6, outline.color);
     }
   }
@@ -522,7 +525,7 @@ bool SdlWindow::OnPicture(PixelRect box) const {
 }
 
 bool SdlWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color color, float saturation,
-                            PictureKind kind) {
+                            PictureKind kind, float rotation) {
   const render::SpritePicture* picture = host_.Picture(sprite);
   if (!picture || rect.w <= 0 || rect.h <= 0) return false;
   if (!look_) look_ = &host_.Look();
@@ -541,7 +544,12 @@ bool SdlWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color col
   auto copy = [&](SDL_Texture* drawn, float alpha) {
     SDL_SetTextureColorMod(drawn, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(drawn, Byte(alpha));
-    SDL_RenderCopy(renderer_, drawn, nullptr, &dst);
+    // SDL turns clockwise in window pixels.
+    if (rotation == 0) {
+      SDL_RenderCopy(renderer_, drawn, nullptr, &dst);
+    } else {
+      SDL_RenderCopyEx(renderer_, drawn, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+    }
   };
   if (kind == PictureKind::Colour && saturation < 1) {
     // The grey copy under the picture, which fades out by its saturation.

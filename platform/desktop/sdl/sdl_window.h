@@ -57,8 +57,9 @@ class SdlWindow final : public WindowBackend {
   enum class PictureKind { Colour, Grey, Silhouette };
   // False when the sprite has no picture to draw (the caller draws the placeholder). Below saturation
   // 1 the grey copy shows through by 1 - saturation.
+  // `rotation`: degrees counter-clockwise about the rectangle's centre.
   bool DrawPicture(const std::string& sprite, PixelRect rect, Color color, float saturation = 1,
-                   PictureKind kind = PictureKind::Colour);
+                   PictureKind kind = PictureKind::Colour, float rotation = 0);
   SDL_Texture* PictureTexture(const std::string& sprite, const render::SpritePicture& picture,
                               PictureKind kind = PictureKind::Colour);
   SDL_Surface* ComposePicture(const std::string& sprite, const render::SpritePicture& picture);

@@ -262,5 +262,33 @@ TEST_F(CanvasDrawsTest, ImagePicturesFillTheirRectangleAndGlyphPicturesStaySquar
   for (int x : {10, 390}) EXPECT_TRUE(isBackdrop(x, 650)) << "beside the glyph at x " << x;
 }
 
+TEST_F(CanvasDrawsTest, TurnedPicturesKeepTheirSizeAndTurnInTheWindow) {
+  // A 200 x 20 picture in a parent turned a quarter counter-clockwise: the command keeps the unturned
+  // rectangle about the same centre with the turn, and the window draws it upright.
+  ui::Canvas& canvas = MakeCanvas("Canvas", 0);
+  GameObject& pivot = ui::CreateUiObject("Pivot", &canvas.transform());
+  pivot.transform().set_localRotation(Quaternion::Euler(0, 0, 90));
+  GameObject& object = ui::CreateUiObject("Bar", &pivot.transform());
+  ui::RectOf(object).set_sizeDelta({200, 20});
+  object.AddComponent<ui::Image>().set_sprite("board_bg_main");
+  std::vector<render::DrawCommand> commands = Collect();
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_NEAR(commands[0].rotation, 90, 1e-3);
+  EXPECT_NEAR(commands[0].rect.width, 200, 1e-3);
+  EXPECT_NEAR(commands[0].rect.height, 20, 1e-3);
+  EXPECT_NEAR(commands[0].rect.center().x, WIDTH / 2.0f, 1e-3);
+  EXPECT_NEAR(commands[0].rect.center().y, HEIGHT / 2.0f, 1e-3);
+
+  DesktopWindow window({.scale = 1, .offscreen = true});
+  window.Draw(commands);
+  RgbaImage picture = window.Capture();
+  const auto isBackdrop = [&](int x, int y) {
+    const std::uint8_t* pixel = picture.at(x, y);
+    return pixel[0] == 31 && pixel[1] == 33 && pixel[2] == 41;
+  };
+  EXPECT_FALSE(isBackdrop(WIDTH / 2, HEIGHT / 2 - 80)) << "above the centre";
+  EXPECT_TRUE(isBackdrop(WIDTH / 2 + 80, HEIGHT / 2)) << "right of the centre";
+}
+
 }  // namespace
 }  // namespace platform::desktop
