@@ -19,32 +19,13 @@
 #include "merge_board/slot_views/vfx/merge_animation_vfx_component.h"
 #include "merge_board/slot_views/vfx/time_skip_vfx_component.h"
 #include "platform/canvas/image.h"
-#include "platform/engine/configs_collection.h"
-#include "platform/engine/content_root.h"
 #include "platform/engine/game_object.h"
-#include "tests/support/game_services_fixture.h"
-#include "tests/support/game_types.h"
+#include "tests/merge_board/slot_view_content_fixture.h"
 
 namespace hollin {
 namespace {
 
-class SlotMarkerAndEffectContent : public testing::GameServicesFixture {
- protected:
-  void SetUp() override {
-    GameServicesFixture::SetUp();
-    testing::RegisterAllGameTypes();
-    platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
-    configs_ = &StartService<ConfigService>();
-    platform::ConfigsCollection::Reload();
-  }
-  void TearDown() override {
-    GameServicesFixture::TearDown();
-    platform::ContentRoot::SetPath({});
-    platform::ConfigsCollection::Reload();
-  }
-
-  ConfigService* configs_ = nullptr;
-};
+using SlotMarkerAndEffectContent = testing::SlotViewContentTest;
 
 platform::Color Hex(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return platform::Color(platform::Color32(r, g, b, 0xFF));

@@ -14,32 +14,13 @@
 #include "merge_board/slot_views/timers/countdown_label_component.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
-#include "platform/engine/configs_collection.h"
-#include "platform/engine/content_root.h"
 #include "platform/engine/game_object.h"
-#include "tests/support/game_services_fixture.h"
-#include "tests/support/game_types.h"
+#include "tests/merge_board/slot_view_content_fixture.h"
 
 namespace hollin {
 namespace {
 
-class SlotTimerAndBubbleContent : public testing::GameServicesFixture {
- protected:
-  void SetUp() override {
-    GameServicesFixture::SetUp();
-    testing::RegisterAllGameTypes();
-    platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
-    configs_ = &StartService<ConfigService>();
-    platform::ConfigsCollection::Reload();
-  }
-  void TearDown() override {
-    GameServicesFixture::TearDown();
-    platform::ContentRoot::SetPath({});
-    platform::ConfigsCollection::Reload();
-  }
-
-  ConfigService* configs_ = nullptr;
-};
+using SlotTimerAndBubbleContent = testing::SlotViewContentTest;
 
 TEST_F(SlotTimerAndBubbleContent, TheTemplatesTheContentNamesBuildEachComponentWithItsDesignerValues) {
   platform::Transform& poolsRoot = platform::GameObject::Create("Pools").transform();
