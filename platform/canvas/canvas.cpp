@@ -132,12 +132,9 @@ void Canvas::UpdateRootRectangle() {
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   std::vector<Graphic*> result;
-  const Canvas* root = rootCanvas();
-  if (!isActiveAndEnabled() || !root) return result;
-  detail::CanvasContents contents;
-  detail::CollectCanvasContents(*root, contents);
-  for (const auto& drawn : contents.graphics) {
-    if (drawn.sortingCanvas == this) result.push_back(drawn.graphic);
+  auto tree = GraphicsInDrawOrderBySortingCanvas();
+  if (auto own = tree.find(this); own != tree.end()) {
+    for (const PlacedGraphic& placed : own->second) result.push_back(placed.graphic);
   }
   return result;
 }

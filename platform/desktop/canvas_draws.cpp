@@ -124,13 +124,14 @@ void ApplyEffectLook(const ui::Graphic& graphic, const ui::MeshEffectLook& look,
 }
 
 // A graphic that fills its own triangles, in screen pixels.
-void AddMesh(const ui::Graphic& graphic, render::DrawCommand& command) {
+void AddMesh(const ui::PlacedGraphic& placed, render::DrawCommand& command) {
+  const ui::Graphic& graphic = *placed.graphic;
   command.kind = render::DrawCommand::Kind::Mesh;
   command.sprite = graphic.mainTexture();
   const ui::UIMesh& built = graphic.mesh();
   if (built.indices.empty()) return;
   auto mesh = std::make_shared<render::DrawMesh>();
-  Matrix4x4 toWorld = graphic.transform().localToWorldMatrix();
+  const Matrix4x4& toWorld = placed.localToWorld;
   mesh->vertices.reserve(built.vertices.size());
   for (const ui::UIVertex& vertex : built.vertices) {
     Vector3 at = toWorld.MultiplyPoint3x4(vertex.position);
@@ -168,7 +169,7 @@ void CollectCanvasDraws(std::vector<render::DrawCommand>& out) {
         AddTextRuns(*text, command.rect, command);
         if (command.runs.empty()) continue;
       } else if (graphic->drawsMesh()) {
-        AddMesh(*graphic, command);
+        AddMesh(placed, command);
         if (!command.mesh) continue;
       } else {
         if (auto* image = dynamic_cast<ui::Image*>(graphic)) {
