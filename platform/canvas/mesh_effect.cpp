@@ -34,9 +34,7 @@ std::optional<MeshOutline> ReadOutline(const std::vector<UIVertex>& v) {
     }
     outline.offsets[block] = offset;
   }
-  const float x = outline.offsets[0].x, y = outline.offsets[0].y;
-  const std::array<Vector2, 8> expected{
-      {{x, y}, {x, -y}, {-x, y}, {-x, -y}, {x, 0}, {-x, 0}, {0, y}, {0, -y}}};
+  const std::array<Vector2, 8> expected = OutlineOffsets(outline.offsets[0]);
   for (std::size_t block = 0; block < 8; ++block) {
     if (!Near(outline.offsets[block], expected[block])) return std::nullopt;
   }

@@ -20,6 +20,12 @@ struct MeshOutline {
   std::array<Vector2, 8> offsets{};
 };
 
+// The eight outline offsets for a distance, in the order the outline's blocks come.
+constexpr std::array<Vector2, 8> OutlineOffsets(Vector2 distance) {
+  const float x = distance.x, y = distance.y;
+  return {{{x, y}, {x, -y}, {-x, y}, {-x, -y}, {x, 0}, {-x, 0}, {0, y}, {0, -y}}};
+}
+
 struct MeshEffectLook {
   // The colour of the picture's own vertices (the last block).
   Color32 color;

@@ -142,11 +142,7 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     if (enter > leave) return false;
   }
   if (enterAxis < 0 || enter < 0 || enter > maxDistance) return false;
-  const Vector3 normal = transform()
-                             .worldToLocalMatrix()
-                             .transpose()
-                             .MultiplyVector(UnitAxis(enterAxis, enterSign))
-                             .normalized();
+  const Vector3 normal = toLocal.transpose().MultiplyVector(UnitAxis(enterAxis, enterSign)).normalized();
   return Hit(enter, ray, normal, hit);
 }
 

@@ -10,9 +10,7 @@ void ThickOutline::ModifyMesh(platform::ui::VertexHelper& vh) {
   vh.GetUIVertexStream(stream);
   const std::size_t n = stream.size();
   stream.reserve(9 * n);
-  const float x = effectDistance.x, y = effectDistance.y;
-  const std::array<platform::Vector2, 8> offsets{
-      {{x, y}, {x, -y}, {-x, y}, {-x, -y}, {x, 0}, {-x, 0}, {0, y}, {0, -y}}};
+  const std::array<platform::Vector2, 8> offsets = platform::ui::OutlineOffsets(effectDistance);
   const platform::Color32 color(effectColor);
   for (std::size_t pass = 0; pass < offsets.size(); ++pass) {
     // Each pass turns the block appended last into an outline copy and appends it again unchanged.
