@@ -52,11 +52,7 @@ void PickValidSlotViewCommand::Execute() {
   float bestDistance = std::numeric_limits<float>::infinity();
   for (MergeSlotView* view : controller.GetAllSlotViews()) {
     if (!view->IsSlotActive) continue;
-    const platform::Vector3 centre = view->Position();
-    const float dx = x_ - centre.x;
-    const float dy = y_ - centre.y;
-    const float dz = 0 - centre.z;
-    const float distance = dx * dx + dy * dy + dz * dz;
+    const float distance = (platform::Vector3{x_, y_, 0} - view->Position()).sqrMagnitude();
     if (distance < bestDistance && distance < squaredThreshold_) {
       bestDistance = distance;
       best = view;

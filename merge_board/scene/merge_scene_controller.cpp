@@ -197,11 +197,7 @@ void MergeSceneController::Init() {
 platform::async::Task<> MergeSceneController::Close() {
   if (IsInitialized()) {
     Hook<IBoardActionsHook>::Get().ClearAllScheduledTriggers();
-    if (hasApplicationActiveListener_) {
-      ApplicationLifecycle::OnApplicationBecomesActive.Remove(
-          platform::Delegate<void()>::From(this, &MergeSceneController::OnApplicationBecomesActive));
-      hasApplicationActiveListener_ = false;
-    }
+    RemoveApplicationActiveListener();
     for (MergeSlotView* view : GetAllSlotViews()) view->ComponentsCollection().ClearComponentsImmediately();
   }
   return SceneControllerBase::Close();
@@ -220,11 +216,7 @@ void MergeSceneController::OnDispose() {
     }
     subscribed_ = false;
   }
-  if (hasApplicationActiveListener_) {
-    ApplicationLifecycle::OnApplicationBecomesActive.Remove(
-        platform::Delegate<void()>::From(this, &MergeSceneController::OnApplicationBecomesActive));
-    hasApplicationActiveListener_ = false;
-  }
+  RemoveApplicationActiveListener();
   DeinitialiseActiveGrid();
   if (componentsFactory_) componentsFactory_->Dispose();
 }
@@ -615,6 +607,13 @@ void MergeSceneController::OnStateChanged(hollin::UIState previous, hollin::UISt
 void MergeSceneController::OnGameplayInterruptionStarted(
     const GameplayInterruptionStartedSignal& /*signal*/) {
   ForceItemDragEnd();
+}
+
+void MergeSceneController::RemoveApplicationActiveListener() {
+  if (!hasApplicationActiveListener_) return;
+  ApplicationLifecycle::OnApplicationBecomesActive.Remove(
+      platform::Delegate<void()>::From(this, &MergeSceneController::OnApplicationBecomesActive));
+  hasApplicationActiveListener_ = false;
 }
 
 void MergeSceneController::OnApplicationBecomesActive() {

@@ -185,6 +185,7 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
   platform::async::Task<> SwitchGrids();
   void OnInfoButtonClicked(IClickable& clickable);
   void OnApplicationBecomesActive();
+  void RemoveApplicationActiveListener();
   void OnStateChanged(hollin::UIState previous, hollin::UIState current);
   void OnGameplayInterruptionStarted(const GameplayInterruptionStartedSignal& signal);
   void OnSlotOccupied(InventorySlot& slot, const MergeItemPtr& item);
@@ -210,7 +211,6 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
   bool switchingGrids_ = false;
   bool subscribed_ = false;
   std::size_t rewardedVideoListener_ = 0;
-  std::size_t applicationActiveListener_ = 0;
   bool hasApplicationActiveListener_ = false;
 };
 

@@ -109,9 +109,7 @@ platform::async::Task<> MissionService::Start() {
   };
   sources.findConfig = [](const std::string& id) -> ItemConfigPtr {
     MergeItemService* items = MergeItemService::TryGet();
-    if (items == nullptr) return nullptr;
-    ItemConfigPtr config = items->FindConfigForTemplate(id);
-    return std::dynamic_pointer_cast<const MergeItemConfig>(config) ? config : nullptr;
+    return items != nullptr ? items->FindMergeItemConfigForTemplate(id) : nullptr;
   };
   infoManager_ = std::make_unique<MissionInfoManager>(std::move(sources), bus_);
   if (bus_ != nullptr) {
