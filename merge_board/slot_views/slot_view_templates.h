@@ -4,13 +4,9 @@
 
 #include <string>
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector2.h"
-
-namespace platform {
-class GameObject;
-class Transform;
-}  // namespace platform
 namespace platform::ui {
 class Text;
 }
@@ -23,6 +19,13 @@ platform::GameObject& SlotUiObject(std::string name, platform::Transform* parent
 // A label stretched over `parent`, centred on one line; it takes no pointer hits.
 platform::ui::Text& AddSlotLabel(platform::Transform& parent, std::string name, int fontSize,
                                  platform::Color color);
+
+// The T on the template's child `name` under `owner`, or null: how components find their parts after a copy.
+template <class T>
+T* OnChild(const platform::Component& owner, const char* name) {
+  platform::Transform* child = owner.transform().Find(name);
+  return child != nullptr ? child->gameObject().GetComponent<T>() : nullptr;
+}
 
 // Over the lower part of the item, just above a cooldown bar: where the countdown or the bubble's price
 // stands.

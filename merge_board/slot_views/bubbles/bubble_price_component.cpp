@@ -60,12 +60,6 @@ platform::GameObject& BuildSlotBubblePriceComponent(platform::Transform* parent)
 
 PLATFORM_PREFAB("SlotBubblePriceComponent", &BuildSlotBubblePriceComponent);
 
-template <class T>
-T* OnChild(const platform::Component& owner, const char* name) {
-  platform::Transform* child = owner.transform().Find(name);
-  return child != nullptr ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
 void SetEnabled(LoopingAnimation* animation, bool enable) {
   if (animation != nullptr) animation->set_enabled(enable);
 }

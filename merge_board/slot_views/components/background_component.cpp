@@ -104,10 +104,7 @@ void BackgroundComponent::OnDragStarted() {
   // The dragged item's slot looks empty, whatever state it keeps for the drop back.
   tweenMain_.Kill();
   ShowStripes(false, stripesTargetColor_);
-  if (platform::ui::Image* image = background.get()) {
-    tweenMain_ = platform::tween::DOColor(*image, defaultColor, duration);
-    tweenMain_.SetEase(easing);
-  }
+  TweenMain(defaultColor);
   ShowShine(false);
   isDragged_ = true;
 }
@@ -115,10 +112,7 @@ void BackgroundComponent::OnDragStarted() {
 void BackgroundComponent::OnDragEnded() {
   isDragged_ = false;
   tweenMain_.Kill();
-  if (platform::ui::Image* image = background.get()) {
-    tweenMain_ = platform::tween::DOColor(*image, mainTargetColor_, duration);
-    tweenMain_.SetEase(easing);
-  }
+  TweenMain(mainTargetColor_);
   ShowStripes(stripesEnabled_, stripesTargetColor_);
   ShowShine(shineEnabled_);
 }
@@ -144,13 +138,17 @@ void BackgroundComponent::Reset() {
   SetShine(false);
 }
 
-void BackgroundComponent::TweenTo(platform::Color color, bool asTargetState) {
-  if (isDragged_) return;
-  Reset();
+void BackgroundComponent::TweenMain(platform::Color color) {
   if (platform::ui::Image* image = background.get()) {
     tweenMain_ = platform::tween::DOColor(*image, color, duration);
     tweenMain_.SetEase(easing);
   }
+}
+
+void BackgroundComponent::TweenTo(platform::Color color, bool asTargetState) {
+  if (isDragged_) return;
+  Reset();
+  TweenMain(color);
   if (asTargetState) {
     mainTargetColor_ = color;
     stripesEnabled_ = false;

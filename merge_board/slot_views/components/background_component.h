@@ -70,6 +70,7 @@ class BackgroundComponent final : public ASlotUiViewComponent,
 
  private:
   void Reset();
+  void TweenMain(platform::Color color);
   void TweenTo(platform::Color color, bool asTargetState);
   void TweenTo(platform::Color main, platform::Color stripesColor, bool asTargetState);
   void Force(platform::Color color);

@@ -1,6 +1,5 @@
 #include "merge_board/slot_views/components/progress_bar_component.h"
 
-#include "frame/scenes/scene_widgets.h"
 #include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
 #include "merge_board/slot_views/slot_view_templates.h"
@@ -27,11 +26,9 @@ platform::GameObject& BuildSlotProgressBarComponent(platform::Transform* parent)
   trackImage.raycastTarget = false;
   track.AddComponent<ui::RectMask2D>();
 
-  platform::GameObject& fill = SceneWidgets::UiStretched(track.transform(), "Filler");
-  auto& fillImage = fill.AddComponent<ui::Image>();
-  fillImage.set_color(values.progressFillColor);
-  fillImage.raycastTarget = false;
-  component.filler = &ui::RectOf(fill);
+  ui::Image& fill = AddImageLayer(track.transform(), "Filler", {});
+  fill.set_color(values.progressFillColor);
+  component.filler = &ui::RectOf(fill.gameObject());
   return root;
 }
 

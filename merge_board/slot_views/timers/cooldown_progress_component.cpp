@@ -1,8 +1,8 @@
 #include "merge_board/slot_views/timers/cooldown_progress_component.h"
 
-#include "frame/scenes/scene_widgets.h"
 #include "frame/signals/signal_bus.h"
 #include "merge_board/grids/inventory_service.h"
+#include "merge_board/slot_views/components/component_template.h"
 #include "merge_board/slot_views/slot_view_templates.h"
 #include "merge_board/slot_views/timers/active_grid_refresh.h"
 #include "merge_board/slot_views/timers/slot_timers_config.h"
@@ -30,13 +30,11 @@ GameObject& BuildBar(const char* name, float bottom, float height, platform::Col
   track.set_color(values.barBackgroundColor);
   track.raycastTarget = false;
 
-  auto& fill = SceneWidgets::UiStretched(object.transform(), ACooldownProgressComponent::PROGRESS_CHILD)
-                   .AddComponent<ui::Image>();
+  ui::Image& fill = AddImageLayer(object.transform(), ACooldownProgressComponent::PROGRESS_CHILD, {});
   fill.set_type(ui::ImageType::Filled);
   fill.set_fillMethod(ui::FillMethod::Horizontal);
   fill.set_fillOrigin(static_cast<int>(ui::OriginHorizontal::Left));
   fill.set_color(fillColor);
-  fill.raycastTarget = false;
   return object;
 }
 
@@ -71,15 +69,10 @@ GameObject& BuildSlotCooldownProgressSecondaryComponent(platform::Transform* par
 PLATFORM_PREFAB("SlotCooldownProgressComponent", &BuildSlotCooldownProgressComponent);
 PLATFORM_PREFAB("SlotCooldownProgressSecondaryComponent", &BuildSlotCooldownProgressSecondaryComponent);
 
-ui::Image* ChildImage(const platform::Component& owner, const char* name) {
-  platform::Transform* child = owner.transform().Find(name);
-  return child != nullptr ? child->gameObject().GetComponent<ui::Image>() : nullptr;
-}
-
 }  // namespace
 
 void ACooldownProgressComponent::OnCreated() {
-  progress = ChildImage(*this, PROGRESS_CHILD);
+  progress = OnChild<ui::Image>(*this, PROGRESS_CHILD);
   signalBus_ = RegistrySignalBus();
   inventoryService_ = InventoryService::TryGet();
 }
@@ -131,7 +124,7 @@ void ACooldownProgressComponent::OnDestroy() {
 
 void CooldownProgressComponent::OnCreated() {
   ACooldownProgressComponent::OnCreated();
-  icon = ChildImage(*this, ICON_CHILD);
+  icon = OnChild<ui::Image>(*this, ICON_CHILD);
 }
 
 void CooldownProgressComponent::SetEnergy() {
