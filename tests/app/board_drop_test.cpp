@@ -33,6 +33,9 @@ struct DropCase {
 
 TEST_F(BoardDrop, EachKindOfDrop) {
   BootToBoard();
+  // A merge may drop a bonus item or a bubble into the slot it frees; a fixed seed makes that the same
+  // on every run (this one drops none).
+  Main().GetMergeEngine().SeedRandom(1);
   const int A = 28;  // row 4
   const int B = 29;
   const std::vector<DropCase> cases = {
