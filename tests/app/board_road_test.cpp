@@ -50,6 +50,9 @@ struct CumulativeCounter {
 
 TEST_F(BoardRoad, AFirstSessionOnTheBoardAndTheSameBoardAfterARestart) {
   BootToBoard();
+  // A merge may drop a bonus item or a bubble into the slot it frees; a fixed seed makes the road the
+  // same on every run.
+  Main().GetMergeEngine().SeedRandom(1);
   ASSERT_EQ(Board().GetAllSlotViews().size(), 63u);
 
   // A wood dragged onto its twin: one folded board update in the frame of the drop.
