@@ -31,12 +31,11 @@ ServerStore::Options StoreOptions(std::filesystem::path databaseFile, std::files
 }  // namespace
 
 std::vector<std::string> CloudAdmin::Check(const std::filesystem::path& databaseFile) {
-  ServerStore store(StoreOptions(databaseFile, {}));
-  return store.Check();
+  return MakeServerStore(StoreOptions(databaseFile, {}))->Check();
 }
 
 CloudAdmin::CloudAdmin(std::filesystem::path databaseFile, std::filesystem::path seedFile)
-    : own_(std::make_unique<ServerStore>(StoreOptions(std::move(databaseFile), std::move(seedFile)))),
+    : own_(MakeServerStore(StoreOptions(std::move(databaseFile), std::move(seedFile)))),
       store_(own_.get()),
       nowUnixMs_(MachineUnixMilliseconds),
       onChanged_([](const std::string&) {}) {

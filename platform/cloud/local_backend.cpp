@@ -67,7 +67,7 @@ LocalBackend::LocalBackend(Options options) : options_(Resolve(std::move(options
   store.onDataLoss = [this](const CloudException& error) {
     TurnOffForThisRun("The cloud database " + options_.databaseFile.string() + " is damaged", error);
   };
-  server_ = std::make_unique<ServerStore>(std::move(store));
+  server_ = MakeServerStore(std::move(store));
   client_ = std::make_unique<ClientStore>(options_.clientFolder);
   database_ = std::unique_ptr<Database>(new Database(*this));
   admin_ = std::unique_ptr<CloudAdmin>(new CloudAdmin(

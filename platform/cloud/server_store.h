@@ -1,15 +1,9 @@
 #pragma once
-// The server side of the local backend: one SQLite file that every game instance on the machine
-// shares, as a player's devices share one hosted backend. Its calls are synchronous and throw
-// CloudException; the client classes add latency, offline mode and the rules on top.
-//
-// The file is opened at the first call, and again at the next call after opening failed, so that a
-// locked or missing file gives errors and never stops the game. A file made new gets the schema, the
-// server's signing key and the seed's remote values in one transaction.
-//
-// Opening checks the file (PRAGMA quick_check). Once the check or any statement has found the file
-// damaged, every later call fails with that same DataLoss without touching the file again: nothing is
-// written over damage, and the store is tried afresh only by the next one made (the next start).
+// The server side of the backend: what the client classes ask of it, whichever database holds it.
+// Its calls are synchronous and throw CloudException; the client classes add latency, offline mode
+// and the rules on top. Two stores implement it: one SQLite file that every game instance on a
+// machine shares (the default, for tests and development), and a PostgreSQL database that servers
+// on several machines share. MakeServerStore picks one by the location.
 
 #include <chrono>
 #include <cstdint>
@@ -27,17 +21,19 @@
 namespace platform::cloud {
 
 class CloudException;
-class SqliteConnection;
 
 class ServerStore {
  public:
   struct Options {
+    // A file path for the SQLite store, or a "postgresql://" (or "postgres://") connection URI.
     std::filesystem::path file;
     // A JSON object of remote values for a database made new; none when the file is missing.
     std::filesystem::path seedFile;
     std::chrono::milliseconds busyTimeout{200};
-    // Told once, the first time the file is found damaged.
+    // Told once, the first time the database is found damaged.
     std::function<void(const CloudException&)> onDataLoss;
+    // Connections the PostgreSQL store keeps open at most; the SQLite store holds one.
+    int poolSize = 4;
   };
 
   struct UserRow {
@@ -74,89 +70,81 @@ class ServerStore {
     std::string log;
   };
 
-  // 2 added attribution_events; a file of version 1 gets the table when it is opened.
-  static constexpr int SCHEMA_VERSION = 2;
-
-  explicit ServerStore(Options options);
+  ServerStore() = default;
   ServerStore(const ServerStore&) = delete;
   ServerStore& operator=(const ServerStore&) = delete;
-  ~ServerStore();
+  virtual ~ServerStore() = default;
 
-  const std::filesystem::path& file() const { return options_.file; }
-  // Opens the file now when it is not open; throws what opening it throws.
-  void Open();
-  // What is wrong with the file, one line each; empty when it is sound. Reads it on a connection of
-  // its own, whether or not this store found it damaged; Unavailable when it cannot be opened.
-  std::vector<std::string> Check();
+  virtual const std::filesystem::path& file() const = 0;
+  // Opens the database now when it is not open; throws what opening it throws.
+  virtual void Open() = 0;
+  // What is wrong with the database, one line each; empty when it is sound. Reads it on a connection
+  // of its own, whether or not this store found it damaged; Unavailable when it cannot be opened.
+  virtual std::vector<std::string> Check() = 0;
 
   // Users and their sessions. A session token is returned once; the server keeps only its hash.
-  UserRow CreateAnonymousUser(int64_t nowUnixSeconds);
+  virtual UserRow CreateAnonymousUser(int64_t nowUnixSeconds) = 0;
   // The user with that provider identity, made on its first sign-in.
-  UserRow SignInWithSubject(Provider provider, std::string_view subject, int64_t nowUnixSeconds);
+  virtual UserRow SignInWithSubject(Provider provider, std::string_view subject, int64_t nowUnixSeconds) = 0;
   // Gives an anonymous user a provider identity; AlreadyExists when the identity belongs to another
   // user or the user has one already, NotFound for an unknown user.
-  UserRow LinkSubject(std::string_view uid, Provider provider, std::string_view subject);
-  std::optional<UserRow> FindUser(std::string_view uid);
-  std::vector<UserRow> ListUsers();
+  virtual UserRow LinkSubject(std::string_view uid, Provider provider, std::string_view subject) = 0;
+  virtual std::optional<UserRow> FindUser(std::string_view uid) = 0;
+  virtual std::vector<UserRow> ListUsers() = 0;
   // The user and every session of it.
-  void DeleteUser(std::string_view uid);
-  std::string CreateSession(std::string_view uid, int64_t nowUnixMs);
-  std::optional<std::string> FindSessionUser(std::string_view token);
-  void DeleteSession(std::string_view token);
+  virtual void DeleteUser(std::string_view uid) = 0;
+  virtual std::string CreateSession(std::string_view uid, int64_t nowUnixMs) = 0;
+  virtual std::optional<std::string> FindSessionUser(std::string_view token) = 0;
+  virtual void DeleteSession(std::string_view token) = 0;
 
   // The identity provider's tokens, signed with the server's key; Verify gives the subject of a token
   // that is genuine, for this provider and not expired.
-  std::string IssueProviderToken(Provider provider, std::string_view subject, int64_t expiresUnixSeconds);
-  std::optional<std::string> VerifyProviderToken(Provider provider, std::string_view token,
-                                                 int64_t nowUnixSeconds);
+  virtual std::string IssueProviderToken(Provider provider, std::string_view subject,
+                                         int64_t expiresUnixSeconds) = 0;
+  virtual std::optional<std::string> VerifyProviderToken(Provider provider, std::string_view token,
+                                                         int64_t nowUnixSeconds) = 0;
 
-  std::optional<DocumentRow> GetDocument(std::string_view collection, std::string_view id);
+  virtual std::optional<DocumentRow> GetDocument(std::string_view collection, std::string_view id) = 0;
   // One collection, or every collection when none; ordered by collection and id.
-  std::vector<DocumentRow> ListDocuments(std::optional<std::string_view> collection);
-  void PutDocument(std::string_view collection, std::string_view id, std::string_view json,
-                   int64_t nowUnixMs);
+  virtual std::vector<DocumentRow> ListDocuments(std::optional<std::string_view> collection) = 0;
+  virtual void PutDocument(std::string_view collection, std::string_view id, std::string_view json,
+                           int64_t nowUnixMs) = 0;
   // False when there was no such document.
-  bool DeleteDocument(std::string_view collection, std::string_view id);
+  virtual bool DeleteDocument(std::string_view collection, std::string_view id) = 0;
   // Reads and rewrites a document in one transaction: `change` gets the stored text (null when there
-  // is no such document) and returns the new text, or none to leave the document as it is.
-  void ChangeDocument(std::string_view collection, std::string_view id,
-                      const std::function<std::optional<std::string>(const std::string* current)>& change,
-                      int64_t nowUnixMs);
-  // Changes whenever another connection (another instance) has committed to the file.
-  int64_t DataVersion();
+  // is no such document) and returns the new text, or none to leave the document as it is. Two
+  // changes of one document never interleave, whichever connection or server makes them.
+  virtual void ChangeDocument(
+      std::string_view collection, std::string_view id,
+      const std::function<std::optional<std::string>(const std::string* current)>& change,
+      int64_t nowUnixMs) = 0;
+  // Changes whenever another connection (another instance) has committed to the database.
+  virtual int64_t DataVersion() = 0;
 
-  std::map<std::string, std::string> RemoteValues();
-  void SetRemoteValue(std::string_view key, std::string_view value);
+  virtual std::map<std::string, std::string> RemoteValues() = 0;
+  virtual void SetRemoteValue(std::string_view key, std::string_view value) = 0;
 
-  void AddAnalyticsEvent(const AnalyticsRow& row);
-  std::vector<AnalyticsRow> AnalyticsEvents();
+  virtual void AddAnalyticsEvent(const AnalyticsRow& row) = 0;
+  virtual std::vector<AnalyticsRow> AnalyticsEvents() = 0;
   // What the game sent the attribution SDK, in the analytics rows' form.
-  void AddAttributionEvent(const AnalyticsRow& row);
-  std::vector<AnalyticsRow> AttributionEvents();
+  virtual void AddAttributionEvent(const AnalyticsRow& row) = 0;
+  virtual std::vector<AnalyticsRow> AttributionEvents() = 0;
   // None removes the property.
-  void SetUserProperty(std::string_view installId, std::string_view name,
-                       const std::optional<std::string>& value);
-  std::map<std::string, std::string> UserProperties(std::string_view installId);
-  void AddCrashReport(const CrashRow& row);
-  std::vector<CrashRow> CrashReports();
-  void AddInstallation(std::string_view installId, int64_t nowUnixMs);
-  void DeleteInstallation(std::string_view installId);
-  bool HasInstallation(std::string_view installId);
-
- private:
-  SqliteConnection& Connection();
-  void NoteDataLoss(const CloudException& error);
-  void CreateSchema(SqliteConnection& connection);
-  void UpgradeSchema(SqliteConnection& connection, int64_t fromVersion);
-  void Seed(SqliteConnection& connection);
-  const std::vector<uint8_t>& SigningKey();
-  UserRow InsertUser(SqliteConnection& connection, Provider provider, std::string_view subject,
-                     int64_t nowUnixSeconds);
-
-  Options options_;
-  std::unique_ptr<SqliteConnection> connection_;
-  std::unique_ptr<CloudException> damage_;
-  std::vector<uint8_t> signingKey_;
+  virtual void SetUserProperty(std::string_view installId, std::string_view name,
+                               const std::optional<std::string>& value) = 0;
+  virtual std::map<std::string, std::string> UserProperties(std::string_view installId) = 0;
+  virtual void AddCrashReport(const CrashRow& row) = 0;
+  virtual std::vector<CrashRow> CrashReports() = 0;
+  virtual void AddInstallation(std::string_view installId, int64_t nowUnixMs) = 0;
+  virtual void DeleteInstallation(std::string_view installId) = 0;
+  virtual bool HasInstallation(std::string_view installId) = 0;
 };
+
+// True for a location the PostgreSQL store serves ("postgresql://..." or "postgres://...").
+bool IsPostgresLocation(const std::filesystem::path& location);
+
+// The store for options.file: the PostgreSQL store for a connection URI, else the SQLite store.
+// Opens nothing yet.
+std::unique_ptr<ServerStore> MakeServerStore(ServerStore::Options options);
 
 }  // namespace platform::cloud

@@ -7,6 +7,7 @@
 #include "platform/cloud/cloud_admin.h"
 #include "platform/cloud/local_backend.h"
 #include "platform/cloud/sqlite_connection.h"
+#include "platform/cloud/sqlite_server_store.h"
 #include "platform/engine/json.h"
 #include "platform/sdk/attribution_sdk.h"
 #include "platform/testing/engine_fixture.h"
@@ -115,7 +116,7 @@ TEST_F(AttributionEventsTest, ADatabaseOfTheEarlierSchemaGainsTheTableAndKeepsIt
   cloud::SqliteConnection connection(DatabaseFile(), std::chrono::milliseconds(0));
   auto version = connection.Prepare("PRAGMA user_version");
   ASSERT_TRUE(version.Step());
-  EXPECT_EQ(version.ColumnInt(0), cloud::ServerStore::SCHEMA_VERSION);
+  EXPECT_EQ(version.ColumnInt(0), cloud::SqliteServerStore::SCHEMA_VERSION);
 }
 
 TEST_F(AttributionEventsTest, StartAnswersOnALaterFrameAndWithoutNetworkTheConversionDataFails) {
