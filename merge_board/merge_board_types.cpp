@@ -7,6 +7,7 @@
 #include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/configs/vfx_config.h"
+#include "merge_board/info_panel/action_tool_view_config.h"
 #include "merge_board/items/merge_item_config_list.h"
 #include "merge_board/properties/booster_confirmation_popup_item_property.h"
 #include "merge_board/properties/collectible_item_custom_property.h"
@@ -70,6 +71,7 @@ void RegisterAll() {
       "SkipGeneratorCooldownCostConfiguration");
   ConfigsCollection::RegisterType<SlotTimersConfig>("SlotTimersConfig");
   ConfigsCollection::RegisterType<SlotBubblesConfig>("SlotBubblesConfig");
+  ConfigsCollection::RegisterType<ActionToolViewConfig>("ActionToolViewConfig");
 }
 
 }  // namespace

@@ -28,7 +28,6 @@
 #include "save/game_data/game_data.h"
 #include "save/game_data/game_data_service.h"
 #include "save/remote_config/remote_config_service.h"
-#include "ui/hud/i_board_hud_hook.h"
 
 namespace hollin {
 namespace {
@@ -412,11 +411,9 @@ void InventoryService::Refresh() {
     Hook<IItemsAndMissionsChangesHook>::Get().HandleItemsAndMissionsChanges();
     return;
   }
-  // Until the missions take this step (they refresh the panel and the views after their check), the
-  // board refreshes its info panel and its slot views itself.
-  Hook<IBoardHudHook>::Get().RefreshMergeItemInfo();
-  if (MergeSceneController* board = MergeSceneController::Get())
-    board->UpdateSlotViews(SlotViewsAnimation::PerView);
+  // Until the missions or the board screen take this step, the board refreshes its info panel and its
+  // slot views itself.
+  if (MergeSceneController* board = MergeSceneController::Get()) board->RefreshInfoPanelAndSlotViews();
 }
 
 }  // namespace hollin

@@ -6,6 +6,9 @@
 #include "frame/scenes/scene_widgets.h"
 #include "merge_board/configs/merge_item_animation_configuration.h"
 #include "merge_board/configs/merge_scene_view_config.h"
+#include "merge_board/info_panel/action_tool_view.h"
+#include "merge_board/info_panel/action_tool_view_builder.h"
+#include "merge_board/info_panel/action_tool_view_config.h"
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/slot_views/merge_slot_view.h"
 #include "platform/canvas/button.h"
@@ -15,6 +18,7 @@
 #include "platform/canvas/layout_group.h"
 #include "platform/canvas/raw_image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/engine/configs_collection.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
@@ -31,6 +35,7 @@ using platform::Transform;
 
 // The board is drawn for 7 x 9 slots of this size.
 constexpr float SLOT_SIZE = 140;
+constexpr platform::Vector2 ACTION_TOOL_SIZE{1040, 330};
 
 GameObject& Stretched(const char* name, Transform& parent) {
   return SceneWidgets::UiStretched(parent, name);
@@ -111,6 +116,11 @@ void BuildMergeBoardScene(platform::Scene& /*scene*/) {
   info.AddComponent<ui::Button>();
   view.infoButton = &info.AddComponent<ClickableButton>();
   view.infoButtonVfx = &Stretched("InfoButtonVfx", infoContainer.transform());
+
+  // A collection without the panel's values gives a panel without buttons.
+  view.actionToolView = &BuildActionToolView(
+      root.transform(), ACTION_TOOL_SIZE, {0, -boardSize.y / 2 - 160 - ACTION_TOOL_SIZE.y / 2},
+      platform::ConfigsCollection::Get().GetConfig<ActionToolViewConfig>());
 
   view.poolsRoot = &GameObject::Create("PoolsRoot", &root.transform()).transform();
 }

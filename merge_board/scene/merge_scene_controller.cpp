@@ -20,6 +20,7 @@
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/grids/inventory_service.h"
 #include "merge_board/grids/merge_grid_signals.h"
+#include "merge_board/info_panel/refresh_merge_item_info_command.h"
 #include "merge_board/scene/i_board_actions_hook.h"
 #include "merge_board/scene/merge_scene_helpers.h"
 #include "merge_board/slot_views/merge_slot_input.h"
@@ -126,7 +127,7 @@ MergeGrid* MergeSceneController::BoardGridInfo::Grid() {
 
 // ---- lifecycle ----
 
-MergeSceneController::MergeSceneController() : gridInfo_(*this) {}
+MergeSceneController::MergeSceneController() : gridInfo_(*this), changesHandler_(*this) {}
 
 MergeSceneController::~MergeSceneController() = default;
 
@@ -167,6 +168,8 @@ void MergeSceneController::Init() {
     componentsManager_.Init(slotViewModules_ ? slotViewModules_->Modules()
                                              : std::vector<ASlotViewComponentsModule*>{});
 
+    if (!Hook<IItemsAndMissionsChangesHook>::IsSet())
+      Hook<IItemsAndMissionsChangesHook>::Set(&changesHandler_);
     rewardedVideoListener_ = Hook<IRewardedVideoAvailabilityHook>::Get().AddAvailabilityListener(
         [](const RewardedVideoAvailability&) { Hook<IBoardHudHook>::Get().RefreshMergeItemInfo(); });
     if (view != nullptr && view->infoButton) {
@@ -204,6 +207,7 @@ platform::async::Task<> MergeSceneController::Close() {
 }
 
 void MergeSceneController::OnDispose() {
+  Hook<IItemsAndMissionsChangesHook>::ResetIf(&changesHandler_);
   Hook<IRewardedVideoAvailabilityHook>::Get().RemoveAvailabilityListener(rewardedVideoListener_);
   rewardedVideoListener_ = 0;
   if (subscribed_) {
@@ -382,6 +386,11 @@ void MergeSceneController::UpdateSlotViews(SlotViewsAnimation animation) {
   }
   // A closed board keeps no scheduled triggers.
   if (!IsOpen()) actions.ClearAllScheduledTriggers();
+}
+
+void MergeSceneController::RefreshInfoPanelAndSlotViews() {
+  RefreshMergeItemInfoCommand().Execute();
+  UpdateSlotViews(SlotViewsAnimation::PerView);
 }
 
 // ---- the slot-to-view table ----

@@ -26,6 +26,7 @@
 #include "merge_board/slot_views/merge_slot_view.h"
 #include "merge_board/slot_views/slot_view_components_manager.h"
 #include "merge_engine/configs/item_config.h"
+#include "missions/i_items_and_missions_changes_hook.h"
 #include "platform/async/task.h"
 #include "platform/engine/math/vector2.h"
 #include "platform/engine/ptr.h"
@@ -43,6 +44,7 @@ class RectTransform;
 namespace hollin {
 
 class AClickable;
+class ActionToolView;
 class ClickableButton;
 class IClickable;
 class MergeItemAnimationConfiguration;
@@ -97,6 +99,9 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
 
   void Refresh();
   void UpdateSlotViews(SlotViewsAnimation animation);
+  // The board's part of the refresh after board and mission changes: the bottom info panel for the
+  // selection, then the slot views.
+  void RefreshInfoPanelAndSlotViews();
 
   // Slot views.
   void RegisterInventorySlot(const InventorySlotPtr& slot, MergeSlotView& view);
@@ -179,6 +184,16 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
     MergeSceneController* owner_;
   };
 
+  // Runs the board's part of the refresh after board changes while the missions run none.
+  class BoardChangesHandler final : public IItemsAndMissionsChangesHook {
+   public:
+    explicit BoardChangesHandler(MergeSceneController& owner) : owner_(&owner) {}
+    void HandleItemsAndMissionsChanges() override { owner_->RefreshInfoPanelAndSlotViews(); }
+
+   private:
+    MergeSceneController* owner_;
+  };
+
   void InitialiseGrid(const std::string& name);
   void DeinitialiseActiveGrid();
   void PrepareMergeBoard();
@@ -200,6 +215,7 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
   SlotViewComponentsManager componentsManager_;
   std::shared_ptr<MergeGrid> mergeGrid_;
   BoardGridInfo gridInfo_;
+  BoardChangesHandler changesHandler_;
   // Registration order; the two maps find either side in constant time.
   std::vector<std::pair<InventorySlotPtr, platform::Ptr<MergeSlotView>>> registered_;
   std::unordered_map<const InventorySlot*, std::size_t> slotIndex_;
@@ -225,8 +241,8 @@ class MergeSceneView final : public ASceneView<MergeSceneView, MergeSceneControl
 
   const MergeItemAnimationConfiguration* config = nullptr;
   std::string slotViewTemplate = SLOT_VIEW_TEMPLATE;
-  // The bottom info panel; built with the HUD's panels.
-  platform::Ptr<platform::GameObject> actionToolView;
+  // The bottom info panel under the board.
+  platform::Ptr<ActionToolView> actionToolView;
   // "_MipLevel" of the item sprites' material; the material components read it.
   float mergeItemMaterialMipLevel = 0;
   platform::Ptr<platform::GameObject> captureObjectContainer;

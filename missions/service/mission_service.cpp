@@ -24,7 +24,6 @@
 #include "missions/objectives/item_mission_objective.h"
 #include "platform/engine/json.h"
 #include "save/game_data/game_data_service.h"
-#include "ui/hud/i_board_hud_hook.h"
 #include "ui/xp/player_xp_service.h"
 
 namespace hollin {
@@ -48,9 +47,7 @@ void HandleItemsAndMissionsChangesCommand::Execute() {
     Hook<IMergeEventsService>::Get().CheckEventObjectiveCompletion();
   }
   Hook<IMissionsViewHook>::Get().UpdateMissionsView(nullptr);
-  Hook<IBoardHudHook>::Get().RefreshMergeItemInfo();
-  if (MergeSceneController* board = MergeSceneController::Get())
-    board->UpdateSlotViews(SlotViewsAnimation::ForceNone);
+  if (MergeSceneController* board = MergeSceneController::Get()) board->RefreshInfoPanelAndSlotViews();
 }
 
 MissionService::MissionService() = default;

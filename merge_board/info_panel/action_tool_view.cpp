@@ -1,0 +1,151 @@
+#include "merge_board/info_panel/action_tool_view.h"
+
+#include <utility>
+
+#include "frame/log/log.h"
+#include "frame/pools/game_object_pool.h"
+#include "frame/utils/task_extensions.h"
+#include "merge_board/info_panel/action_button.h"
+#include "platform/async/awaiters.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/game_object.h"
+#include "platform/tween/canvas_shortcuts.h"
+#include "ui/labels/ui_view_helper.h"
+
+namespace hollin {
+
+namespace {
+
+constexpr int TITLE_SCALE_PERCENT = 140;
+
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// Two frame ends let the label lay its new text out before it shows.
+platform::async::Task<> FadeIn(platform::Ptr<platform::ui::CanvasGroup> group, platform::tween::Tween* fade,
+                               platform::Ptr<ActionToolView> owner, const int* generation, int started) {
+  co_await platform::async::WaitForEndOfFrame();
+  co_await platform::async::WaitForEndOfFrame();
+  // A newer text, or the panel gone, owns the fade now.
+  if (!owner || *generation != started || !group) co_return;
+  *fade = platform::tween::DOFade(*group, 1, ActionToolView::TEXT_FADE_IN_DURATION);
+}
+
+}  // namespace
+
+void ActionToolView::SetButtonPools(GameObjectPool<ActionButton>* actionButtons,
+                                    ObjectPoolBase* transformerButtons) {
+  actionButtonsPool_ = actionButtons;
+  transformerButtonsPool_ = transformerButtons;
+}
+
+void ActionToolView::OnEnable() {
+  if (platform::ui::CanvasGroup* group = descriptionPanelCanvasGroup.get()) group->alpha = 0;
+}
+
+void ActionToolView::OnDestroy() {
+  countdown_.Kill();
+  fade_.Kill();
+}
+
+void ActionToolView::Clear() {
+  // A button parked while the panel is hidden is not deactivated again, so it is reset here too.
+  for (const platform::Ptr<ActionButton>& button : spawned_) {
+    if (ActionButton* live = button.get()) live->Reset();
+  }
+  spawned_.clear();
+  if (actionButtonsPool_ != nullptr) actionButtonsPool_->DespawnAll();
+  if (transformerButtonsPool_ != nullptr) transformerButtonsPool_->DespawnAll();
+  if (platform::GameObject* icon = iconContainer.get()) icon->SetActive(false);
+  countdown_.Kill();
+}
+
+void ActionToolView::SetState(State state) {
+  state_ = state;
+  for (const auto& behaviour : stateBehaviours) {
+    if (ActionToolViewStateBehaviour* live = behaviour.get())
+      live->gameObject().SetActive(live->state == state);
+  }
+  // An empty label makes the next SetLabels fade in again.
+  if (state == State::EmptySlot) {
+    if (platform::ui::Text* text = label.get()) text->set_text("");
+  }
+}
+
+void ActionToolView::SetLabels(const std::string& description, const std::string& title) {
+  SetState(State::RegularItem);
+  const std::string shown = label ? label->text() : std::string();
+  if (!IsBlank(shown) && title == titleText_ && description == descriptionText_) return;
+  titleText_ = title;
+  descriptionText_ = description;
+  UpdateLabel();
+  StartFadeIn();
+}
+
+void ActionToolView::SetTitle(const std::string& text) {
+  titleText_ = text;
+  UpdateLabel();
+}
+
+void ActionToolView::SetDescription(const std::string& text) {
+  descriptionText_ = text;
+  UpdateLabel();
+}
+
+void ActionToolView::SetIcon(const std::string& sprite) {
+  if (platform::ui::Image* image = iconImage.get()) image->set_sprite(sprite);
+  if (platform::GameObject* icon = iconContainer.get()) icon->SetActive(true);
+}
+
+std::string ActionToolView::FormatLabel(const std::string& title, const std::string& description,
+                                        platform::Color titleColor, platform::Color bodyColor) {
+  return "<line-height=140%>" +
+         UiViewHelper::SetRelativeScale(UiViewHelper::SetColor(title, titleColor), TITLE_SCALE_PERCENT) +
+         "\n" + UiViewHelper::SetColor(description, bodyColor);
+}
+
+void ActionToolView::UpdateLabel() {
+  if (platform::ui::Text* text = label.get())
+    text->set_text(FormatLabel(titleText_, descriptionText_, titleColor, bodyColor));
+}
+
+void ActionToolView::StartFadeIn() {
+  platform::ui::CanvasGroup* group = descriptionPanelCanvasGroup.get();
+  if (group == nullptr) return;
+  fade_.Kill(true);
+  platform::tween::Kill(group, true);
+  group->alpha = 0;
+  const int generation = ++fadeGeneration_;
+  SafeFireAndForget(FadeIn(group, &fade_, this, &fadeGeneration_, generation));
+}
+
+const ActionButtonInfo* ActionToolView::FindActionInfo(MergeInfoActionType type) const {
+  for (const ActionButtonInfo& info : actionsInfo) {
+    if (info.buttonType == type) return &info;
+  }
+  Log::Error(MISSING_ACTION_INFO_ERROR, platform::EnumName(type));
+  return nullptr;
+}
+
+ActionButton* ActionToolView::RegisterNewActionButton(MergeInfoActionType type,
+                                                      std::function<void()> callback,
+                                                      const std::string& labelText) {
+  const ActionButtonInfo* info = FindActionInfo(type);
+  if (info == nullptr || actionButtonsPool_ == nullptr) return nullptr;
+  ActionButton& button = actionButtonsPool_->SpawnItem(buttonsContainer ? buttonsContainer.get() : nullptr);
+  button.Setup(*info, info->ButtonLabel() + labelText, std::move(callback));
+  spawned_.emplace_back(&button);
+  return &button;
+}
+
+void ActionToolView::Animate(std::function<void(float)> onUpdate, float seconds) {
+  countdown_.Kill();
+  countdown_ = platform::tween::VirtualFloat(seconds, 0, seconds, std::move(onUpdate));
+  countdown_.SetEase(platform::tween::Ease::Linear).SetUpdate(true).SetTarget(this);
+}
+
+}  // namespace hollin
