@@ -7,10 +7,10 @@
 namespace hollin {
 
 // Where the player came from when the shop opens.
-enum class ShopTapSource { NotEnoughCurrencyFlow = 3, TokenCapExceededFlow = 4 };
+enum class ShopTapSource { UIButton = 2, NotEnoughCurrencyFlow = 3, TokenCapExceededFlow = 4 };
 
 // The shop section to scroll to.
-enum class ShopSection { HardCurrency = 1, TokenOffer = 7, SoftCurrency = 8 };
+enum class ShopSection { None = 0, HardCurrency = 1, TokenOffer = 7, SoftCurrency = 8 };
 
 class IShopSceneHook {
  public:

@@ -3,6 +3,7 @@
 #include "frame/boot/boot_table.h"
 #include "ui/audio/audio_service.h"
 #include "ui/game_ui_service.h"
+#include "ui/hud/game_ui_scene_controller.h"
 #include "ui/input/input_service.h"
 #include "ui/interruptions/gameplay_interruption_service.h"
 #include "ui/links/game_object_service.h"
@@ -27,7 +28,7 @@ void AddUiBootEntries(BootTable& table) {
   table.AddService<GameObjectService>("GameObjectService").After("MergeItemAutoTriggerService");
   table.AddScene<PopupsSceneController>(false).After("OnBeforeScenesLoad", "Shop");
   table.AddSlot("CloudSignOut").After("OnBeforeScenesLoad", "MergeBoard");
-  table.AddSlot("GameUi").After("OnBeforeScenesLoad", "CityPopup");
+  table.AddScene<GameUiSceneController>(true).After("OnBeforeScenesLoad", "CityPopup");
 }
 
 }  // namespace hollin

@@ -5,6 +5,7 @@
 #include "ui/audio/audio_configuration.h"
 #include "ui/audio/world_theme_audio_template.h"
 #include "ui/components/type_writer_config.h"
+#include "ui/hud/game_ui_scene_config.h"
 #include "ui/input/input_manager_config.h"
 #include "ui/localization/language_data.h"
 #include "ui/localization/language_setup.h"
@@ -27,6 +28,7 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<PlayerProgressionConfiguration>(
         "PlayerProgressionConfiguration");
     platform::ConfigsCollection::RegisterType<InputManagerConfig>("InputManagerConfig");
+    platform::ConfigsCollection::RegisterType<GameUiSceneConfig>("GameUiSceneConfig");
     return true;
   }();
   (void)registered;
