@@ -7,6 +7,7 @@
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/scene/show_merge_board_command.h"
 #include "merge_board/tiers/merge_item_tier_service.h"
+#include "merge_board/undo/undo_service.h"
 
 namespace hollin {
 
@@ -18,7 +19,7 @@ void AddMergeBoardBootEntries(BootTable& table) {
   table.AddService<MergeItemTierService>("MergeItemTierService").After("MergeItemService");
   // The energy service gives the boards their shared energy manager.
   table.AddService<InventoryService>("InventoryService").After("MergeItemTierService", "EnergyService");
-  table.AddSlot("UndoService").After("GameplayInterruptionService");
+  table.AddService<UndoService>("UndoService").After("GameplayInterruptionService");
   table.AddSlot("MergeItemAutoTriggerService").After("VendorService");
   table.AddScene<MergeSceneController>(false).After("OnBeforeScenesLoad", "Popups");
   table.AddSlot("ItemInfo").After("OnBeforeScenesLoad", "CloudSignOut");

@@ -149,6 +149,15 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
   void OnExtraInventoryButtonClick();
   bool IsSwitchingGrids() const { return switchingGrids_; }
   void ShowNoEnergyPopup();
+
+  // The item actions of the info panel. Each finds the item on the grid on screen and does nothing
+  // when it is not there; payments go through the currency service or a rewarded video first.
+  void DisposeMergeItem(const MergeItemPtr& item);
+  // Only when the next undo step is a sale.
+  void UndoDisposeItem();
+  // The item's slot on the grid on screen; null when the item is not there.
+  InventorySlotPtr SlotOnScreen(const MergeItemPtr& item) const;
+
   // The localized key shown over `anchor` as a board toast.
   void ShowToaster(const std::string& key, platform::Transform* anchor) const;
 

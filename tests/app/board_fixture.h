@@ -110,6 +110,8 @@ class BoardFixture : public GameBootFixture {
   // Boots, waits for the board to open and lets its layout settle.
   void BootToBoard() {
     ASSERT_TRUE(Boot());
+    // The board's clearing calls are counted here; tests of the real undo stack install it again.
+    Hook<IUndoService>::Set(&undo);
     WaitForBoard();
   }
   // Saves, quits and starts again on the same data folder, back to the board.
