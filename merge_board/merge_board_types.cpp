@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "merge_board/configs/item_queue_view_config.h"
 #include "merge_board/configs/merge_item_animation_configuration.h"
 #include "merge_board/configs/merge_scene_view_config.h"
+#include "merge_board/configs/player_inventory_drop_slot_config.h"
 #include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/configs/vfx_config.h"
@@ -59,6 +61,8 @@ void RegisterAll() {
   using platform::ConfigsCollection;
   ConfigsCollection::RegisterType<MergeItemAnimationConfiguration>("MergeItemAnimationConfiguration");
   ConfigsCollection::RegisterType<MergeSceneViewConfig>("MergeSceneViewConfig");
+  ConfigsCollection::RegisterType<PlayerInventoryDropSlotConfig>("PlayerInventoryDropSlotConfig");
+  ConfigsCollection::RegisterType<ItemQueueViewConfig>("ItemQueueViewConfig");
   ConfigsCollection::RegisterType<VfxConfig>("VfxConfig");
   ConfigsCollection::RegisterType<SlotViewComponentsConfig>("SlotViewComponentsConfig");
   ConfigsCollection::RegisterType<SpriteItemComponentConfig>("SpriteItemComponentConfig");

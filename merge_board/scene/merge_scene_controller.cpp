@@ -27,6 +27,7 @@
 #include "merge_board/slot_views/merge_slot_view.h"
 #include "merge_board/slot_views/modules/board_slot_view_modules.h"
 #include "merge_board/slot_views/slot_view_components_factory.h"
+#include "merge_board/stash/transfer_item_to_grid_command.h"
 #include "merge_board/tiers/discover_merge_item_command.h"
 #include "merge_board/tiers/init_discovered_items_command.h"
 #include "merge_board/undo/i_undo_service.h"
@@ -523,8 +524,18 @@ void MergeSceneController::HandleSlotDragEnd(MergeSlotView& /*view*/, platform::
     hud.RaiseStashDropSlotDragActionComplete();
   }
   CommandQueue& queue = GetCommandQueue();
-  if (!overStash) queue.Add(std::make_shared<MergeSlotEndDragCommand>(*this, [this] { Refresh(); }));
-  // Over the stash slot the transfer to the other board takes this place; it comes with that slot.
+  if (overStash) {
+    InventoryService* inventory = InventoryService::TryGet();
+    std::shared_ptr<MergeGrid> target;
+    if (inventory != nullptr) {
+      target = inventory->IsMainGridActive() ? inventory->GetExtraInventoryMergeGrid()
+                                             : inventory->GetMainMergeGrid();
+    }
+    queue.Add(std::make_shared<TransferItemToGridCommand>(
+        sourceSlot, mergeGrid_, std::move(target), [this] { Refresh(); }, hud.StashDropSlot()));
+  } else {
+    queue.Add(std::make_shared<MergeSlotEndDragCommand>(*this, [this] { Refresh(); }));
+  }
   platform::Ptr<MergeSlotView> dragged(source);
   queue.Add(Action([dragged] {
     if (MergeSlotView* live = dragged.get()) live->DrawAboveOthers(false);

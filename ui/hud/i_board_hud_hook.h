@@ -6,6 +6,8 @@
 
 namespace hollin {
 
+class PlayerInventoryDropSlot;
+
 class IBoardHudHook {
  public:
   virtual ~IBoardHudHook() = default;
@@ -17,6 +19,8 @@ class IBoardHudHook {
   virtual bool IsOverStashDropSlot() const { return false; }
   // The stash drop slot's drag-action-complete event (the tutorial listens to it).
   virtual void RaiseStashDropSlotDragActionComplete() {}
+  // The stash drop slot itself, for the transfer's toast anchor and animations; null without a HUD.
+  virtual PlayerInventoryDropSlot* StashDropSlot() const { return nullptr; }
   virtual void UpdateItemQueueView(bool /*wasItemAdded*/) {}
   // Rebuilds the bottom info panel for the selection.
   virtual void RefreshMergeItemInfo() {}
