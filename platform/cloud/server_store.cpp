@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/postgres_server_store.h"
 #include "platform/cloud/sqlite_server_store.h"
 
 namespace platform::cloud {
@@ -13,8 +13,7 @@ bool IsPostgresLocation(const std::filesystem::path& location) {
 }
 
 std::unique_ptr<ServerStore> MakeServerStore(ServerStore::Options options) {
-  if (IsPostgresLocation(options.file))
-    throw CloudException(ErrorCode::Unavailable, "this build has no PostgreSQL server store");
+  if (IsPostgresLocation(options.file)) return std::make_unique<PostgresServerStore>(std::move(options));
   return std::make_unique<SqliteServerStore>(std::move(options));
 }
 

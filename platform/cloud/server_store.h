@@ -29,6 +29,7 @@ class ServerStore {
     std::filesystem::path file;
     // A JSON object of remote values for a database made new; none when the file is missing.
     std::filesystem::path seedFile;
+    // How long the SQLite store waits for another instance's write lock.
     std::chrono::milliseconds busyTimeout{200};
     // Told once, the first time the database is found damaged.
     std::function<void(const CloudException&)> onDataLoss;

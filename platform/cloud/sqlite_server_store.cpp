@@ -1,23 +1,20 @@
 #include "platform/cloud/sqlite_server_store.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/server_store_shared.h"
 #include "platform/cloud/sqlite_connection.h"
 #include "platform/cloud/token_crypto.h"
-#include "platform/engine/debug.h"
-#include "platform/engine/json.h"
-#include "platform/engine/text/parse.h"
 
 namespace platform::cloud {
 namespace {
 
-constexpr std::size_t UID_LENGTH = 28;
-constexpr std::size_t SESSION_TOKEN_LENGTH = 48;
-constexpr std::size_t SIGNING_KEY_BYTES = 32;
-constexpr std::string_view SIGNING_KEY_NAME = "provider_tokens";
+using server_store::SESSION_TOKEN_LENGTH;
+using server_store::SIGNING_KEY_BYTES;
+using server_store::SIGNING_KEY_NAME;
+using server_store::UID_LENGTH;
+
 // Problems quick_check reports before it stops: enough to tell where the damage lies.
 constexpr int CHECK_LIMIT = 20;
 
@@ -76,13 +73,6 @@ std::optional<SqliteServerStore::UserRow> QueryUserBySubject(SqliteConnection& c
   statement.BindText(1, EnumName(provider)).BindText(2, subject);
   if (!statement.Step()) return std::nullopt;
   return ReadUser(statement);
-}
-
-// "<provider>.<expiry>.<subject in hex>": what the signature covers.
-std::string TokenBody(Provider provider, std::string_view subject, int64_t expiresUnixSeconds) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(subject.data());
-  return std::string(EnumName(provider)) + "." + std::to_string(expiresUnixSeconds) + "." +
-         crypto::ToHex(std::span<const uint8_t>(bytes, subject.size()));
 }
 
 void InsertEventRow(SqliteStatement statement, const SqliteServerStore::AnalyticsRow& row) {
@@ -188,32 +178,12 @@ void SqliteServerStore::UpgradeSchema(SqliteConnection& connection, int64_t from
 }
 
 void SqliteServerStore::Seed(SqliteConnection& connection) {
-  if (options_.seedFile.empty()) return;
-  std::ifstream file(options_.seedFile, std::ios::binary);
-  if (!file) return;
-  std::stringstream text;
-  text << file.rdbuf();
-  const auto values = json::detail::ParseTextOrDiscarded(text.str());
-  if (values.is_discarded() || !values.is_object()) {
-    Debug::LogError("The remote values seed " + options_.seedFile.string() +
-                    " is not a JSON object; the cloud database starts without remote values.");
-    return;
-  }
-  // Remote values are plain texts (numbers and flags are kept as their JSON text); one field of
-  // another kind makes the whole seed suspect, so none of it is used.
-  for (const auto& [key, value] : values.items()) {
-    if (!value.is_primitive() || value.is_null()) {
-      Debug::LogError(
-          "The remote values seed " + options_.seedFile.string() + " gives the field \"" + key +
-          "\" a value that is not a text, number or flag; the cloud database starts without remote "
-          "values.");
-      return;
-    }
-  }
-  for (const auto& [key, value] : values.items()) {
+  const auto values = server_store::ReadRemoteValuesSeed(options_.seedFile);
+  if (!values) return;
+  for (const auto& [key, value] : *values) {
     connection.Prepare("INSERT OR REPLACE INTO remote_config(key, value) VALUES(?, ?)")
         .BindText(1, key)
-        .BindText(2, value.is_string() ? value.get<std::string>() : value.dump())
+        .BindText(2, value)
         .Run();
   }
 }
@@ -338,28 +308,12 @@ void SqliteServerStore::DeleteSession(std::string_view token) {
 
 std::string SqliteServerStore::IssueProviderToken(Provider provider, std::string_view subject,
                                                   int64_t expiresUnixSeconds) {
-  const std::string body = TokenBody(provider, subject, expiresUnixSeconds);
-  return body + "." + crypto::HmacSha256Hex(SigningKey(), body);
+  return server_store::SignProviderToken(SigningKey(), provider, subject, expiresUnixSeconds);
 }
 
 std::optional<std::string> SqliteServerStore::VerifyProviderToken(Provider provider, std::string_view token,
                                                                   int64_t nowUnixSeconds) {
-  const std::size_t signatureAt = token.rfind('.');
-  if (signatureAt == std::string_view::npos) return std::nullopt;
-  const std::string_view body = token.substr(0, signatureAt);
-  if (!crypto::ConstantTimeEquals(token.substr(signatureAt + 1), crypto::HmacSha256Hex(SigningKey(), body))) {
-    return std::nullopt;
-  }
-  // The signature holds: the body is ours, "<provider>.<expiry>.<subject hex>".
-  const std::size_t first = body.find('.');
-  const std::size_t second = body.find('.', first + 1);
-  if (first == std::string_view::npos || second == std::string_view::npos) return std::nullopt;
-  if (body.substr(0, first) != EnumName(provider)) return std::nullopt;
-  const auto expires = TryParseInt64(body.substr(first + 1, second - first - 1));
-  if (!expires || *expires < nowUnixSeconds) return std::nullopt;
-  const auto subject = crypto::FromHex(body.substr(second + 1));
-  if (!subject || subject->empty()) return std::nullopt;
-  return std::string(subject->begin(), subject->end());
+  return server_store::ReadProviderToken(SigningKey(), provider, token, nowUnixSeconds);
 }
 
 std::optional<SqliteServerStore::DocumentRow> SqliteServerStore::GetDocument(std::string_view collection,
