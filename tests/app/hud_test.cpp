@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/pools/game_object_pool.h"
 #include "frame/services/application_lifecycle.h"
 #include "frame/signals/signal_bus_service.h"
 #include "frame/utils/task_extensions.h"
+#include "merge_board/info_panel/action_button.h"
+#include "merge_board/info_panel/action_tool_view.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/device.h"
@@ -244,6 +247,19 @@ TEST_F(HudOnBoard, OpeningTheMissionsPanelChecksTheEndOfContentAndClosingDoesNot
   }
   Hook<IBoardHudHook>::Get().CloseMissionsList();
   EXPECT_EQ(calls.Take(), std::vector<std::string>{"close missions view"});
+}
+
+TEST_F(HudOnBoard, TheActionButtonsPoolLivesUnderTheHudPoolsRootNamedAfterTheBoardsTemplate) {
+  GameObjectPool<ActionButton>* pool = Hud().ActionButtonsPool();
+  ASSERT_NE(pool, nullptr);
+  const ActionToolView& tool = *Board().View()->actionToolView;
+  ASSERT_TRUE(tool.actionButtonTemplate);
+  EXPECT_EQ(pool->Parent().parent(), HudView().poolsRoot.get());
+  EXPECT_EQ(pool->Parent().gameObject().name(), tool.actionButtonTemplate->gameObject().name());
+  EXPECT_GE(pool->LentCount() + pool->ParkedCount(), 1);
+  // No transformer button template yet, so no pool for it.
+  EXPECT_EQ(Hud().TransformerButtonsPool(), nullptr);
+  EXPECT_EQ(tool.TransformerButtonsPool(), nullptr);
 }
 
 TEST_F(HudOnBoard, TheBoardSwitchesTheInventoryButtonThroughTheHudHook) {

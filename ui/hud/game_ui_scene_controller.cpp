@@ -8,6 +8,7 @@
 #include "economy/i_energy_purchase_hook.h"
 #include "frame/commands/action_command.h"
 #include "frame/log/log.h"
+#include "frame/pools/game_object_pool.h"
 #include "frame/services/application_lifecycle.h"
 #include "frame/signals/signal_bus_service.h"
 #include "frame/utils/task_extensions.h"
@@ -16,6 +17,9 @@
 #include "liveops/i_live_ops_hud_hook.h"
 #include "liveops/live_ops_activity_updated_signal.h"
 #include "merge_board/grids/inventory_service.h"
+#include "merge_board/info_panel/action_button.h"
+#include "merge_board/info_panel/action_tool_view.h"
+#include "merge_board/info_panel/refresh_merge_item_info_command.h"
 #include "merge_board/scene/merge_scene_controller.h"
 #include "messaging/i_in_game_notifications_hook.h"
 #include "missions/i_hud_missions_hook.h"
@@ -98,6 +102,13 @@ void GameUiSceneController::BoardHud::SetInventoryButtonInteractable(bool intera
   interactable ? view->inventoryButton->Enable() : view->inventoryButton->Disable();
 }
 
+void GameUiSceneController::BoardHud::RefreshMergeItemInfo() {
+  MergeSceneController* board = MergeSceneController::Get();
+  if (board == nullptr) return;
+  board->GetCommandQueue().Add(std::make_shared<RefreshMergeItemInfoCommand>());
+  board->GetCommandQueue().Execute().Forget();
+}
+
 // ---- lifecycle ----
 
 GameUiSceneController::GameUiSceneController() : boardHud_(*this) {}
@@ -120,6 +131,7 @@ void GameUiSceneController::Init() {
   Hook<ILiveOpsHudHook>::Get().QueueUpdateLiveOpsIcons(queue);
   queue.Add(Action([this] { FinishInit(); }));
   RunQueue();
+  CreateButtonPools();
 
   if (NotificationFlagService* flags = NotificationFlagService::TryGet()) {
     flags->ForceUpdateConsumers(MissionService::DAILYMISSION_REFRESHED_NOTIFICATION);
@@ -238,7 +250,34 @@ platform::async::Task<> GameUiSceneController::Close() {
 
 void GameUiSceneController::OnDispose() {
   if (IsInitialized()) Hook<IHudCityHook>::Get().DisposeAreaWidget();
+  DisposeButtonPools();
   if (GameUiSceneView* view = View()) TweenExtensionMethods::SafeKill(view->cinematicBarSequence);
+}
+
+// The board's action tool borrows its buttons from pools kept under the HUD's poolsRoot, each with a
+// parent of its own named after its template. The transformer button has no template yet: no pool.
+void GameUiSceneController::CreateButtonPools() {
+  GameUiSceneView* view = View();
+  MergeSceneController* board = MergeSceneController::Get();
+  MergeSceneView* boardView = board != nullptr ? board->View() : nullptr;
+  ActionToolView* tool = boardView != nullptr ? boardView->actionToolView.get() : nullptr;
+  if (view == nullptr || !view->poolsRoot || tool == nullptr || !tool->actionButtonTemplate) return;
+  const ActionButton& prefab = *tool->actionButtonTemplate;
+  platform::GameObject& parent =
+      platform::GameObject::Create(prefab.gameObject().name(), view->poolsRoot.get());
+  actionButtonsPool_ = std::make_unique<GameObjectPool<ActionButton>>(1, 1, prefab, &parent.transform());
+  tool->SetButtonPools(actionButtonsPool_.get(), transformerButtonsPool_.get());
+}
+
+void GameUiSceneController::DisposeButtonPools() {
+  if (MergeSceneController* board = MergeSceneController::Get()) {
+    MergeSceneView* boardView = board->View();
+    if (boardView != nullptr && boardView->actionToolView)
+      boardView->actionToolView->SetButtonPools(nullptr, nullptr);
+  }
+  if (actionButtonsPool_) actionButtonsPool_->Dispose();
+  actionButtonsPool_.reset();
+  transformerButtonsPool_.reset();
 }
 
 void GameUiSceneController::RunQueue() {

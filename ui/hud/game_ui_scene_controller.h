@@ -36,7 +36,11 @@ class RectTransform;
 namespace hollin {
 
 class AClickable;
+class ActionButton;
 class ClickableButton;
+class ObjectPoolBase;
+template <class T>
+class GameObjectPool;
 class GameUiSceneConfig;
 class GameUiSceneView;
 class IMission;
@@ -71,6 +75,9 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
   bool IsMissionUIOpen() const { return isMissionUIOpen_; }
   void MoveCinematicBarsIn();
   void MoveCinematicBarsOut();
+  // The board's action-tool buttons; null until the HUD is initialised over a board with templates.
+  GameObjectPool<ActionButton>* ActionButtonsPool() const { return actionButtonsPool_.get(); }
+  ObjectPoolBase* TransformerButtonsPool() const { return transformerButtonsPool_.get(); }
 
  protected:
   void OnDispose() override;
@@ -83,6 +90,7 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
     bool IsMissionUIOpen() const override;
     void CloseMissionsList() override;
     void SetInventoryButtonInteractable(bool interactable) override;
+    void RefreshMergeItemInfo() override;
 
    private:
     GameUiSceneController* owner_;
@@ -99,10 +107,14 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
   void OnPurchasingInitialized();
   void OnInGameNotificationsChanged();
   void OnLiveOpsActivityUpdated(const LiveOpsActivityUpdatedSignal& signal);
+  void CreateButtonPools();
+  void DisposeButtonPools();
   void SetupCinematicBars();
   void RunQueue();
 
   BoardHud boardHud_;
+  std::unique_ptr<GameObjectPool<ActionButton>> actionButtonsPool_;
+  std::unique_ptr<ObjectPoolBase> transformerButtonsPool_;
   bool isMissionUIOpen_ = false;
   double lastOpenMissionInfoActionTime_ = 0;
   bool hasOpenedMissionInfo_ = false;
