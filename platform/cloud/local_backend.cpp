@@ -65,7 +65,7 @@ LocalBackend::LocalBackend(Options options) : options_(Resolve(std::move(options
   store.seedFile = options_.seedFile;
   store.busyTimeout = options_.busyTimeout;
   store.onDataLoss = [this](const CloudException& error) {
-    TurnOffForThisRun("The cloud database " + options_.databaseFile.string() + " is damaged", error);
+    TurnOffForThisRun("The cloud database " + DescribeLocation(options_.databaseFile) + " is damaged", error);
   };
   server_ = MakeServerStore(std::move(store));
   client_ = std::make_unique<ClientStore>(options_.clientFolder);

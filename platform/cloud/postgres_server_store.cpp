@@ -116,7 +116,7 @@ class Result {
 
 class Connection {
  public:
-  explicit Connection(const std::string& uri) : connection_(PQconnectdb(uri.c_str())) {
+  explicit Connection(const std::string& uri) : connection_(Connect(uri)) {
     if (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK) {
       // libpq's reason names the host and port, never the password.
       std::string why = connection_ != nullptr ? PQerrorMessage(connection_) : "out of memory";
@@ -135,6 +135,14 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   ~Connection() { PQfinish(connection_); }
+
+  // A host that never answers would hold the call for the system's TCP time-out; the URI's own
+  // connect_timeout, when it has one, comes later and wins.
+  static PGconn* Connect(const std::string& uri) {
+    const char* keys[] = {"connect_timeout", "dbname", nullptr};
+    const char* values[] = {"10", uri.c_str(), nullptr};
+    return PQconnectdbParams(keys, values, 1);
+  }
 
   // Fit to go back to the pool: connected and outside any transaction.
   bool reusable() const {

@@ -144,6 +144,9 @@ class ServerStore {
 // True for a location the PostgreSQL store serves ("postgresql://..." or "postgres://...").
 bool IsPostgresLocation(const std::filesystem::path& location);
 
+// The location for a log line: a URI's password is left out.
+std::string DescribeLocation(const std::filesystem::path& location);
+
 // The store for options.file: the PostgreSQL store for a connection URI, else the SQLite store.
 // Opens nothing yet.
 std::unique_ptr<ServerStore> MakeServerStore(ServerStore::Options options);

@@ -441,3 +441,29 @@ TEST_F(PostgresServerStoreTest, TheSchemaIsReadByVersionAndOnlyTokenHashesAreKep
 
 }  // namespace
 }  // namespace platform::cloud
+
+namespace platform::cloud {
+namespace {
+
+TEST(ServerStoreLocationTest, PicksTheStoreByTheLocationAndLogsNoPassword) {
+  struct Case {
+    std::string location;
+    bool postgres;
+    std::string described;
+  };
+  const Case cases[] = {
+      {"/data/cloud.sqlite", false, "/data/cloud.sqlite"},
+      {"postgres.sqlite", false, "postgres.sqlite"},
+      {"postgresql://h/db", true, "postgresql://h/db"},
+      {"postgresql://u@h:5432/db", true, "postgresql://u@h:5432/db"},
+      {"postgres://u:p@ss:w@h:5432/db", true, "postgres://u:***@h:5432/db"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.location);
+    EXPECT_EQ(IsPostgresLocation(c.location), c.postgres);
+    EXPECT_EQ(DescribeLocation(c.location), c.described);
+  }
+}
+
+}  // namespace
+}  // namespace platform::cloud
