@@ -4,6 +4,7 @@
 // once the tutorial lets them (no tutorial service, no state), and until then every control stays
 // reachable.
 
+#include <algorithm>
 #include <string_view>
 
 #include "frame/configs/config_service.h"
@@ -34,6 +35,7 @@ using platform::Transform;
 constexpr platform::Color INK{0.25f, 0.2f, 0.15f, 1};
 constexpr platform::Color XP_BAR{0.45f, 0.75f, 0.3f, 1};
 constexpr platform::Color XP_BAR_BACK{0.8f, 0.9f, 0.6f, 1};
+constexpr platform::Color XP_TRACK{0.85f, 0.78f, 0.65f, 1};
 constexpr platform::Color CINEMATIC_BAR{0, 0, 0, 1};
 
 // The element's object, at its configured place, shown and hidden as `group` says.
@@ -59,6 +61,15 @@ ClickableButton& Button(GameObject& parent, const char* name, const char* sprite
   return object.AddComponent<ClickableButton>();
 }
 
+// A picture centred on the element, a little inside it, that lets taps through to its button.
+void Icon(GameObject& element, const char* sprite) {
+  const platform::Vector2 size = ui::RectOf(element).sizeDelta();
+  const float side = std::min(size.x, size.y) * 0.7f;
+  auto& image = SceneWidgets::Centred(element.transform(), "Icon", {side, side}).AddComponent<ui::Image>();
+  image.set_sprite(sprite);
+  image.raycastTarget = false;
+}
+
 PlayerLevelView& BuildPlayerLevel(GameObject& element) {
   auto& level = element.AddComponent<PlayerLevelView>();
   GameObject& panel = SceneWidgets::UiStretched(element.transform(), "Panel");
@@ -77,6 +88,10 @@ PlayerLevelView& BuildPlayerLevel(GameObject& element) {
 
   const platform::Vector2 barSize{size.x - size.y - 30, size.y * 0.3f};
   const platform::Vector2 barOffset{size.y / 2 + 5, 0};
+  auto& track =
+      SceneWidgets::Centred(element.transform(), "XpTrack", barSize, barOffset).AddComponent<ui::Image>();
+  track.set_color(XP_TRACK);
+  track.raycastTarget = false;
   for (const bool front : {false, true}) {
     GameObject& bar = SceneWidgets::Centred(
         element.transform(), front ? "XpProgress" : "XpBackgroundProgress", barSize, barOffset);
@@ -138,8 +153,9 @@ void BuildGameUiScene(platform::Scene& /*scene*/) {
   view.itemQueueView = &Element(parent, *config, "ItemQueue", UIGroupName::ItemQueueUI);
   view.hudShopButton =
       &Button(Element(parent, *config, "ShopButton", UIGroupName::ShopButtonUI), "Button", "");
-  view.inventoryButton = &Button(Element(parent, *config, "InventoryButton", UIGroupName::PlayMergeButtonUI),
-                                 "Button", "ui_button");
+  GameObject& inventory = Element(parent, *config, "InventoryButton", UIGroupName::PlayMergeButtonUI);
+  view.inventoryButton = &Button(inventory, "Button", "ui_button");
+  Icon(inventory, "board_bg_main");
   view.mergeCloseButton =
       &Button(Element(parent, *config, "MergeCloseButton", UIGroupName::CloseMergeButtonUI), "Button",
               "button_close");

@@ -65,10 +65,17 @@ void RefreshMissions() {
   if (MissionService* missions = MissionService::TryGet()) missions->Refresh();
 }
 
-// A button whose action belongs to a part that is not installed stays inactive rather than pretending.
+// A button whose action belongs to a part that is not installed stays inactive rather than pretending:
+// the settings button shows but does not react; the invisible buttons over the places of views not
+// built yet are switched off, so they do not catch taps meant for what lies under them.
 template <class THook>
 void DisableUnlessInstalled(const platform::Ptr<ClickableButton>& button) {
   if (button && !Hook<THook>::IsSet()) button->Disable();
+}
+
+template <class THook>
+void DeactivateUnlessInstalled(const platform::Ptr<ClickableButton>& button) {
+  if (button && !Hook<THook>::IsSet()) button->gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -181,12 +188,12 @@ void GameUiSceneController::BindButtons(CommandQueue& queue) {
   Link(queue, view->cityPointsOpenButton.get(), [this] { OnCityPointsButton(); });
 
   DisableUnlessInstalled<IHudScreensHook>(view->settingsButton);
-  DisableUnlessInstalled<IEnergyPurchaseHook>(view->energyPurchaseButton);
-  DisableUnlessInstalled<IShopHudHook>(view->gemShopButton);
-  DisableUnlessInstalled<IShopHudHook>(view->coinShopButton);
-  DisableUnlessInstalled<IShopHudHook>(view->hudShopButton);
-  DisableUnlessInstalled<IHudCityHook>(view->areaWidgetButton);
-  DisableUnlessInstalled<IHudCityHook>(view->cityPointsOpenButton);
+  DeactivateUnlessInstalled<IEnergyPurchaseHook>(view->energyPurchaseButton);
+  DeactivateUnlessInstalled<IShopHudHook>(view->gemShopButton);
+  DeactivateUnlessInstalled<IShopHudHook>(view->coinShopButton);
+  DeactivateUnlessInstalled<IShopHudHook>(view->hudShopButton);
+  DeactivateUnlessInstalled<IHudCityHook>(view->areaWidgetButton);
+  DeactivateUnlessInstalled<IHudCityHook>(view->cityPointsOpenButton);
 }
 
 void GameUiSceneController::FinishInit() {
