@@ -48,14 +48,17 @@ std::optional<FrontEndKind> ChooseFrontEnd(const CommandLine& options) {
 
 std::unique_ptr<FrontEnd> MakeFrontEnd(FrontEndKind kind, const CommandLine& options) {
 #ifdef HOLLIN_HAS_DESKTOP
-  // With the desktop renderer built in, the canvases are laid out into the draw list whichever front
-  // end runs: headless too, the draw list is what tests and tools read of a frame. A frame in which no
-  // canvas changed keeps the last list.
-  platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws,
-                                             &platform::ui::CanvasDrawVersion);
+  // The window and the offscreen picture paint the canvases, laid out into the draw list each frame (a
+  // frame in which no canvas changed keeps the last list). A headless run shows nothing and nobody
+  // reads its list, so it lays nothing out; tests that read a frame add the canvas source themselves.
+  auto painted = [](std::unique_ptr<FrontEnd> frontEnd) {
+    platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws,
+                                               &platform::ui::CanvasDrawVersion);
+    return frontEnd;
+  };
   if (kind == FrontEndKind::Offscreen) {
     try {
-      return std::make_unique<DesktopFrontEnd>(options, /*offscreen=*/true);
+      return painted(std::make_unique<DesktopFrontEnd>(options, /*offscreen=*/true));
     } catch (const std::exception& e) {
       platform::Debug::LogError(std::string("Cannot take a screenshot: ") + e.what());
       return nullptr;
@@ -63,7 +66,7 @@ std::unique_ptr<FrontEnd> MakeFrontEnd(FrontEndKind kind, const CommandLine& opt
   }
   if (kind == FrontEndKind::Window) {
     try {
-      return std::make_unique<DesktopFrontEnd>(options, /*offscreen=*/false);
+      return painted(std::make_unique<DesktopFrontEnd>(options, /*offscreen=*/false));
     } catch (const std::runtime_error& e) {
       std::fprintf(stderr, "hollin: cannot open the window (%s); running headless\n", e.what());
     }

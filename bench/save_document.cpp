@@ -151,9 +151,11 @@ void BM_SaveDocument(benchmark::State& state) {
   const fs::path plain = Folder() / "plain_save.json";
   double game = 0;
   double floor = 0;
+  std::string buffer;  // the save service writes each save into the last one's string
   for (auto _ : state) {
     const auto start = Clock::now();
-    if (!files.Write(data.ToJson()).empty()) state.SkipWithError("the save failed");
+    data.WriteJson(buffer);
+    if (!files.Write(buffer).empty()) state.SkipWithError("the save failed");
     const auto saved = Clock::now();
     const std::string text = data.ToJson();  // the floor writes bytes it already has
     const auto floorStart = Clock::now();

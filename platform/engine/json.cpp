@@ -33,8 +33,13 @@ TextAppender::TextAppender(std::string& out, bool asciiOnly)
       serializer_(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
                   Value::error_handler_t::replace) {}
 
+TextAppender::TextAppender(std::string& out, bool asciiOnly, Overwrite) : TextAppender(out, asciiOnly) {
+  used_ = 0;
+}
+
 void TextAppender::Grow(std::size_t count) {
-  out_.resize(std::max({out_.size() * 2, used_ + count, std::size_t{256}}));
+  // Room already allocated is used before the string doubles.
+  out_.resize(std::max({out_.capacity(), out_.size() * 2, used_ + count, std::size_t{256}}));
 }
 
 void TextAppender::DumpThroughNlohmann(const Value& value) {

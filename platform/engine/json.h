@@ -482,6 +482,10 @@ struct Adapter<Vector4> {
 class TextAppender {
  public:
   TextAppender(std::string& out, bool asciiOnly);
+  // Writes from the string's start instead: what it holds is room, so a text no longer than the last
+  // one written there is neither allocated nor cleared again (a save reuses its buffer this way).
+  struct Overwrite {};
+  TextAppender(std::string& out, bool asciiOnly, Overwrite);
   ~TextAppender() { Finish(); }
   TextAppender(const TextAppender&) = delete;
   TextAppender& operator=(const TextAppender&) = delete;

@@ -161,17 +161,25 @@ GameData GameData::FromValue(Value document) {
 }
 
 std::string GameData::ToJson() const {
+  std::string out;
+  out.reserve(lastJsonSize_ + lastJsonSize_ / 8);
+  WriteJson(out);
+  return out;
+}
+
+void GameData::WriteJson(std::string& out) const {
   // The bytes ToValue().dump() gives, written straight from the records: gathering them into one
   // document first deep-copied every record (and freed the copy) on each save.
   if (records_) {
     for (const auto& [key, value] : records_->items()) {
       // A record under a header key would replace the header's value where it stands.
-      if (IsHeaderKey(key)) return ToValue().dump(-1, ' ', true, Value::error_handler_t::replace);
+      if (IsHeaderKey(key)) {
+        out = ToValue().dump(-1, ' ', true, Value::error_handler_t::replace);
+        return;
+      }
     }
   }
-  std::string out;
-  out.reserve(lastJsonSize_ + lastJsonSize_ / 8);
-  platform::json::TextAppender text(out, true);
+  platform::json::TextAppender text(out, true, platform::json::TextAppender::Overwrite{});
   text.AppendRaw('{');
   text.AppendKey(VERSION_KEY);
   text.Append(version);
@@ -193,7 +201,6 @@ std::string GameData::ToJson() const {
   text.AppendRaw('}');
   text.Finish();
   lastJsonSize_ = out.size();
-  return out;
 }
 
 }  // namespace hollin

@@ -162,15 +162,17 @@ bool GameDataService::Serialize(bool isAutoSave) {
   Pack();
   data_.lastRecordedUtcTime = NowUnixSeconds();
   KeepLoadedFileIfRecordsFailed();
-  std::string json = data_.ToJson();
+  data_.WriteJson(saveText_);
   // The files already hold these bytes, flushed by the last write: writing them again would only
   // rotate the same save into the backup, at two file and one folder flush. A start asks for three
   // such saves in its first second.
-  const bool unchanged = lastWritten_ && *lastWritten_ == json;
-  const std::string failure = unchanged ? std::string() : files_->Write(json);
+  const bool unchanged = lastWritten_ && *lastWritten_ == saveText_;
+  const std::string failure = unchanged ? std::string() : files_->Write(saveText_);
   lastSaveRealtime_ = platform::Time::realtimeSinceStartup;
   if (failure.empty()) {
-    lastWritten_ = std::move(json);
+    // The older text's string becomes the next save's buffer.
+    if (!lastWritten_) lastWritten_.emplace();
+    lastWritten_->swap(saveText_);
   } else {
     lastWritten_.reset();
     Log::Error("GameDataService: the save could not be written: " + failure);

@@ -146,6 +146,8 @@ class GameDataService : public AbstractService<GameDataService> {
   std::optional<double> lastCloudSaveRealtime_;
   // The bytes the last save of this run wrote and flushed; none before it and after a failed write.
   std::optional<std::string> lastWritten_;
+  // The next save's text is written here; it swaps with lastWritten_, so neither is allocated anew.
+  std::string saveText_;
 };
 
 }  // namespace hollin

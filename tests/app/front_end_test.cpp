@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/demo_scene.h"
 #include "platform/engine/application.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/render/frame_draw_list.h"
 #include "platform/testing/engine_fixture.h"
 
@@ -177,6 +178,22 @@ TEST_F(FrameLoopTest, OffscreenRunsFixedStepsAndWritesThePicture) {
   EXPECT_TRUE(std::filesystem::exists(file));
   std::filesystem::remove(file);
   EXPECT_FALSE(frontEnd->WriteScreenshot("/nonexistent-folder/out.png"));
+}
+
+// Only a front end that paints lays the canvases out into the draw list.
+TEST_F(FrameLoopTest, OnlyAPaintingFrontEndLaysTheCanvasesOut) {
+  RegisterDemoScene();
+  platform::SceneManager::LoadSceneAsync(DEMO_SCENE, platform::LoadSceneMode::Single);
+  Step(2);
+  auto headless = MakeFrontEnd(FrontEndKind::Headless, CommandLine{});
+  platform::render::FrameDrawList::Rebuild();
+  EXPECT_TRUE(platform::render::FrameDrawList::commands().empty());
+  CommandLine options;
+  options.scale = 0.1f;
+  auto offscreen = MakeFrontEnd(FrontEndKind::Offscreen, options);
+  ASSERT_NE(offscreen, nullptr);
+  platform::render::FrameDrawList::Rebuild();
+  EXPECT_FALSE(platform::render::FrameDrawList::commands().empty());
 }
 
 TEST(RunAppTest, TheWindowedRunQuitsAfterItsFrames) {

@@ -228,6 +228,12 @@ TEST_F(GameDataServiceTest, UnchangedDocumentIsWrittenOnceAndRetriedAfterAFailur
   ASSERT_TRUE(service.Serialize(false));
   EXPECT_EQ(ReadWholeFile(backup), first);
   EXPECT_NE(ReadWholeFile(MainPath()), first);
+  // Each save is written into an earlier one's string: a longer text, then a shorter one, come out whole.
+  grids = 1'234'567;
+  ASSERT_TRUE(service.Serialize(false));
+  grids = 1;
+  ASSERT_TRUE(service.Serialize(false));
+  EXPECT_EQ(ReadWholeFile(MainPath()), first);
 }
 
 TEST_F(GameDataServiceTest, PlayerInfoStoresTextAndParsesWithDefaults) {

@@ -98,5 +98,20 @@ TEST(JsonTextTest, AppendedTextIsWhatDumpWrites) {
   }
 }
 
+// A save writes into the last save's string: whatever that string held, shorter or longer, only the
+// new text is left (escapes and floats go through nlohmann, which appends at the string's end).
+TEST(JsonTextTest, OverwritingLeavesOnlyTheNewText) {
+  std::mt19937 random(20261229);
+  std::string reused = std::string(5000, 'x');
+  for (int round = 0; round < 200; ++round) {
+    const Value value = RandomValue(random, 0);
+    {
+      json::TextAppender text(reused, true, json::TextAppender::Overwrite{});
+      text.Append(value);
+    }
+    ASSERT_EQ(reused, Dumped(value, true)) << round;
+  }
+}
+
 }  // namespace
 }  // namespace platform
