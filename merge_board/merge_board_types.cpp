@@ -7,6 +7,7 @@
 #include "merge_board/configs/merge_scene_view_config.h"
 #include "merge_board/configs/player_inventory_drop_slot_config.h"
 #include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
+#include "merge_board/configs/skip_time_lock_cost_configuration.h"
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/configs/vfx_config.h"
 #include "merge_board/info_panel/action_tool_view_config.h"
@@ -76,6 +77,7 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<SlotTimersConfig>("SlotTimersConfig");
   ConfigsCollection::RegisterType<SlotBubblesConfig>("SlotBubblesConfig");
   ConfigsCollection::RegisterType<ActionToolViewConfig>("ActionToolViewConfig");
+  ConfigsCollection::RegisterType<SkipTimeLockCostConfiguration>("SkipTimeLockCostConfiguration");
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ class SkipGeneratorCooldownCostConfiguration : public platform::ScriptableObject
 
   PLATFORM_RECORD(SkipGeneratorCooldownCostConfiguration, baseCostPerHour, minDuration,
                   maxCostSkippableWithAds)
+
+ private:
+  mutable bool loggedBadCost_ = false;
 };
 
 }  // namespace hollin

@@ -155,6 +155,9 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
   void DisposeMergeItem(const MergeItemPtr& item);
   // Only when the next undo step is a sale.
   void UndoDisposeItem();
+  void StartTimeLock(const MergeItemPtr& item);
+  void SkipTimeLockWithCurrency(const MergeItemPtr& item);
+  void SkipTimeLockWithRewardedVideo(const MergeItemPtr& item);
   // The item's slot on the grid on screen; null when the item is not there.
   InventorySlotPtr SlotOnScreen(const MergeItemPtr& item) const;
 
@@ -216,6 +219,8 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
   void OnQueueItemAdded(const MergeItemPtr& item);
   void OnQueueItemPopped(const MergeItemPtr& item);
   void TryShowRating();
+  // Queues the skip of the slot's time lock; gems paid for a lock that is gone by then are given back.
+  void TimeLockPaid(const InventorySlotPtr& slot, bool rewarded, int paid);
 
   std::unique_ptr<MergeSceneHelpers> helpers_;
   std::unique_ptr<SlotViewComponentsFactory> componentsFactory_;

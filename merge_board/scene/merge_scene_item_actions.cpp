@@ -1,11 +1,21 @@
 // The board screen's item actions: selling and its undo, the time locks, the generator recharge and the
 // bubbles, each paid first and then queued as a command followed by a refresh.
 
-#include "merge_board/scene/merge_scene_controller.h"
+#include <exception>
+#include <functional>
+#include <string>
 
+#include "economy/ads/i_rewarded_video_availability_hook.h"
+#include "economy/currency/currency_service.h"
+#include "frame/commands/action_command.h"
+#include "frame/configs/config_service.h"
+#include "merge_board/configs/skip_time_lock_cost_configuration.h"
+#include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/selling/dispose_merge_item_command.h"
+#include "merge_board/time_locks/time_lock_commands.h"
 #include "merge_board/undo/undo_dispose_item_action.h"
 #include "merge_board/undo/undo_service.h"
+#include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/items/merge_item_extensions.h"
 #include "ui/audio/audio_service.h"
 
@@ -13,8 +23,32 @@ namespace hollin {
 
 namespace {
 
+constexpr const char* HARD_CURRENCY = "HardCurrency";
+constexpr const char* SKIP_TIME_LOCK_ACTION = "skiptimelock";
+constexpr const char* SKIP_TIME_LOCK_REFUND_ACTION = "skiptimelock_refund";
+constexpr const char* SKIP_TIME_LOCK_PLACEMENT = "SkipTimeLock";
+
 void PlaySound(Sound sound) {
   if (AudioService* audio = AudioService::TryGet()) audio->PlaySound(sound);
+}
+
+// Shows a rewarded video on `placement`: a completed one runs `paid`, one that was skipped or failed
+// explains itself in the ads popup, and a video task that faults or is cancelled changes nothing.
+platform::async::Task<> PayWithRewardedVideo(std::string placement, std::function<void()> paid) {
+  IRewardedVideoAvailabilityHook& ads = Hook<IRewardedVideoAvailabilityHook>::Get();
+  AdShowResult shown;
+  bool ended = true;
+  try {
+    shown = co_await ads.ShowRewarded(placement);
+  } catch (...) {
+    ended = false;
+  }
+  if (!ended) co_return;
+  if (shown.Result == RewardedVideoStatus::Completed) {
+    paid();
+  } else {
+    ads.ShowRewardedVideoFailPopup(shown.Result, nullptr);
+  }
 }
 
 }  // namespace
@@ -43,6 +77,51 @@ void MergeSceneController::UndoDisposeItem() {
   undo->Undo();
   PlaySound(Sound::accent_trash_undo);
   Refresh();
+}
+
+void MergeSceneController::StartTimeLock(const MergeItemPtr& item) {
+  const InventorySlotPtr slot = SlotOnScreen(item);
+  if (!slot) return;
+  CommandQueue& queue = GetCommandQueue();
+  queue.Add(std::make_shared<StartTimeLockCommand>(item));
+  queue.Add(std::make_shared<ActionCommand>([this] {
+    PlaySound(Sound::btn_confirm);
+    Refresh();
+  }));
+  queue.Execute().Forget();
+}
+
+void MergeSceneController::SkipTimeLockWithCurrency(const MergeItemPtr& item) {
+  const InventorySlotPtr slot = SlotOnScreen(item);
+  const TimeLockComponent* lock = slot ? item->GetComponent<TimeLockComponent>() : nullptr;
+  CurrencyService* currencies = CurrencyService::TryGet();
+  if (lock == nullptr || currencies == nullptr) return;
+  const int price =
+      ConfigService::Get().Load<SkipTimeLockCostConfiguration>().GetTimeLockSkipCost(lock->SecondsLeft());
+  CurrencyDeductOptions options;
+  options.confirmCallback = [this, slot, price] { TimeLockPaid(slot, false, price); };
+  currencies->TryDeduct(HARD_CURRENCY, price, SKIP_TIME_LOCK_ACTION, options);
+}
+
+void MergeSceneController::SkipTimeLockWithRewardedVideo(const MergeItemPtr& item) {
+  InventorySlotPtr slot = SlotOnScreen(item);
+  if (!slot) return;
+  PayWithRewardedVideo(SKIP_TIME_LOCK_PLACEMENT, [this, slot] { TimeLockPaid(slot, true, 0); }).Forget();
+}
+
+void MergeSceneController::TimeLockPaid(const InventorySlotPtr& slot, bool rewarded, int paid) {
+  auto skip = std::make_shared<SkipTimeLockCommand>(slot, rewarded);
+  CommandQueue& queue = GetCommandQueue();
+  queue.Add(skip);
+  queue.Add(std::make_shared<ActionCommand>([this, skip, paid] {
+    // The lock ended while the player confirmed the spend: nothing was skipped, so nothing is owed.
+    if (!skip->Changed() && paid >= 1) {
+      if (CurrencyService* currencies = CurrencyService::TryGet())
+        currencies->Add(HARD_CURRENCY, paid, SKIP_TIME_LOCK_REFUND_ACTION);
+    }
+    Refresh();
+  }));
+  queue.Execute().Forget();
 }
 
 }  // namespace hollin
