@@ -56,15 +56,16 @@ class BoardControlsFixture : public BoardFixture {
     BootToBoard();
     PlaceControls();
   }
-  // On a canvas of their own below the board; again after a restart, which takes them away.
+  // On a canvas of their own, above the board where the HUD has them; again after a restart, which
+  // takes them away.
   void PlaceControls() {
     platform::GameObject& canvas = SceneWidgets::CanvasRoot("TestHud", 50);
     canvas.AddComponent<platform::ui::GraphicRaycaster>();
     PlayerInventoryDropSlot& slot = BuildPlayerInventoryDropSlot(canvas.transform());
-    slot.transform().set_position({200, 300, 0});
+    slot.transform().set_position({140, 1910, 0});
     slot.AddOnClick(IClickable::ClickHandler::From(this, &BoardControlsFixture::OnDropSlotClicked));
     ItemQueueView& view = BuildItemQueueView(canvas.transform());
-    view.transform().set_position({500, 300, 0});
+    view.transform().set_position({940, 1910, 0});
     view.Button()->AddOnClick(IClickable::ClickHandler::From(this, &BoardControlsFixture::OnQueueClicked));
     controls.dropSlot = &slot;
     controls.queueView = &view;
