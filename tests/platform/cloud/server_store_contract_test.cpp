@@ -412,6 +412,68 @@ TEST_F(PostgresServerStoreTest, ALostServerIsUnavailableAndNoAcknowledgedWriteIs
   EXPECT_EQ(store->ListDocuments("saves").size(), 10u);
 }
 
+TEST_F(PostgresServerStoreTest, EveryWriteAcknowledgedBeforeTheServerDiedIsThereAfterItsRestart) {
+  auto store = MakeServerStore(options_);
+  store->Open();
+  std::atomic<int> acknowledged{0};
+  std::atomic<bool> failed{false};
+  std::thread writer([&] {
+    try {
+      for (int i = 0; i < 100000; ++i) {
+        store->PutDocument("saves", "u" + std::to_string(i), "{\"n\":" + std::to_string(i) + "}", i);
+        acknowledged = i + 1;
+      }
+    } catch (const CloudException& error) {
+      EXPECT_EQ(error.code(), ErrorCode::Unavailable) << error.what();
+      failed = true;
+    }
+  });
+  // The kill lands in the middle of the burst, whatever the machine's speed.
+  while (acknowledged < 20 && !failed) std::this_thread::yield();
+  cluster_->Crash();
+  writer.join();
+  ASSERT_TRUE(failed) << "the burst ran to its end before the kill";
+  const auto after = MakeServerStore(options_);
+  const auto rows = after->ListDocuments("saves");
+  // Every acknowledged write, and at most the one in flight when the server died.
+  EXPECT_GE(static_cast<int>(rows.size()), acknowledged.load());
+  EXPECT_LE(static_cast<int>(rows.size()), acknowledged.load() + 1);
+  for (int i = 0; i < acknowledged; ++i) {
+    const auto row = after->GetDocument("saves", "u" + std::to_string(i));
+    ASSERT_TRUE(row) << "acknowledged write u" << i << " lost";
+    EXPECT_EQ(row->json, "{\"n\":" + std::to_string(i) + "}");
+  }
+}
+
+// More threads than connections: calls wait for a free one, none is lost, none interleaves a change.
+TEST_F(PostgresServerStoreTest, OneStoreServesManyThreadsThroughItsSmallPool) {
+  constexpr int THREADS = 6;
+  constexpr int INCREMENTS = 15;
+  options_.poolSize = 2;
+  auto store = MakeServerStore(options_);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < THREADS; ++t) {
+    threads.emplace_back([&, t] {
+      try {
+        for (int i = 0; i < INCREMENTS; ++i) {
+          store->ChangeDocument(
+              "counters", "shared",
+              [](const std::string* current) -> std::optional<std::string> {
+                return std::to_string(current == nullptr ? 1 : std::stoi(*current) + 1);
+              },
+              i);
+          store->AddAnalyticsEvent({i, "thread" + std::to_string(t), "tick", "{}"});
+        }
+      } catch (const CloudException& error) {
+        ADD_FAILURE() << error.what();
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(store->GetDocument("counters", "shared")->json, std::to_string(THREADS * INCREMENTS));
+  EXPECT_EQ(store->AnalyticsEvents().size(), static_cast<std::size_t>(THREADS * INCREMENTS));
+}
+
 TEST_F(PostgresServerStoreTest, AnUnreachableServerIsUnavailableWithoutItsPassword) {
   options_.file = "postgresql://hollin:s3cret-word@127.0.0.1:1/nothing?connect_timeout=5";
   auto store = MakeServerStore(options_);
