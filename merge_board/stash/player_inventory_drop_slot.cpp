@@ -72,8 +72,9 @@ void PlayerInventoryDropSlot::OnDestroy() {
   if (PlayerInventoryDropSlotDroppableArea* area = droppableArea.get()) {
     area->onClick -= platform::Delegate<void()>::From(this, &PlayerInventoryDropSlot::HandleClick);
   }
-  // The bus outlives the HUD while the services run; after they stopped there is nothing to leave.
-  if (signalBus_ != nullptr && SignalBusService::TryGet() != nullptr) {
+  // After the services stopped (or were made again) there is nothing of ours to leave.
+  SignalBusService* bus = SignalBusService::TryGet();
+  if (signalBus_ != nullptr && bus != nullptr && &bus->SignalBus() == signalBus_) {
     signalBus_->Unsubscribe(this, &PlayerInventoryDropSlot::OnMergeGridOpened, InvokeTime::Immediate);
     signalBus_->Unsubscribe(this, &PlayerInventoryDropSlot::OnMergeGridUpdated, InvokeTime::Immediate);
   }
@@ -112,7 +113,7 @@ void PlayerInventoryDropSlot::SetVisibility(bool visible) {
 }
 
 void PlayerInventoryDropSlot::SetLabelText(std::string text) {
-  if (platform::ui::Text* text_ = label.get()) text_->set_text(std::move(text));
+  if (platform::ui::Text* field = label.get()) field->set_text(std::move(text));
 }
 
 void PlayerInventoryDropSlot::OnMergeGridOpened(const MergeGridOpenedSignal& signal) {

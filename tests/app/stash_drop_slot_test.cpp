@@ -101,6 +101,21 @@ TEST_F(StashDropSlot, TheModeFollowsTheBoardOnScreen) {
   EXPECT_TRUE(DropSlot().labelContainer->activeSelf());
 }
 
+TEST_F(StashDropSlot, ADestroyedSlotLeavesTheSignals) {
+  BootWithControls();
+  SignalBus& bus = SignalBusService::Get().SignalBus();
+  const std::size_t opened = bus.SubscriberCount<MergeGridOpenedSignal>();
+  const std::size_t updated = bus.SubscriberCount<MergeGridUpdatedCumulativeSignal>();
+  platform::Object::Destroy(&DropSlot().gameObject());
+  Step();
+  EXPECT_EQ(bus.SubscriberCount<MergeGridOpenedSignal>(), opened - 1);
+  EXPECT_EQ(bus.SubscriberCount<MergeGridUpdatedCumulativeSignal>(), updated - 1);
+  Tap(Centre(11));
+  Board().OnExtraInventoryButtonClick();
+  WaitForSwitch();
+  EXPECT_TRUE(loggedErrors().empty());
+}
+
 TEST_F(StashDropSlot, DraggedItemsMoveToTheStashWithTheirStatesOrAreRefused) {
   BootWithControls();
   struct Case {
