@@ -96,6 +96,30 @@ std::vector<pid_t> ServerProcesses(pid_t postmaster) {
   return found;
 }
 
+// A test program that died (a sanitizer's abort, a kill) left its cluster running: its owner file
+// names a process that is gone. Stops those servers and deletes their folders.
+void RemoveAbandonedClusters() {
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), error)) {
+    if (!entry.path().filename().string().starts_with("hollin-pg-")) continue;
+    std::ifstream ownerFile(entry.path() / "owner.pid");
+    pid_t owner = 0;
+    if (!(ownerFile >> owner) || owner <= 0 || ProcessAlive(owner)) continue;
+    std::ifstream pidFile(entry.path() / "data" / "postmaster.pid");
+    pid_t postmaster = 0;
+    if (pidFile >> postmaster && postmaster > 0 && ProcessAlive(postmaster)) {
+      // Only a postmaster of that folder: a recycled pid must not take another process down.
+      std::ifstream command("/proc/" + std::to_string(postmaster) + "/cmdline");
+      const std::string line{std::istreambuf_iterator<char>(command), std::istreambuf_iterator<char>()};
+      if (line.find(entry.path().string()) != std::string::npos) {
+        for (pid_t pid : ServerProcesses(postmaster)) ::kill(pid, SIGKILL);
+      }
+    }
+    std::filesystem::remove_all(entry.path(), error);
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<PostgresCluster> PostgresCluster::Shared(std::string* whyNot) {
@@ -120,6 +144,7 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Make(std::string* whyNot) {
     return nullptr;
   }
   const auto user = ClusterUser();
+  RemoveAbandonedClusters();
   if (::geteuid() == 0 && !user) {
     *whyNot = "running as root and no unprivileged user (postgres, nobody) to run PostgreSQL as";
     return nullptr;
@@ -130,6 +155,7 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Make(std::string* whyNot) {
     return nullptr;
   }
   cluster->folder_ = pattern;
+  std::ofstream(cluster->folder_ / "owner.pid") << ::getpid() << "\n";
   if (user) {
     cluster->runAs_ = user->pw_name;
     if (::chown(pattern.c_str(), user->pw_uid, user->pw_gid) != 0) {
