@@ -18,6 +18,7 @@
 #include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/items/components/transformer_component.h"
+#include "missions/i_items_and_missions_changes_hook.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
 #include "tests/app/board_fixture.h"
@@ -160,15 +161,23 @@ TEST_F(InfoPanel, RefreshesOncePerFrameAfterBoardChangesAndOncePerAvailabilityCh
   bus.Fire(MergeGridUpdatedCumulativeSignal{InventoryService::Get().GetMainMergeGrid()});
   EXPECT_EQ(milestones.configured, 2);
 
+  // Without the missions' handler the board still refreshes its panel after its changes.
+  IItemsAndMissionsChangesHook* missions = &Hook<IItemsAndMissionsChangesHook>::Get();
+  Hook<IItemsAndMissionsChangesHook>::Reset();
+  Step();
+  bus.Fire(MergeGridUpdatedCumulativeSignal{InventoryService::Get().GetMainMergeGrid()});
+  Hook<IItemsAndMissionsChangesHook>::Set(missions);
+  EXPECT_EQ(milestones.configured, 3);
+
   ForwardingHud forwarding;
   Hook<IBoardHudHook>::Set(&forwarding);
   ASSERT_TRUE(ads.listener) << "the board listens for availability changes";
   ads.listener(RewardedVideoAvailability{true, 0.5});
   Step();
-  EXPECT_EQ(milestones.configured, 3);
+  EXPECT_EQ(milestones.configured, 4);
   ads.listener(RewardedVideoAvailability{false, 0});
   Step();
-  EXPECT_EQ(milestones.configured, 4);
+  EXPECT_EQ(milestones.configured, 5);
   Hook<IBoardHudHook>::Set(&hud);
 }
 
