@@ -37,6 +37,13 @@ ui::Text& Label(Transform& parent, const char* name, Vector2 size, Vector2 offse
   return text;
 }
 
+// The panel's pictures let taps through to what lies under them; only its buttons take them.
+ui::Image& Picture(GameObject& object) {
+  auto& image = object.AddComponent<ui::Image>();
+  image.raycastTarget = false;
+  return image;
+}
+
 GameObject& BuildActionButton(Transform* parent) {
   GameObject& root = ui::CreateUiObject("ActionButton", parent);
   ui::RectOf(root).set_sizeDelta(BUTTON_SIZE);
@@ -97,8 +104,7 @@ void BuildRegularItemPart(ActionToolView& view, Transform& part, Vector2 size) {
                                            {-size.x / 2 + 80, size.y / 2 - 80});
   view.iconContainer = &icon;
   GameObject& iconImage = SceneWidgets::UiStretched(icon.transform(), "Icon");
-  view.iconImage = &iconImage.AddComponent<ui::Image>();
-  view.iconImage->raycastTarget = false;
+  view.iconImage = &Picture(iconImage);
   icon.SetActive(false);
   view.label = &Label(description.transform(), "Label", {size.x - 200, size.y / 2}, {60, size.y / 4 - 10}, 36,
                       ui::TextAlignment::TopLeft);
@@ -115,21 +121,21 @@ void BuildGeneratorPart(ActionToolView& view, Transform& part, Vector2 size) {
   panel.nameLabel =
       &Label(part, "Name", {size.x - 200, 60}, {60, size.y / 2 - 50}, 40, ui::TextAlignment::Left);
   GameObject& icon = SceneWidgets::Centred(part, "Icon", {120, 120}, {-size.x / 2 + 80, 0});
-  panel.iconImage = &icon.AddComponent<ui::Image>();
+  panel.iconImage = &Picture(icon);
   const Vector2 barSize{size.x - 360, 48};
   GameObject& bar = SceneWidgets::Centred(part, "ProgressBar", barSize, {0, -20});
-  bar.AddComponent<ui::Image>().set_color({0.2f, 0.15f, 0.1f, 0.6f});
+  Picture(bar).set_color({0.2f, 0.15f, 0.1f, 0.6f});
   GameObject& fillerMask = SceneWidgets::UiStretched(bar.transform(), "FillerArea");
   fillerMask.AddComponent<ui::RectMask2D>();
   GameObject& filler = SceneWidgets::UiStretched(fillerMask.transform(), "Filler");
-  filler.AddComponent<ui::Image>().set_color({0.4f, 0.75f, 0.3f, 1});
+  Picture(filler).set_color({0.4f, 0.75f, 0.3f, 1});
   panel.progressBarFiller = &ui::RectOf(filler);
   panel.progressBarLabel =
       &Label(bar.transform(), "ProgressLabel", barSize, {}, 34, ui::TextAlignment::Center);
   GameObject& reward = SceneWidgets::Centred(part, "RewardBackground", {120, 120}, {size.x / 2 - 80, 0});
-  panel.rewardBackground = &reward.AddComponent<ui::Image>();
+  panel.rewardBackground = &Picture(reward);
   GameObject& rewardImage = SceneWidgets::UiStretched(reward.transform(), "Reward");
-  panel.rewardImage = &rewardImage.AddComponent<ui::Image>();
+  panel.rewardImage = &Picture(rewardImage);
   view.consumableChargedGeneratorView = &panel;
 }
 
@@ -138,7 +144,7 @@ void BuildGeneratorPart(ActionToolView& view, Transform& part, Vector2 size) {
 ActionToolView& BuildActionToolView(Transform& parent, Vector2 size, Vector2 offset,
                                     const ActionToolViewConfig* config) {
   GameObject& root = SceneWidgets::Centred(parent, "ActionToolView", size, offset);
-  root.AddComponent<ui::Image>().set_sprite("ui_panel");
+  Picture(root).set_sprite("ui_panel");
   auto& view = root.AddComponent<ActionToolView>();
 
   StateObject(view, "EmptySlotState", ActionToolViewState::EmptySlot);

@@ -35,7 +35,9 @@ using platform::Transform;
 
 // The board is drawn for 7 x 9 slots of this size.
 constexpr float SLOT_SIZE = 140;
-constexpr platform::Vector2 ACTION_TOOL_SIZE{1040, 330};
+// The bottom info panel sits under the board, left of the item-info button.
+constexpr platform::Vector2 ACTION_TOOL_SIZE{860, 300};
+constexpr platform::Vector2 ACTION_TOOL_OFFSET_FROM_BOARD_BOTTOM{-80, -190};
 
 GameObject& Stretched(const char* name, Transform& parent) {
   return SceneWidgets::UiStretched(parent, name);
@@ -119,7 +121,8 @@ void BuildMergeBoardScene(platform::Scene& /*scene*/) {
 
   // A collection without the panel's values gives a panel without buttons.
   view.actionToolView = &BuildActionToolView(
-      root.transform(), ACTION_TOOL_SIZE, {0, -boardSize.y / 2 - 160 - ACTION_TOOL_SIZE.y / 2},
+      root.transform(), ACTION_TOOL_SIZE,
+      {ACTION_TOOL_OFFSET_FROM_BOARD_BOTTOM.x, -boardSize.y / 2 + ACTION_TOOL_OFFSET_FROM_BOARD_BOTTOM.y},
       platform::ConfigsCollection::Get().GetConfig<ActionToolViewConfig>());
 
   view.poolsRoot = &GameObject::Create("PoolsRoot", &root.transform()).transform();
