@@ -158,6 +158,8 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
   void StartTimeLock(const MergeItemPtr& item);
   void SkipTimeLockWithCurrency(const MergeItemPtr& item);
   void SkipTimeLockWithRewardedVideo(const MergeItemPtr& item);
+  void RechargeGeneratorWithCurrency(const MergeItemPtr& item);
+  void RechargeGeneratorWithRewardedVideo(const MergeItemPtr& item);
   // The item's slot on the grid on screen; null when the item is not there.
   InventorySlotPtr SlotOnScreen(const MergeItemPtr& item) const;
 
@@ -221,6 +223,8 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
   void TryShowRating();
   // Queues the skip of the slot's time lock; gems paid for a lock that is gone by then are given back.
   void TimeLockPaid(const InventorySlotPtr& slot, bool rewarded, int paid);
+  // Queues the end of the generator's wait; gems paid for a wait that is over by then are given back.
+  void GeneratorPaid(const MergeItemPtr& item, bool rewarded, int paid);
 
   std::unique_ptr<MergeSceneHelpers> helpers_;
   std::unique_ptr<SlotViewComponentsFactory> componentsFactory_;

@@ -9,7 +9,10 @@
 #include "economy/currency/currency_service.h"
 #include "frame/commands/action_command.h"
 #include "frame/configs/config_service.h"
+#include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
 #include "merge_board/configs/skip_time_lock_cost_configuration.h"
+#include "merge_board/items/merge_item_service.h"
+#include "merge_board/recharge/reset_generator_cooldown_command.h"
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/selling/dispose_merge_item_command.h"
 #include "merge_board/time_locks/time_lock_commands.h"
@@ -27,6 +30,15 @@ constexpr const char* HARD_CURRENCY = "HardCurrency";
 constexpr const char* SKIP_TIME_LOCK_ACTION = "skiptimelock";
 constexpr const char* SKIP_TIME_LOCK_REFUND_ACTION = "skiptimelock_refund";
 constexpr const char* SKIP_TIME_LOCK_PLACEMENT = "SkipTimeLock";
+constexpr const char* RECHARGE_ACTION = "generatorrecharge";
+constexpr const char* RECHARGE_REFUND_ACTION = "generatorrecharge_refund";
+constexpr const char* RECHARGE_PLACEMENT = "RefillGenerator";
+
+// Gives back gems paid for a skip that found nothing to skip.
+void Refund(int paid, const char* action) {
+  if (paid < 1) return;
+  if (CurrencyService* currencies = CurrencyService::TryGet()) currencies->Add(HARD_CURRENCY, paid, action);
+}
 
 void PlaySound(Sound sound) {
   if (AudioService* audio = AudioService::TryGet()) audio->PlaySound(sound);
@@ -115,10 +127,35 @@ void MergeSceneController::TimeLockPaid(const InventorySlotPtr& slot, bool rewar
   queue.Add(skip);
   queue.Add(std::make_shared<ActionCommand>([this, skip, paid] {
     // The lock ended while the player confirmed the spend: nothing was skipped, so nothing is owed.
-    if (!skip->Changed() && paid >= 1) {
-      if (CurrencyService* currencies = CurrencyService::TryGet())
-        currencies->Add(HARD_CURRENCY, paid, SKIP_TIME_LOCK_REFUND_ACTION);
-    }
+    if (!skip->Changed()) Refund(paid, SKIP_TIME_LOCK_REFUND_ACTION);
+    Refresh();
+  }));
+  queue.Execute().Forget();
+}
+
+void MergeSceneController::RechargeGeneratorWithCurrency(const MergeItemPtr& item) {
+  MergeItemService* items = MergeItemService::TryGet();
+  CurrencyService* currencies = CurrencyService::TryGet();
+  if (!SlotOnScreen(item) || items == nullptr || currencies == nullptr) return;
+  const int price = ConfigService::Get().Load<SkipGeneratorCooldownCostConfiguration>().GetGeneratorSkipCost(
+      items->GetGenericCooldownTime(*item).secondsLeft);
+  CurrencyDeductOptions options;
+  options.confirmCallback = [this, item, price] { GeneratorPaid(item, false, price); };
+  currencies->TryDeduct(HARD_CURRENCY, price, RECHARGE_ACTION, options);
+}
+
+void MergeSceneController::RechargeGeneratorWithRewardedVideo(const MergeItemPtr& item) {
+  if (!SlotOnScreen(item)) return;
+  PayWithRewardedVideo(RECHARGE_PLACEMENT, [this, item] { GeneratorPaid(item, true, 0); }).Forget();
+}
+
+void MergeSceneController::GeneratorPaid(const MergeItemPtr& item, bool rewarded, int paid) {
+  if (!mergeGrid_) return;
+  auto reset = std::make_shared<ResetGeneratorCooldownCommand>(item, mergeGrid_->GetMergeEngine(), rewarded);
+  CommandQueue& queue = GetCommandQueue();
+  queue.Add(reset);
+  queue.Add(std::make_shared<ActionCommand>([this, reset, paid] {
+    if (!reset->Changed()) Refund(paid, RECHARGE_REFUND_ACTION);
     Refresh();
   }));
   queue.Execute().Forget();

@@ -15,21 +15,12 @@
 #include "platform/async/cancellation.h"
 #include "tests/app/board_fixture.h"
 #include "tests/app/item_pricing_double.h"
+#include "tests/app/tracked_events.h"
 #include "ui/labels/ui_view_helper.h"
 #include "ui/popups/popups_scene_controller.h"
 
 namespace hollin {
 namespace {
-
-struct SaleEvents final : ITrackingHook {
-  std::vector<std::string> events;
-  void TrackEvent(std::string_view name, const Parameters& parameters) override {
-    if (name != "itemsold" && name != "mergeitemtrashed" && name != "itemsellundo") return;
-    std::string line(name);
-    for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
-    events.push_back(line);
-  }
-};
 
 class BoardSelling : public testing::BoardFixture {
  protected:
@@ -68,7 +59,7 @@ class BoardSelling : public testing::BoardFixture {
   bool UndoOffered() const { return UndoService::Get().IsNextUndo<UndoDisposeItemAction>(); }
 
   testing::ItemPricingDouble pricing;
-  SaleEvents tracking;
+  testing::TrackedEvents tracking{{"itemsold", "mergeitemtrashed", "itemsellundo"}};
 };
 
 TEST_F(BoardSelling, RemovalAsksByTheFirstRuleThatDecides) {

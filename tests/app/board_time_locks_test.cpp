@@ -1,4 +1,5 @@
-// Starting and skipping time locks on the booted board, paid with gems or a rewarded video.
+// Starting and skipping time locks and recharging generators on the booted board, paid with gems or a
+// rewarded video.
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,18 @@
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "economy/currency/currency_service.h"
 #include "merge_board/time_locks/time_lock_commands.h"
+#include "merge_engine/configs/merge_item_config.h"
+#include "merge_engine/cooldowns/action_cooldown.h"
+#include "merge_engine/items/components/auto_generator_component.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/modules/module_utilities.h"
+#include "messaging/i_statistics_hook.h"
 #include "tests/app/board_fixture.h"
+#include "tests/app/tracked_events.h"
 #include "ui/popups/popups_scene_controller.h"
 
 namespace hollin {
 namespace {
-
-struct LockEvents final : ITrackingHook {
-  std::vector<std::string> events;
-  void TrackEvent(std::string_view name, const Parameters& parameters) override {
-    if (name != "unlockstarted" && name != "skiptimelock") return;
-    std::string line(name);
-    for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
-    events.push_back(line);
-  }
-};
 
 // Videos that end as the test says.
 struct VideosDouble final : IRewardedVideoAvailabilityHook {
@@ -74,7 +70,7 @@ class BoardTimeLocks : public testing::BoardFixture {
   }
   int Gems() const { return CurrencyService::Get().GetBalance("HardCurrency"); }
 
-  LockEvents tracking;
+  testing::TrackedEvents tracking{{"unlockstarted", "skiptimelock"}};
   VideosDouble videos;
 };
 
@@ -194,6 +190,97 @@ TEST_F(BoardTimeLocks, DuringATutorialASkipIsFreeAndStillTracked) {
   ASSERT_EQ(tracking.events.size(), 1u);
   EXPECT_EQ(tracking.events[0].rfind("skiptimelock amountspent=0 itemid=chest_1", 0), 0u)
       << tracking.events[0];
+}
+
+}  // namespace
+}  // namespace hollin
+
+namespace hollin {
+namespace {
+
+struct CountersDouble final : IStatisticsHook {
+  std::vector<std::string> counted;
+  void Increment(std::string_view key, int amount) override {
+    counted.push_back(std::string(key) + "+" + std::to_string(amount));
+  }
+};
+
+class BoardRecharge : public testing::BoardFixture {
+ protected:
+  void TearDown() override {
+    Hook<ITrackingHook>::ResetIf(&tracking);
+    Hook<IStatisticsHook>::ResetIf(&counters);
+    Hook<IRewardedVideoAvailabilityHook>::ResetIf(&videos);
+    BoardFixture::TearDown();
+  }
+  // The booted board with axe_2 (slot 1) waiting the whole 300 s for its next coin.
+  void BootToWaitingAxe() {
+    BootToBoard();
+    Hook<ITrackingHook>::Set(&tracking);
+    Hook<IStatisticsHook>::Set(&counters);
+    Hook<IRewardedVideoAvailabilityHook>::Set(&videos);
+    const MergeItemPtr& axe = SlotAt(1)->Item();
+    const auto& config = dynamic_cast<const MergeItemConfig&>(*axe->ItemConfig());
+    const auto& cooldown = Main().GetMergeEngine().SubModules().GetSubModuleInstance<ActionCooldown>(
+        config.AutoGeneratorCooldownSubModuleId(), config.autoGeneratorCooldownDefinition);
+    const int64_t now = ModuleUtilities::NowUnixSeconds();
+    // Its stored charges go first.
+    CooldownData& data = axe->GetComponent<AutoGeneratorComponent>()->cooldownData;
+    data = cooldown.Begin(now);
+    for (int use = 0; use < 5 && cooldown.NextActivationIn(data, now).seconds == 0; ++use)
+      data = cooldown.Activate(data, now);
+    ASSERT_EQ(WaitLeft(), 300);
+  }
+  int64_t WaitLeft() const {
+    return MergeItemService::Get().GetAutoGeneratorCooldownTime(*SlotAt(1)->Item()).secondsLeft;
+  }
+  int Gems() const { return CurrencyService::Get().GetBalance("HardCurrency"); }
+
+  testing::TrackedEvents tracking{{"skipgeneratorcooldown"}};
+  CountersDouble counters;
+  VideosDouble videos;
+};
+
+TEST_F(BoardRecharge, GemsEndTheWaitAndTheSkipIsTrackedAndCounted) {
+  BootToWaitingAxe();
+  const int before = Gems();
+  Board().RechargeGeneratorWithCurrency(SlotAt(1)->Item());
+  Step(3);
+  EXPECT_EQ(WaitLeft(), 0);
+  EXPECT_EQ(Gems(), before - 1);
+  EXPECT_EQ(tracking.events,
+            (std::vector<std::string>{"skipgeneratorcooldown amountspent=1 itemid=axe_2 purchasemode=app "
+                                      "currencytype=hardcurrency remainingtime=300 watched_ad=0"}));
+  EXPECT_EQ(counters.counted, (std::vector<std::string>{"autogeneratorCooldownsSkipped+1"}));
+}
+
+TEST_F(BoardRecharge, LessThanASecondLeftChangesNothingAndTheGemsComeBack) {
+  BootToWaitingAxe();
+  Step(1, 299.5);
+  const int before = Gems();
+  Board().RechargeGeneratorWithCurrency(SlotAt(1)->Item());
+  Step(3);
+  EXPECT_EQ(Gems(), before);
+  EXPECT_TRUE(tracking.events.empty());
+  EXPECT_TRUE(counters.counted.empty());
+}
+
+TEST_F(BoardRecharge, AVideoEndsTheWaitOnlyWhenItCompletes) {
+  BootToWaitingAxe();
+  videos.ending = VideosDouble::Ending::Failed;
+  Board().RechargeGeneratorWithRewardedVideo(SlotAt(1)->Item());
+  Step(3);
+  EXPECT_EQ(WaitLeft(), 300);
+  EXPECT_EQ(videos.failPopups, (std::vector<RewardedVideoStatus>{RewardedVideoStatus::Failed}));
+  const int before = Gems();
+  videos.ending = VideosDouble::Ending::Completed;
+  Board().RechargeGeneratorWithRewardedVideo(SlotAt(1)->Item());
+  Step(3);
+  EXPECT_EQ(WaitLeft(), 0);
+  EXPECT_EQ(Gems(), before);
+  EXPECT_EQ(videos.shown, (std::vector<std::string>{"RefillGenerator", "RefillGenerator"}));
+  ASSERT_EQ(tracking.events.size(), 1u);
+  EXPECT_NE(tracking.events[0].find("watched_ad=1"), std::string::npos) << tracking.events[0];
 }
 
 }  // namespace
