@@ -38,6 +38,10 @@ TEST_F(ItemQueueButton, FollowsTheQueueOfTheBoardOnScreen) {
     }
     Board().Refresh();
   };
+  auto switchBoards = [this] {
+    Board().OnExtraInventoryButtonClick();
+    ASSERT_TRUE(RunUntil([this] { return !Board().IsSwitchingGrids(); }, 120));
+  };
   auto freeOneSlot = [this] {
     SlotAt(9)->Clear();
     Board().Refresh();
@@ -56,6 +60,14 @@ TEST_F(ItemQueueButton, FollowsTheQueueOfTheBoardOnScreen) {
   const std::vector<Case> cases = {
       {"one item shows the button without a counter", add("wood_0"), {"show"}, true, "wood_0", "", 1},
       {"a second item shows the counter, an add never nudges", add("wood_1"), {}, true, "wood_0", "2", 2},
+      {"the stash on screen shows its own empty queue", switchBoards, {"hide"}, false, "", "", 2},
+      {"back on the main board its queue shows and nudges",
+       switchBoards,
+       {"show", "nudge"},
+       true,
+       "wood_0",
+       "2",
+       2},
       {"asking for the shown state again raises nothing",
        [this] { controls.UpdateItemQueueView(true); },
        {},
