@@ -37,8 +37,6 @@ class Functions {
   friend class LocalBackend;
   explicit Functions(LocalBackend& backend) : backend_(backend) {}
 
-  json::Value ConsumeAdminCommand(const json::Value& args);
-
   LocalBackend& backend_;
 };
 

@@ -1,5 +1,7 @@
 #include "tools/hollin_cloud/hollin_cloud_tool.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -11,9 +13,11 @@
 #include "app/command_line.h"
 #include "platform/cloud/cloud_admin.h"
 #include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/http_client.h"
 #include "platform/cloud/local_backend.h"
 #include "platform/engine/content_root.h"
 #include "platform/engine/json.h"
+#include "tools/hollin_cloud/cloud_operations.h"
 
 namespace hollin::tools {
 namespace {
@@ -46,41 +50,6 @@ class Arguments {
 void PrintLine(std::ostream& out, const json::Value& row) {
   // JSON escapes whatever the names hold, so no id can forge a line of the listing.
   out << row.dump(-1, ' ', false, json::Value::error_handler_t::replace) << '\n';
-}
-
-void ListUsers(CloudAdmin& admin, std::ostream& out) {
-  for (const auto& user : admin.ListUsers()) {
-    json::Value row = json::Value::object();
-    row["uid"] = user.uid;
-    row["provider"] = std::string(platform::EnumName(user.provider));
-    row["anonymous"] = user.anonymous;
-    row["created"] = user.createdUnixSeconds;
-    PrintLine(out, row);
-  }
-}
-
-void ListDocuments(CloudAdmin& admin, std::optional<std::string> collection, std::ostream& out) {
-  for (const auto& document : admin.ListDocuments(collection)) {
-    json::Value row = json::Value::object();
-    row["collection"] = document.collection;
-    row["id"] = document.id;
-    row["bytes"] = document.json.size();
-    row["updated"] = document.updatedUnixMs;
-    PrintLine(out, row);
-  }
-}
-
-void ListAttributionEvents(CloudAdmin& admin, std::ostream& out) {
-  for (const auto& event : admin.ReadAttributionEvents()) {
-    json::Value row = json::Value::object();
-    row["time"] = event.timestampUnixMs;
-    row["installId"] = event.installId;
-    row["name"] = event.name;
-    // Stored as JSON by the backend; a row that no longer reads is shown as its text.
-    auto parameters = platform::json::detail::ParseTextOrDiscarded(event.parametersJson);
-    row["parameters"] = parameters.is_discarded() ? json::Value(event.parametersJson) : std::move(parameters);
-    PrintLine(out, row);
-  }
 }
 
 std::string ReadJsonFile(const std::string& path) {
@@ -116,35 +85,62 @@ CloudAdmin::AdminCommand ReadAdminCommand(Arguments& arguments) {
   return command;
 }
 
+std::string ReadOperatorKey(const std::string& keyFile) {
+  std::ifstream file(keyFile, std::ios::binary);
+  if (!file) throw UsageError{"cannot read the operator key file '" + keyFile + "'"};
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string key = text.str();
+  while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back()))) key.pop_back();
+  if (key.empty()) throw UsageError{"the operator key file '" + keyFile + "' is empty"};
+  return key;
+}
+
 int Run(Arguments& arguments, std::ostream& out) {
   std::filesystem::path file = app::DefaultCloudFile(app::DefaultDataDir());
+  std::optional<std::string> server;
+  std::optional<std::string> keyFile;
+  if (const char* fromEnvironment = std::getenv(OPERATOR_KEY_FILE_VARIABLE);
+      fromEnvironment && *fromEnvironment)
+    keyFile = fromEnvironment;
   std::string command = arguments.Take("a command");
-  if (command == "--help" || command == "-h") {
-    out << HOLLIN_CLOUD_USAGE;
-    return 0;
-  }
-  if (command == "--cloud") {
-    file = arguments.Take("the file after --cloud");
+  while (command.starts_with("--")) {
+    if (command == "--help" || command == "-h") {
+      out << HOLLIN_CLOUD_USAGE;
+      return 0;
+    }
+    if (command == "--cloud") {
+      file = arguments.Take("the file after --cloud");
+    } else if (command == "--server") {
+      server = arguments.Take("the address after --server");
+    } else if (command == "--operator-key-file") {
+      keyFile = arguments.Take("the file after --operator-key-file");
+    } else {
+      throw UsageError{"unknown option '" + command + "'"};
+    }
     command = arguments.Take("a command");
   }
-  auto open = [&] {
-    return std::make_unique<CloudAdmin>(
-        file, platform::ContentRoot::path() / platform::cloud::LocalBackend::SEED_FILE);
-  };
+  std::unique_ptr<CloudOperations> operations;
+  if (server) {
+    if (!platform::cloud::IsServerUrl(*server))
+      throw UsageError{"--server needs an http:// or https:// address"};
+    if (!keyFile)
+      throw UsageError{"--server needs --operator-key-file FILE (or $" +
+                       std::string(OPERATOR_KEY_FILE_VARIABLE) + ")"};
+    operations = OperationsOverHttp(*server, ReadOperatorKey(*keyFile));
+  } else {
+    operations =
+        OperationsOnStore(file, platform::ContentRoot::path() / platform::cloud::LocalBackend::SEED_FILE);
+  }
 
   if (command == "check") {
     arguments.RequireEnd();
-    // Checking never makes the file it was asked about.
-    if (!std::filesystem::exists(file)) {
-      throw platform::cloud::CloudException(platform::cloud::ErrorCode::NotFound,
-                                            "there is no database at '" + file.string() + "'");
-    }
-    const auto problems = CloudAdmin::Check(file);
+    const auto problems = operations->Check();
     if (problems.empty()) {
       out << "ok\n";
       return 0;
     }
-    out << "damaged: " << file.string() << '\n';
+    out << "damaged: " << (server ? *server : file.string()) << '\n';
     for (const auto& problem : problems) out << "  " << problem << '\n';
     return 1;
   }
@@ -152,22 +148,22 @@ int Run(Arguments& arguments, std::ostream& out) {
     const std::string key = arguments.Take("the key");
     const std::string value = arguments.Take("the value");
     arguments.RequireEnd();
-    open()->SetRemoteValue(key, value);
+    operations->SetRemoteValue(key, value);
   } else if (command == "users") {
     arguments.RequireEnd();
-    ListUsers(*open(), out);
+    for (const auto& row : operations->Users()) PrintLine(out, row);
   } else if (command == "documents") {
     std::optional<std::string> collection;
     if (!arguments.done()) collection = arguments.Take("the collection");
     arguments.RequireEnd();
-    ListDocuments(*open(), collection, out);
+    for (const auto& row : operations->Documents(collection)) PrintLine(out, row);
   } else if (command == "attribution-events") {
     arguments.RequireEnd();
-    ListAttributionEvents(*open(), out);
+    for (const auto& row : operations->AttributionEvents()) PrintLine(out, row);
   } else if (command == "admin-command") {
     const std::string uid = arguments.Take("the user id");
     const auto fields = ReadAdminCommand(arguments);
-    out << open()->WriteAdminCommand(uid, fields) << '\n';
+    out << operations->WriteAdminCommand(uid, fields) << '\n';
   } else {
     throw UsageError{"unknown command '" + command + "'"};
   }

@@ -1,0 +1,91 @@
+#include "platform/cloud/http_client.h"
+
+#include <httplib.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/http_wire.h"
+#include "platform/engine/json.h"
+
+namespace platform::cloud {
+namespace {
+
+bool Transient(ErrorCode code) {
+  return code == ErrorCode::Unavailable || code == ErrorCode::Busy;
+}
+
+}  // namespace
+
+bool IsServerUrl(std::string_view location) {
+  return location.starts_with("http://") || location.starts_with("https://");
+}
+
+HttpClient::HttpClient(std::string url, Options options) : url_(std::move(url)), options_(options) {
+  if (!IsServerUrl(url_)) throw std::invalid_argument("a server address starts with http:// or https://");
+  while (url_.ends_with('/')) url_.pop_back();
+  client_ = std::make_unique<httplib::Client>(url_);
+  if (!client_->is_valid()) throw std::invalid_argument("the server address cannot be used");
+  const auto seconds = [](std::chrono::milliseconds ms) { return static_cast<time_t>(ms.count() / 1000); };
+  const auto micros = [](std::chrono::milliseconds ms) {
+    return static_cast<time_t>((ms.count() % 1000) * 1000);
+  };
+  client_->set_connection_timeout(seconds(options_.connectTimeout), micros(options_.connectTimeout));
+  client_->set_read_timeout(seconds(options_.readTimeout), micros(options_.readTimeout));
+  client_->set_write_timeout(seconds(options_.readTimeout), micros(options_.readTimeout));
+  client_->set_keep_alive(true);
+  if (url_.starts_with("https://")) client_->enable_server_certificate_verification(true);
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  client_->stop();
+}
+
+json::Value HttpClient::Post(std::string_view route, const json::Value& body, std::string_view bearer,
+                             bool idempotent, std::string_view operatorKey) {
+  const std::string text = body.dump(-1, ' ', false, json::Value::error_handler_t::replace);
+  auto pause = options_.firstBackoff;
+  for (int attempt = 0;; ++attempt) {
+    try {
+      return PostOnce(route, text, bearer, operatorKey);
+    } catch (const CloudException& error) {
+      if (!idempotent || !Transient(error.code()) || attempt >= options_.retries) throw;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      if (stopped_) throw CloudException(ErrorCode::Unavailable, "the connection to the server was closed");
+    }
+    std::this_thread::sleep_for(pause);
+    pause *= 2;
+  }
+}
+
+json::Value HttpClient::PostOnce(std::string_view route, const std::string& body, std::string_view bearer,
+                                 std::string_view operatorKey) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopped_) throw CloudException(ErrorCode::Unavailable, "the connection to the server was closed");
+  }
+  httplib::Headers headers;
+  if (!bearer.empty()) headers.emplace("Authorization", "Bearer " + std::string(bearer));
+  if (!operatorKey.empty()) headers.emplace(wire::OPERATOR_KEY_HEADER, std::string(operatorKey));
+  auto result = client_->Post(std::string(route), headers, body, "application/json");
+  if (!result) {
+    throw CloudException(ErrorCode::Unavailable, "the server " + url_ + " cannot be reached (" +
+                                                     httplib::to_string(result.error()) + ")");
+  }
+  if (result->status != 200) throw wire::ErrorFrom(result->status, result->body);
+  json::Value answer = json::detail::ParseTextOrDiscarded(result->body);
+  if (!answer.is_object())
+    throw CloudException(ErrorCode::Internal, "the server's answer is not a JSON object");
+  return answer;
+}
+
+}  // namespace platform::cloud
