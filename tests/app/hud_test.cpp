@@ -12,8 +12,11 @@
 #include "frame/utils/task_extensions.h"
 #include "merge_board/info_panel/action_button.h"
 #include "merge_board/info_panel/action_tool_view.h"
+#include "merge_board/item_queue/item_queue_view.h"
+#include "merge_board/stash/player_inventory_drop_slot.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/engine/device.h"
 #include "platform/engine/time.h"
 #include "tests/app/hud_fixture.h"
@@ -131,6 +134,39 @@ TEST_F(HudOnBoard, TheBoardButtonsCloseAndOpenTheBoardOnMain) {
   EXPECT_TRUE(Board().IsOpen());
   EXPECT_EQ(Board().Grid().get(), &Main());
   EXPECT_EQ(Count(TakeSounds(), "btn_confirm"), 1);
+}
+
+TEST_F(HudOnBoard, TheStashSlotAndTheQueueButtonOfTheHudReachTheBoard) {
+  PlayerInventoryDropSlot& slot = *HudView().playerInventoryDropSlot;
+  EXPECT_EQ(slot.label->text(), "3/48");
+  EXPECT_EQ(Hook<IBoardHudHook>::Get().StashDropSlot(), &slot);
+  TapHud(*slot.droppableArea);
+  Step(40);
+  EXPECT_TRUE(InventoryService::Get().IsExtraInventoryActive());
+  TapHud(*slot.droppableArea);
+  Step(40);
+  EXPECT_TRUE(InventoryService::Get().IsMainGridActive());
+
+  // A wood dropped on the slot goes into the stash.
+  int wood = -1;
+  for (int i = 0; i < static_cast<int>(Main().GetInventory().Slots().size()) && wood < 0; ++i) {
+    if (At(i).rfind("wood_", 0) == 0) wood = i;
+  }
+  ASSERT_GE(wood, 0);
+  const platform::Vector3 over = slot.transform().position();
+  Drag(Centre(wood), {over.x, over.y});
+  EXPECT_EQ(At(wood), "-");
+  EXPECT_EQ(slot.label->text(), "4/48");
+
+  // The freed slot takes the queued item when the queue button is tapped.
+  ItemQueueView& queueView = *HudView().itemQueueView;
+  Main().GetItemQueue().Add(MergeItemService::Get().Create("wood_0"));
+  Step(30);
+  ASSERT_TRUE(queueView.IsDisplayed());
+  TapHud(*queueView.Button());
+  Step(60);
+  EXPECT_EQ(Main().GetItemQueue().Count(), 0);
+  EXPECT_FALSE(queueView.IsDisplayed());
 }
 
 TEST_F(HudOnBoard, QueuedActionsRunOneAfterAnotherInClickOrder) {

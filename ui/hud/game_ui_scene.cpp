@@ -1,14 +1,16 @@
 // The HUD scene "GameUi" as an editor would have wired it: one object with a UIGroup for each HUD
 // element, placed by the HUD's config, holding the element's control or, for a control another part
-// builds, its empty place. Groups start shown, as an editor leaves them: the UI states decide only
-// once the tutorial lets them (no tutorial service, no state), and until then every control stays
-// reachable.
+// builds and that does not exist yet, its empty place. Groups start shown, as an editor leaves them: the UI
+// states decide only once the tutorial lets them (no tutorial service, no state), and until then every
+// control stays reachable.
 
 #include <algorithm>
 #include <string_view>
 
 #include "frame/configs/config_service.h"
 #include "frame/scenes/scene_widgets.h"
+#include "merge_board/item_queue/item_queue_view.h"
+#include "merge_board/stash/player_inventory_drop_slot.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphic_raycaster.h"
@@ -149,8 +151,10 @@ void BuildGameUiScene(platform::Scene& /*scene*/) {
   view.settingsButton = &Button(Element(parent, *config, "SettingsButton", UIGroupName::SettingsButtonUI),
                                 "Button", "button_settings");
   view.missionsView = &Element(parent, *config, "Missions", UIGroupName::MissionMenuUI);
-  view.playerInventoryDropSlot = &Element(parent, *config, "StashDropSlot", UIGroupName::ExtraInventoryUI);
-  view.itemQueueView = &Element(parent, *config, "ItemQueue", UIGroupName::ItemQueueUI);
+  view.playerInventoryDropSlot = &BuildPlayerInventoryDropSlot(
+      Element(parent, *config, "StashDropSlot", UIGroupName::ExtraInventoryUI).transform());
+  view.itemQueueView =
+      &BuildItemQueueView(Element(parent, *config, "ItemQueue", UIGroupName::ItemQueueUI).transform());
   view.hudShopButton =
       &Button(Element(parent, *config, "ShopButton", UIGroupName::ShopButtonUI), "Button", "");
   GameObject& inventory = Element(parent, *config, "InventoryButton", UIGroupName::PlayMergeButtonUI);

@@ -20,7 +20,11 @@
 #include "merge_board/info_panel/action_button.h"
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/refresh_merge_item_info_command.h"
+#include "merge_board/item_queue/item_queue_view.h"
+#include "merge_board/item_queue/spawn_from_item_queue_command.h"
+#include "merge_board/item_queue/update_item_queue_view_command.h"
 #include "merge_board/scene/merge_scene_controller.h"
+#include "merge_board/stash/player_inventory_drop_slot.h"
 #include "messaging/i_in_game_notifications_hook.h"
 #include "missions/i_hud_missions_hook.h"
 #include "missions/model/mission.h"
@@ -116,6 +120,28 @@ void GameUiSceneController::BoardHud::RefreshMergeItemInfo() {
   board->GetCommandQueue().Execute().Forget();
 }
 
+bool GameUiSceneController::BoardHud::IsOverStashDropSlot() const {
+  PlayerInventoryDropSlot* slot = StashDropSlot();
+  return slot != nullptr && slot->IsDroppedOver();
+}
+
+void GameUiSceneController::BoardHud::RaiseStashDropSlotDragActionComplete() {
+  if (PlayerInventoryDropSlot* slot = StashDropSlot()) slot->InvokeDragActionComplete();
+}
+
+PlayerInventoryDropSlot* GameUiSceneController::BoardHud::StashDropSlot() const {
+  GameUiSceneView* view = owner_->View();
+  return view != nullptr ? view->playerInventoryDropSlot.get() : nullptr;
+}
+
+// Asked from a step of the board's queue, so the update runs there and then.
+void GameUiSceneController::BoardHud::UpdateItemQueueView(bool wasItemAdded) {
+  GameUiSceneView* view = owner_->View();
+  InventoryService* inventory = InventoryService::TryGet();
+  if (view == nullptr || !view->itemQueueView || inventory == nullptr) return;
+  UpdateItemQueueViewCommand(*inventory, view->itemQueueView.get(), wasItemAdded).Execute();
+}
+
 // ---- lifecycle ----
 
 GameUiSceneController::GameUiSceneController() : boardHud_(*this) {}
@@ -186,6 +212,14 @@ void GameUiSceneController::BindButtons(CommandQueue& queue) {
   Link(queue, view->areaWidgetButton.get(), [this] { OnAreaWidgetButton(); });
   Link(queue, view->mergeCloseButton.get(), [this] { OnMergeCloseButton(); });
   Link(queue, view->cityPointsOpenButton.get(), [this] { OnCityPointsButton(); });
+  if (view->itemQueueView) {
+    Link(queue, view->itemQueueView->Button(), [this] {
+      GameUiSceneView* live = View();
+      GetCommandQueue().Add(
+          std::make_shared<SpawnFromItemQueueCommand>(live != nullptr ? live->itemQueueView.get() : nullptr));
+      RunQueue();
+    });
+  }
 
   DisableUnlessInstalled<IHudScreensHook>(view->settingsButton);
   DeactivateUnlessInstalled<IEnergyPurchaseHook>(view->energyPurchaseButton);
@@ -197,6 +231,10 @@ void GameUiSceneController::BindButtons(CommandQueue& queue) {
 }
 
 void GameUiSceneController::FinishInit() {
+  if (GameUiSceneView* view = View(); view != nullptr && view->playerInventoryDropSlot) {
+    view->playerInventoryDropSlot->AddOnClick(
+        IClickable::ClickHandler::From(this, &GameUiSceneController::OnStashDropSlotClicked));
+  }
   ApplicationLifecycle::OnApplicationBecomesActive.Add(
       platform::Delegate<void()>::From(this, &GameUiSceneController::OnApplicationBecomesActive));
   Hook<IHudMissionsHook>::Get().AddMissionsViewListeners([this] { SetMissionsUnfold(true); },
@@ -241,6 +279,10 @@ platform::async::Task<> GameUiSceneController::Close() {
       notificationsListener_ = false;
     }
     if (finishedInit_) {
+      if (GameUiSceneView* view = View(); view != nullptr && view->playerInventoryDropSlot) {
+        view->playerInventoryDropSlot->RemoveOnClick(
+            IClickable::ClickHandler::From(this, &GameUiSceneController::OnStashDropSlotClicked));
+      }
       ApplicationLifecycle::OnApplicationBecomesActive.Remove(
           platform::Delegate<void()>::From(this, &GameUiSceneController::OnApplicationBecomesActive));
       Hook<IHudMissionsHook>::Get().RemoveMissionsViewListeners();
@@ -303,6 +345,10 @@ void GameUiSceneController::OnInventoryButton() {
 
 void GameUiSceneController::OnMergeCloseButton() {
   if (MergeSceneController* board = MergeSceneController::Get()) board->Hide();
+}
+
+void GameUiSceneController::OnStashDropSlotClicked(IClickable& /*clickable*/) {
+  if (MergeSceneController* board = MergeSceneController::Get()) board->OnExtraInventoryButtonClick();
 }
 
 void GameUiSceneController::OnAreaWidgetButton() {

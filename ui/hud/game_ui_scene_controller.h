@@ -43,7 +43,10 @@ template <class T>
 class GameObjectPool;
 class GameUiSceneConfig;
 class GameUiSceneView;
+class IClickable;
 class IMission;
+class ItemQueueView;
+class PlayerInventoryDropSlot;
 class PlayerLevelView;
 struct LiveOpsActivityUpdatedSignal;
 
@@ -91,6 +94,10 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
     void CloseMissionsList() override;
     void SetInventoryButtonInteractable(bool interactable) override;
     void RefreshMergeItemInfo() override;
+    bool IsOverStashDropSlot() const override;
+    void RaiseStashDropSlotDragActionComplete() override;
+    PlayerInventoryDropSlot* StashDropSlot() const override;
+    void UpdateItemQueueView(bool wasItemAdded) override;
 
    private:
     GameUiSceneController* owner_;
@@ -101,6 +108,7 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
   void FinishInit();
   void OnInventoryButton();
   void OnMergeCloseButton();
+  void OnStashDropSlotClicked(IClickable& clickable);
   void OnAreaWidgetButton();
   void OnCityPointsButton();
   void OnApplicationBecomesActive();
@@ -139,8 +147,8 @@ class GameUiSceneView final : public ASceneView<GameUiSceneView, GameUiSceneCont
   platform::Ptr<platform::GameObject> liveOpsListView;
   platform::Ptr<platform::GameObject> cityPointsUIView;
   platform::Ptr<platform::GameObject> mergeEventLevelHudView;
-  platform::Ptr<platform::GameObject> itemQueueView;
-  platform::Ptr<platform::GameObject> playerInventoryDropSlot;
+  platform::Ptr<ItemQueueView> itemQueueView;
+  platform::Ptr<PlayerInventoryDropSlot> playerInventoryDropSlot;
 
   platform::Ptr<ClickableButton> inventoryButton;
   platform::Ptr<ClickableButton> areaWidgetButton;
