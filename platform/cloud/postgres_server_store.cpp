@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <condition_variable>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <utility>
@@ -114,9 +115,23 @@ class Result {
   PGresult* result_;
 };
 
+// The store's onDataLoss, told once however many connections find damage.
+class DamageNotice {
+ public:
+  explicit DamageNotice(std::function<void(const CloudException&)> callback)
+      : callback_(std::move(callback)) {}
+  void Tell(const CloudException& error) {
+    if (callback_) std::call_once(once_, [&] { callback_(error); });
+  }
+
+ private:
+  std::function<void(const CloudException&)> callback_;
+  std::once_flag once_;
+};
+
 class Connection {
  public:
-  explicit Connection(const std::string& uri) : connection_(Connect(uri)) {
+  Connection(const std::string& uri, DamageNotice* damage) : connection_(Connect(uri)), damage_(damage) {
     if (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK) {
       // libpq's reason names the host and port, never the password.
       std::string why = connection_ != nullptr ? PQerrorMessage(connection_) : "out of memory";
@@ -177,6 +192,7 @@ class Connection {
   void Check(std::string_view operation, const Result& result) const;
 
   PGconn* connection_;
+  DamageNotice* damage_;
 };
 
 // What a failed statement means to the caller. The message names the operation and the SQLSTATE,
@@ -201,9 +217,12 @@ void Connection::Check(std::string_view operation, const Result& result) const {
     throw CloudException(ErrorCode::Busy, "the cloud database is busy (" + what + ")");
   if (state.starts_with("53"))
     throw CloudException(ErrorCode::Unavailable, "the cloud database is out of resources (" + what + ")");
-  if (state == "XX001" || state == "XX002")
-    throw CloudException(ErrorCode::DataLoss,
-                         "the cloud database is damaged (" + what + ", SQLSTATE " + state + ")");
+  if (state == "XX001" || state == "XX002") {
+    const CloudException error(ErrorCode::DataLoss,
+                               "the cloud database is damaged (" + what + ", SQLSTATE " + state + ")");
+    if (damage_ != nullptr) damage_->Tell(error);
+    throw error;
+  }
   throw CloudException(ErrorCode::Internal,
                        "the cloud database refused " + what + " (SQLSTATE " + state + ")");
 }
@@ -213,7 +232,8 @@ void Connection::Check(std::string_view operation, const Result& result) const {
 // Connections opened as calls need them, up to a bound; a call waits while all are out.
 class PostgresPool {
  public:
-  PostgresPool(std::string uri, int size) : uri_(std::move(uri)), size_(size < 1 ? 1 : size) {}
+  PostgresPool(std::string uri, int size, std::function<void(const CloudException&)> onDataLoss)
+      : uri_(std::move(uri)), size_(size < 1 ? 1 : size), damage_(std::move(onDataLoss)) {}
 
   // A borrowed connection, given back (or closed when unfit) at the end of its scope.
   class Lease {
@@ -242,7 +262,7 @@ class PostgresPool {
     ++open_;
     lock.unlock();
     try {
-      return Lease(*this, std::make_unique<Connection>(uri_));
+      return Lease(*this, std::make_unique<Connection>(uri_, &damage_));
     } catch (...) {
       lock.lock();
       --open_;
@@ -252,6 +272,7 @@ class PostgresPool {
   }
 
   const std::string& uri() const { return uri_; }
+  DamageNotice& damage() { return damage_; }
 
   // Set once the schema is made and the key read; guarded by readyMutex.
   std::mutex readyMutex;
@@ -272,6 +293,7 @@ class PostgresPool {
 
   std::string uri_;
   int size_;
+  DamageNotice damage_;
   std::mutex mutex_;
   std::condition_variable freed_;
   std::vector<std::unique_ptr<Connection>> idle_;
@@ -384,7 +406,7 @@ void Migrate(Connection& connection, const std::filesystem::path& seedFile) {
 
 PostgresServerStore::PostgresServerStore(Options options)
     : options_(std::move(options)),
-      pool_(std::make_unique<PostgresPool>(options_.file.string(), options_.poolSize)) {}
+      pool_(std::make_unique<PostgresPool>(options_.file.string(), options_.poolSize, options_.onDataLoss)) {}
 
 PostgresServerStore::~PostgresServerStore() = default;
 
@@ -400,7 +422,7 @@ PostgresPool& PostgresServerStore::Ready() {
   auto key = crypto::FromHex(found.Text(0, 0));
   if (!key || key->size() != SIGNING_KEY_BYTES) {
     const CloudException error(ErrorCode::DataLoss, "the cloud database's signing key is damaged");
-    if (options_.onDataLoss) options_.onDataLoss(error);
+    pool_->damage().Tell(error);
     throw error;
   }
   pool_->signingKey = std::move(*key);
@@ -418,7 +440,8 @@ void PostgresServerStore::Open() {
 
 std::vector<std::string> PostgresServerStore::Check() {
   constexpr std::string_view operation = "checking the database";
-  Connection connection(pool_->uri());
+  // Its own connection, as the SQLite store's check: it answers whether or not calls found damage.
+  Connection connection(pool_->uri(), nullptr);
   std::vector<std::string> problems;
   const auto version =
       connection.Exec(operation, "SELECT CASE WHEN to_regclass('schema_version') IS NULL THEN -1 ELSE 0 END");

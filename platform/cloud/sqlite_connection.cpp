@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/cloud/cloud_exception.h"
@@ -117,7 +118,8 @@ bool SqliteStatement::ColumnIsNull(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout) {
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout)
+    : busyTimeout_(busyTimeout) {
   std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be opened
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
   // The database holds sign-in hashes and the server's signing key: a new file is its owner's only.
@@ -165,7 +167,18 @@ void SqliteConnection::UseWriteAheadLog() {
     empty = pages.Step() && pages.ColumnInt(0) == 0;
   }
   Execute(empty ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
-  Execute("PRAGMA journal_mode=WAL");
+  // Turning a new file to write-ahead logging needs it alone, and SQLite's busy wait does not cover
+  // that: two instances opening a new file at once would give one of them Busy. Wait as for a lock.
+  const auto giveUpAt = std::chrono::steady_clock::now() + busyTimeout_;
+  while (true) {
+    try {
+      Execute("PRAGMA journal_mode=WAL");
+      break;
+    } catch (const CloudException& error) {
+      if (error.code() != ErrorCode::Busy || std::chrono::steady_clock::now() >= giveUpAt) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
   Execute("PRAGMA synchronous=NORMAL");
 }
 

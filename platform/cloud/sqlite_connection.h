@@ -90,6 +90,7 @@ class SqliteConnection {
   void Check(int rc);
 
   sqlite3* db_ = nullptr;
+  std::chrono::milliseconds busyTimeout_{0};
   std::function<void(const CloudException&)> onDataLoss_;
 };
 

@@ -474,6 +474,17 @@ TEST_F(PostgresServerStoreTest, OneStoreServesManyThreadsThroughItsSmallPool) {
   EXPECT_EQ(store->AnalyticsEvents().size(), static_cast<std::size_t>(THREADS * INCREMENTS));
 }
 
+TEST_F(PostgresServerStoreTest, ADamagedSigningKeyIsDataLossToldOnce) {
+  MakeServerStore(options_)->Open();
+  cluster_->Query(options_.file, "UPDATE server_keys SET value = 'not hex'");
+  std::vector<std::string> told;
+  options_.onDataLoss = [&](const CloudException& error) { told.push_back(error.what()); };
+  auto store = MakeServerStore(options_);
+  EXPECT_EQ(FailureOf([&] { store->IssueProviderToken(Provider::Apple, "s", 1); }), ErrorCode::DataLoss);
+  EXPECT_EQ(FailureOf([&] { store->Open(); }), ErrorCode::DataLoss);
+  EXPECT_EQ(told.size(), 1u);
+}
+
 TEST_F(PostgresServerStoreTest, AnUnreachableServerIsUnavailableWithoutItsPassword) {
   options_.file = "postgresql://hollin:s3cret-word@127.0.0.1:1/nothing?connect_timeout=5";
   auto store = MakeServerStore(options_);
