@@ -1,88 +1,57 @@
 #pragma once
-// The booted board with the stash drop slot and the item queue button placed on a canvas over it, and a
-// HUD double that forwards the board's questions to them as the HUD does: the drop over the stash slot,
-// the queue view updates, the slot's tap to the stash switch and the queue button's tap to the spawn.
-// Hook raises are written to `trace` ("stored", "store failed", "show", "hide", "nudge", "error").
+// The booted board with the HUD's own stash drop slot and item queue button: the HUD answers the board's
+// questions (the drop over the stash slot, the queue view updates) and binds the slot's tap to the stash
+// switch and the button's tap to the spawn. Hook raises are written to `trace` ("stored", "store
+// failed", "show", "hide", "nudge", "error"), the drop slot's drag-action-complete events are counted.
 
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "frame/scenes/scene_widgets.h"
 #include "merge_board/item_queue/item_queue_view.h"
-#include "merge_board/item_queue/spawn_from_item_queue_command.h"
-#include "merge_board/item_queue/update_item_queue_view_command.h"
 #include "merge_board/stash/player_inventory_drop_slot.h"
-#include "platform/canvas/graphic_raycaster.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
-#include "platform/engine/game_object.h"
 #include "tests/app/board_fixture.h"
-#include "ui/clickables/clickable_button.h"
+#include "ui/hud/game_ui_scene_controller.h"
 
 namespace hollin::testing {
-
-struct ControlsHud final : IBoardHudHook {
-  // Weak: a restart destroys the controls with their scene.
-  platform::Ptr<PlayerInventoryDropSlot> dropSlot;
-  platform::Ptr<ItemQueueView> queueView;
-  int dragActionsCompleted = 0;
-
-  bool IsOverStashDropSlot() const override { return dropSlot && dropSlot->IsDroppedOver(); }
-  void RaiseStashDropSlotDragActionComplete() override {
-    ++dragActionsCompleted;
-    if (dropSlot) dropSlot->InvokeDragActionComplete();
-  }
-  PlayerInventoryDropSlot* StashDropSlot() const override { return dropSlot.get(); }
-  void UpdateItemQueueView(bool wasItemAdded) override {
-    if (InventoryService* inventory = InventoryService::TryGet()) {
-      UpdateItemQueueViewCommand(*inventory, queueView.get(), wasItemAdded).Execute();
-    }
-  }
-};
 
 class BoardControlsFixture : public BoardFixture {
  protected:
   void SetUp() override {
     BoardFixture::SetUp();
-    Hook<IBoardHudHook>::Set(&controls);
-  }
-  void TearDown() override {
+    // The HUD installs its own answers.
     Hook<IBoardHudHook>::Reset();
-    BoardFixture::TearDown();
   }
 
   void BootWithControls() {
     BootToBoard();
-    PlaceControls();
+    FindControls();
   }
-  // On a canvas of their own, above the board where the HUD has them; again after a restart, which
-  // takes them away.
-  void PlaceControls() {
-    platform::GameObject& canvas = SceneWidgets::CanvasRoot("TestHud", 50);
-    canvas.AddComponent<platform::ui::GraphicRaycaster>();
-    PlayerInventoryDropSlot& slot = BuildPlayerInventoryDropSlot(canvas.transform());
-    slot.transform().set_position({140, 1910, 0});
-    slot.AddOnClick(IClickable::ClickHandler::From(this, &BoardControlsFixture::OnDropSlotClicked));
-    ItemQueueView& view = BuildItemQueueView(canvas.transform());
-    view.transform().set_position({940, 1910, 0});
-    view.Button()->AddOnClick(IClickable::ClickHandler::From(this, &BoardControlsFixture::OnQueueClicked));
-    controls.dropSlot = &slot;
-    controls.queueView = &view;
+  // Again after a restart, which makes a new HUD.
+  void FindControls() {
+    GameUiSceneController* hud = GameUiSceneController::Get();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->View(), nullptr);
+    dropSlot_ = hud->View()->playerInventoryDropSlot;
+    queueView_ = hud->View()->itemQueueView;
+    ASSERT_TRUE(dropSlot_ && queueView_);
+    PlayerInventoryDropSlot& slot = DropSlot();
+    ItemQueueView& view = QueueView();
     slot.onItemStored.AddListener([this] { trace.push_back("stored"); });
     slot.onItemStoreFailed.AddListener([this] { trace.push_back("store failed"); });
+    slot.droppableArea->OnDragActionComplete +=
+        platform::Delegate<void()>::FromLambda([this] { ++dragActionsCompleted; });
     view.onShow.AddListener([this] { trace.push_back("show"); });
     view.onHide.AddListener([this] { trace.push_back("hide"); });
     view.onNudge.AddListener([this] { trace.push_back("nudge"); });
     view.onError.AddListener([this] { trace.push_back("error"); });
-    // The board's opening and queue update, as a HUD there from the start hears them.
-    SignalBusService::Get().SignalBus().Fire(MergeGridOpenedSignal{Board().Grid()});
-    controls.UpdateItemQueueView(true);
     Step(30);
   }
 
-  PlayerInventoryDropSlot& DropSlot() const { return *controls.dropSlot; }
-  ItemQueueView& QueueView() const { return *controls.queueView; }
+  PlayerInventoryDropSlot& DropSlot() const { return *dropSlot_; }
+  ItemQueueView& QueueView() const { return *queueView_; }
   MergeGrid& Stash() const { return *InventoryService::Get().GetExtraInventoryMergeGrid(); }
   platform::Vector2 DropSlotCentre() const {
     platform::Vector3 p = DropSlot().transform().position();
@@ -93,18 +62,18 @@ class BoardControlsFixture : public BoardFixture {
     return {p.x, p.y};
   }
   std::string Label() const { return DropSlot().label->text(); }
+  // What the board asks of the HUD when a grid is shown (true) or the board prepared (false).
+  void UpdateQueueView(bool wasItemAdded) const {
+    Hook<IBoardHudHook>::Get().UpdateItemQueueView(wasItemAdded);
+  }
   std::vector<std::string> TakeTrace() { return std::exchange(trace, {}); }
 
-  ControlsHud controls;
   std::vector<std::string> trace;
-  int queueTaps = 0;
+  int dragActionsCompleted = 0;
 
  private:
-  void OnDropSlotClicked(IClickable& /*clickable*/) { Board().OnExtraInventoryButtonClick(); }
-  void OnQueueClicked(IClickable& /*clickable*/) {
-    ++queueTaps;
-    SpawnFromItemQueueCommand(&QueueView()).Execute();
-  }
+  platform::Ptr<PlayerInventoryDropSlot> dropSlot_;
+  platform::Ptr<ItemQueueView> queueView_;
 };
 
 }  // namespace hollin::testing

@@ -69,7 +69,7 @@ TEST_F(ItemQueueButton, FollowsTheQueueOfTheBoardOnScreen) {
        "2",
        2},
       {"asking for the shown state again raises nothing",
-       [this] { controls.UpdateItemQueueView(true); },
+       [this] { UpdateQueueView(true); },
        {},
        true,
        "wood_0",
@@ -96,13 +96,7 @@ TEST_F(ItemQueueButton, FollowsTheQueueOfTheBoardOnScreen) {
        "",
        "",
        0},
-      {"a refresh while hidden raises nothing",
-       [this] { controls.UpdateItemQueueView(false); },
-       {},
-       false,
-       "",
-       "",
-       0},
+      {"a refresh while hidden raises nothing", [this] { UpdateQueueView(false); }, {}, false, "", "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,7 +156,7 @@ TEST_F(ItemQueueButton, ASavedQueueOnAFullBoardShowsItsCountAfterARestart) {
   Board().Refresh();
   Step(2);
   Restart();
-  PlaceControls();
+  FindControls();
   ASSERT_EQ(Main().GetItemQueue().Count(), 2);
   EXPECT_FALSE(Main().GetInventory().HasAvailableSlot());
   Step(30);

@@ -155,7 +155,7 @@ TEST_F(StashDropSlot, DraggedItemsMoveToTheStashWithTheirStatesOrAreRefused) {
 
     DragOntoDropSlot(c.from);
 
-    EXPECT_GT(controls.dragActionsCompleted, 0);
+    EXPECT_GT(dragActionsCompleted, 0);
     if (c.moves) {
       EXPECT_TRUE(SlotAt(c.from)->IsEmpty());
       const int at = StashIndexOf(item);
@@ -234,7 +234,7 @@ TEST_F(StashDropSlot, ADropOnTheAreaATutorialDisabledIsANormalDrop) {
   EXPECT_EQ(StashIndexOf(item), -1);
   EXPECT_TRUE(toasts.shown.empty());
   EXPECT_TRUE(TakeTrace().empty());
-  EXPECT_EQ(controls.dragActionsCompleted, 0);
+  EXPECT_EQ(dragActionsCompleted, 0);
 }
 
 TEST_F(StashDropSlot, ASecondTapDuringTheSlideIsIgnored) {
