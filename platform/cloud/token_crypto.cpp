@@ -3,11 +3,12 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+
+#include "platform/engine/system_random.h"
 
 namespace platform::cloud::crypto {
 namespace {
@@ -29,7 +30,7 @@ void RequireKey(std::span<const uint8_t> key) {
 
 std::vector<uint8_t> RandomBytes(std::size_t count) {
   std::vector<uint8_t> bytes(count);
-  if (count > 0 && RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) {
+  if (!FillFromSystemRandom(bytes)) {
     throw std::runtime_error("the system's random generator failed");
   }
   return bytes;

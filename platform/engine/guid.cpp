@@ -1,9 +1,9 @@
 #include "platform/engine/guid.h"
 
-#include <openssl/rand.h>
-
 #include <random>
 #include <stdexcept>
+
+#include "platform/engine/system_random.h"
 
 namespace platform {
 
@@ -20,7 +20,7 @@ int HexValue(char c) {
 
 Guid Guid::NewGuid() {
   Guid guid;
-  if (RAND_bytes(guid.bytes.data(), static_cast<int>(guid.bytes.size())) != 1) {
+  if (!FillFromSystemRandom(guid.bytes)) {
     // The system generator is unavailable; ids only need to be unique, not secret.
     std::random_device device;
     for (auto& b : guid.bytes) b = static_cast<uint8_t>(device());
