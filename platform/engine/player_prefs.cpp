@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <variant>
@@ -26,6 +27,9 @@ struct Store {
   std::mutex mutex;
   std::map<std::string, Entry, std::less<>> values;
   fs::path folder;  // empty: memory only
+  // The text this run last wrote and flushed to the folder's file: saving it again would only cost
+  // two flushes (a start saves the same preferences at boot and at quit).
+  std::optional<std::string> written;
 };
 
 Store& TheStore() {
@@ -68,6 +72,7 @@ std::variant<std::map<std::string, Entry, std::less<>>, std::string> Parse(const
 // Returns the error to log (after the lock is released: listeners may read preferences).
 std::string LoadLocked(Store& store) {
   store.values.clear();
+  store.written.reset();
   if (store.folder.empty()) return "";
   const fs::path file = store.folder / FILE_NAME;
   std::ifstream stream(file, std::ios::binary);
@@ -118,9 +123,13 @@ std::string SaveLocked(Store& store) {
     const char* group = entry.index() == 0 ? "ints" : entry.index() == 1 ? "floats" : "strings";
     std::visit([&](const auto& value) { document[group][key] = json::ToValue(value); }, entry);
   }
+  std::string text = document.dump(2, ' ', false, json::Value::error_handler_t::replace);
+  if (store.written == text) return "";
+  store.written.reset();
   if (std::string error = CreatePrivateFolder(store.folder); !error.empty()) return error;
-  return WriteFileAtomically(store.folder / FILE_NAME,
-                             document.dump(2, ' ', false, json::Value::error_handler_t::replace));
+  std::string error = WriteFileAtomically(store.folder / FILE_NAME, text);
+  if (error.empty()) store.written = std::move(text);
+  return error;
 }
 
 }  // namespace

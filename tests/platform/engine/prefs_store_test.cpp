@@ -112,5 +112,20 @@ TEST_F(PrefsStoreTest, AFailedSaveIsLoggedAndKeepsTheValues) {
   EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
 }
 
+// A save of what the file already holds from this run writes nothing (each write is two flushes); a
+// change is written again.
+TEST_F(PrefsStoreTest, UnchangedPreferencesAreNotWrittenAgain) {
+  PlayerPrefs::SetInt("A", 1);
+  PlayerPrefs::Save();
+  const std::string marked = "{\"ints\": {\"A\": 1}, \"floats\": {}, \"strings\": {}}";
+  folder_.Write("prefs.json", marked);
+  PlayerPrefs::Save();
+  EXPECT_EQ(folder_.Read("prefs.json"), marked);
+  PlayerPrefs::SetInt("A", 2);
+  PlayerPrefs::Save();
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("A"), 2);
+}
+
 }  // namespace
 }  // namespace platform
