@@ -1,11 +1,11 @@
 #include "platform/engine/configs_collection.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/engine/content_root.h"
 #include "platform/engine/json.h"
+#include "platform/engine/read_file.h"
 #include "platform/engine/resources.h"
 
 namespace platform {
@@ -30,11 +30,9 @@ std::unique_ptr<ConfigsCollection>& Slot() {
 }
 
 std::string ReadListedFile(const std::filesystem::path& file, const std::string& listedAt) {
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream text;
-  if (stream) text << stream.rdbuf();
-  if (!stream || stream.bad()) throw json::JsonError(listedAt + ": cannot read " + file.string());
-  return text.str();
+  std::optional<std::string> text = ReadWholeFile(file);
+  if (!text) throw json::JsonError(listedAt + ": cannot read " + file.string());
+  return std::move(*text);
 }
 
 }  // namespace
@@ -88,12 +86,10 @@ std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
 
   std::vector<CollectionEntry> entries;
   {
-    std::ifstream stream(listFile, std::ios::binary);
-    if (!stream) throw json::JsonError(listName + ": cannot read the configs collection");
-    std::ostringstream text;
-    text << stream.rdbuf();
+    const std::optional<std::string> text = ReadWholeFile(listFile);
+    if (!text) throw json::JsonError(listName + ": cannot read the configs collection");
     try {
-      entries = json::FromJson<std::vector<CollectionEntry>>(text.str());
+      entries = json::FromJson<std::vector<CollectionEntry>>(*text);
     } catch (const json::JsonError& error) {
       throw json::JsonError(listName + ": " + error.what());
     }

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -14,6 +12,7 @@
 #include "platform/engine/content_root.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
+#include "platform/engine/read_file.h"
 
 namespace fs = std::filesystem;
 
@@ -49,14 +48,6 @@ bool Accept(std::string_view path, bool allowEmpty) {
   return false;
 }
 
-std::optional<std::string> ReadText(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return text.str();
-}
-
 std::unique_ptr<Object> MakeConfig(const fs::path& file, const std::string& text, std::type_index type) {
   const auto* config = detail::FindScriptableObjectType(type);
   if (!config) {
@@ -82,7 +73,7 @@ Object* LoadFile(const fs::path& file, bool isConfig, std::type_index type) {
   auto& cache = Cache();
   auto key = std::make_pair(type, file.string());
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
-  std::optional<std::string> text = ReadText(file);
+  std::optional<std::string> text = ReadWholeFile(file);
   if (!text) return nullptr;
   std::unique_ptr<Object> object;
   if (isConfig) {

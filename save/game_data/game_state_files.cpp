@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "platform/engine/json.h"
 #include "platform/engine/json_error.h"
 #include "platform/engine/md5.h"
+#include "platform/engine/read_file.h"
 #include "save/game_data/player_game_data_migration.h"
 
 #ifndef HOLLIN_SAVE_CHECKSUM_SALT
@@ -130,17 +130,7 @@ ReadGameDataResult ParseUnsignedGameDataJson(std::string_view json) {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  // Sized once and read in one call: a string stream grew and copied a large save several times.
-  std::ifstream stream(path, std::ios::binary | std::ios::ate);
-  if (!stream) return std::nullopt;
-  const std::streamoff size = stream.tellg();
-  if (size < 0) return std::nullopt;
-  std::string text(static_cast<std::size_t>(size), '\0');
-  stream.seekg(0);
-  stream.read(text.data(), size);
-  if (stream.bad()) return std::nullopt;
-  text.resize(static_cast<std::size_t>(stream.gcount()));
-  return text;
+  return platform::ReadWholeFile(path);
 }
 
 GameStateFiles::GameStateFiles(GameStatePaths paths) : paths_(std::move(paths)) {}
