@@ -16,6 +16,7 @@
 #include "frame/time/time_provider_static.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
+#include "tests/platform/engine/content_test_support.h"
 
 namespace hollin::app {
 namespace {
@@ -61,7 +62,9 @@ class BrokenContentRunTest : public ::testing::Test {
     return false;
   }
 
-  const fs::path root_ = fs::temp_directory_path() / "hollin_broken_content_run_test";
+  // A folder of its own, so two runs of this test at once cannot share it.
+  const platform::testing_support::TempFolder folder_;
+  const fs::path root_ = folder_.path();
 };
 
 TEST_F(BrokenContentRunTest, AMissingItemFieldStopsTheRunWithoutASave) {

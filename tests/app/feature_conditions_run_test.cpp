@@ -19,6 +19,7 @@
 #include "frame/time/time_provider_static.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
+#include "tests/platform/engine/content_test_support.h"
 #include "platform/engine/json.h"
 #include "tools/hollin_cloud/hollin_cloud_tool.h"
 
@@ -69,7 +70,9 @@ class FeatureConditionsRunTest : public ::testing::Test {
     return document.at("featureData").at("enabledFeatures").get<std::vector<std::string>>();
   }
 
-  const fs::path root_ = fs::temp_directory_path() / "hollin_feature_conditions_run_test";
+  // A folder of its own, so two runs of this test at once cannot share it.
+  const platform::testing_support::TempFolder folder_;
+  const fs::path root_ = folder_.path();
 };
 
 using Features = std::vector<std::string>;
