@@ -19,8 +19,8 @@
 #include "frame/time/time_provider_static.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
-#include "tests/platform/engine/content_test_support.h"
 #include "platform/engine/json.h"
+#include "tests/platform/engine/content_test_support.h"
 #include "tools/hollin_cloud/hollin_cloud_tool.h"
 
 namespace hollin::app {
