@@ -175,6 +175,13 @@ class Parser {
       monospaces_.push_back(*value);
       return true;
     }
+    if (head.key == "line-height") {
+      if (!head.hasValue || attributes->size() != 1 || !head.value.ends_with('%')) return false;
+      auto percent = ParseFloat(std::string_view(head.value).substr(0, head.value.size() - 1));
+      if (!percent || *percent <= 0) return false;
+      info_.lineHeightScale = *percent / 100.0f;
+      return true;
+    }
     if (head.key == "font") {
       if (!head.hasValue) return false;
       const Attribute* material = Find(*attributes, "material");
@@ -207,6 +214,7 @@ class Parser {
     if (name == "color") return pop(colors_);
     if (name == "size") return pop(sizes_);
     if (name == "mspace") return pop(monospaces_);
+    if (name == "line-height") return true;
     if (name == "font") {
       Flush();
       font_.clear();
@@ -311,7 +319,8 @@ TextLine BuildLine(const TextInfo& info, const std::vector<Glyph>& glyphs, std::
     trailingSpace = glyph.space ? trailingSpace + glyph.advance : 0;
   }
   line.width -= trailingSpace;  // spaces at the end of a line take no room
-  line.height = RichText::LINE_HEIGHT_PER_SIZE * (tallest > 0 ? tallest : emptyLineSize);
+  line.height =
+      RichText::LINE_HEIGHT_PER_SIZE * info.lineHeightScale * (tallest > 0 ? tallest : emptyLineSize);
   return line;
 }
 

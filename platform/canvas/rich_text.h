@@ -6,7 +6,8 @@
 // Tags: <sprite name="N"> and <sprite name="N" tint=1>; <color=#RRGGBB> or #RRGGBBAA … </color>;
 // <size=80%>, <size=1.5em>, <size=+4>, <size=40> … </size> (relative sizes are of the label's size);
 // <mspace=0.5em> or <mspace=20> … </mspace> (a fixed advance per character); <font="A" material="B">,
-// open to the end of the label or </font>. A newline character breaks the line. Anything else between
+// open to the end of the label or </font>; <line-height=140%>, which makes every line of the label that
+// share of its usual height. A newline character breaks the line. Anything else between
 // angle brackets, and a tag whose value does not parse, is shown as text.
 
 #include <optional>
@@ -50,6 +51,7 @@ struct TextInfo {
       0;             // every character, spaces and line breaks included; what maxVisibleCharacters counts
   float width = 0;   // the widest line
   float height = 0;  // all lines
+  float lineHeightScale = 1;  // from <line-height>
 
   int lineCount() const { return static_cast<int>(lines.size()); }
 };

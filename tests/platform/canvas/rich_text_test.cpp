@@ -122,6 +122,19 @@ TEST(RichTextTest, LinesWrapAtSpacesWithTheFixedAdvanceMetric) {
   EXPECT_FLOAT_EQ(info.width, 110);
 }
 
+TEST(RichTextTest, LineHeightScalesEveryLineOfTheLabel) {
+  TextInfo info = RichText::Parse("<line-height=150%>a\nb</line-height>", 20);
+  ASSERT_EQ(info.runs.size(), 3u);
+  EXPECT_EQ(info.runs[0].text, "a");
+  RichText::Layout(info, 0);
+  ASSERT_EQ(info.lineCount(), 2);
+  EXPECT_FLOAT_EQ(info.height, 72);  // two lines of 24 × 1.5
+
+  // Only a positive percentage is a line height; anything else shows as text.
+  EXPECT_EQ(RichText::Parse("<line-height=2em>a", 20).runs[0].text, "<line-height=2em>a");
+  EXPECT_EQ(RichText::Parse("<line-height=0%>a", 20).runs[0].text, "<line-height=0%>a");
+}
+
 using LabelTest = testing::CanvasFixture;
 
 TEST_F(LabelTest, LabelMeasuresItsTextAndCountsVisibleCharacters) {
