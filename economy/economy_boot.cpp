@@ -4,6 +4,7 @@
 #include "economy/currency/currency_service.h"
 #include "economy/doobering/doobering_service.h"
 #include "economy/energy/energy_service.h"
+#include "economy/pricing/item_pricing_service.h"
 #include "frame/boot/boot_table.h"
 #include "frame/commands/action_command.h"
 
@@ -24,7 +25,7 @@ void AddEconomyBootEntries(BootTable& table) {
       .RightAfter("SetCurrencyInfoProvider");
   // Before the boards, which take its energy manager when they are built.
   table.AddService<EnergyService>("EnergyService").After("DooberingService", "MergeItemTierService");
-  table.AddSlot("ItemPricingService").After("CurrencyService", "EnergyService");
+  table.AddService<ItemPricingService>("ItemPricingService").After("CurrencyService", "EnergyService");
   table.AddSlot("PiggyBankService").After("CurrencyService", "BuyableService");
   table.AddSlot("Reward").After("OnBeforeScenesLoad", "AreaPopup");
   table.AddSlot("Doobering").After("OnBeforeScenesLoad", "Tutorial");

@@ -5,6 +5,7 @@
 #include "economy/doobering/doobering_config.h"
 #include "economy/doobering/fake_doobering_agent.h"
 #include "economy/energy/energy_config.h"
+#include "economy/pricing/item_pricing_config.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 #include "platform/engine/poly_registry.h"
@@ -19,6 +20,7 @@ void RegisterEconomyTypes() {
     platform::ConfigsCollection::RegisterType<DooberingAgentConfigValue>("DooberingAgentConfigValue");
     platform::ConfigsCollection::RegisterType<CurrenciesConfig>("CurrenciesConfig");
     platform::ConfigsCollection::RegisterType<EnergyConfig>("EnergyConfig");
+    platform::ConfigsCollection::RegisterType<ItemPricingConfig>("ItemPricingConfig");
     return true;
   }();
   (void)registered;
