@@ -13,6 +13,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
+#include "platform/render/material.h"
 
 namespace platform::ui {
 namespace {
@@ -169,11 +170,17 @@ std::optional<Rect> MaskableGraphic::clipRect() const {
   return clip;
 }
 
+render::Material& Graphic::material() {
+  if (!material_) material_ = std::make_unique<render::Material>();
+  return *material_;
+}
+
 void Graphic::CopyStateFrom(const Component& original) {
   const auto* source = dynamic_cast<const Graphic*>(&original);
   if (!source) return;
   color_ = source->color_;
   raycastTarget = source->raycastTarget;
+  if (source->material_) material_ = std::make_unique<render::Material>(*source->material_);
   verticesDirty_ = true;
 }
 

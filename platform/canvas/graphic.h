@@ -16,6 +16,10 @@
 #include "platform/engine/math/rect.h"
 #include "platform/engine/scene_component.h"
 
+namespace platform::render {
+class Material;
+}
+
 namespace platform::ui {
 
 class Canvas;
@@ -71,6 +75,10 @@ class Graphic : public SceneComponent {
   virtual bool drawsMesh() const { return false; }
   // The texture its mesh is drawn with, a sprite id; empty is the default white texture.
   virtual std::string mainTexture() const { return {}; }
+  // The shader properties it is drawn with; made on first use, so most graphics carry none.
+  render::Material& material();
+  // Null until material() was first asked for.
+  const render::Material* materialIfAny() const { return material_.get(); }
 
   // Rebuilds every enabled graphic that is dirty or whose rectangle changed (the canvas stage).
   static void RebuildDirtyGraphics();
@@ -93,6 +101,7 @@ class Graphic : public SceneComponent {
   UIMesh mesh_;
   // Held apart, so graphics without effects stay small for the walks over every graphic.
   std::unique_ptr<MeshEffectLook> effectLook_;
+  std::unique_ptr<render::Material> material_;
 };
 
 class MaskableGraphic : public Graphic {

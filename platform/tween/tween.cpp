@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/anim/animation_curve.h"
 #include "platform/engine/guarded_call.h"
 #include "platform/engine/math/mathf.h"
 #include "platform/tween/tween_core.h"
@@ -252,6 +253,10 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 Tween& Tween::SetEase(EaseCurve curve) {
   if (TweenCore* core = LiveCore()) core->curve = std::move(curve);
   return *this;
+}
+
+Tween& Tween::SetEase(const anim::AnimationCurve& curve) {
+  return SetEase([curve](float t) { return curve.Evaluate(t); });
 }
 
 namespace {

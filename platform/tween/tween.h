@@ -37,6 +37,10 @@ namespace platform {
 class Object;
 }
 
+namespace platform::anim {
+class AnimationCurve;
+}
+
 namespace platform::tween {
 
 namespace detail {
@@ -59,6 +63,8 @@ class Tween {
   // Overshoot and period as in Evaluate.
   Tween& SetEase(Ease ease, float overshootOrAmplitude = DEFAULT_OVERSHOOT, float period = 0);
   Tween& SetEase(EaseCurve curve);
+  // The curve read from 0 to 1 over the tween (a copy is kept).
+  Tween& SetEase(const anim::AnimationCurve& curve);
   Tween& SetDelay(float seconds);
   // -1 loops forever; 0 counts as 1.
   Tween& SetLoops(int loops, LoopType loopType = LoopType::Restart);

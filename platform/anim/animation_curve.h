@@ -1,0 +1,53 @@
+#pragma once
+// A key-framed curve: cubic Hermite segments between keys, each key with its value and the slopes
+// into and out of it. Outside the keys it holds the first or last value; no key evaluates to 0.
+//
+// JSON: {"keys": [[time, value, inTangent, outTangent], ...]} (keys in rising time).
+
+#include <vector>
+
+#include "platform/engine/json_record.h"
+#include "platform/engine/math/vector4.h"
+
+namespace platform::anim {
+
+struct Keyframe {
+  float time = 0;
+  float value = 0;
+  float inTangent = 0;
+  float outTangent = 0;
+};
+
+class AnimationCurve {
+ public:
+  AnimationCurve() = default;
+  explicit AnimationCurve(std::vector<Keyframe> keys) : keys(std::move(keys)) {}
+
+  float Evaluate(float time) const;
+  int length() const { return static_cast<int>(keys.size()); }
+
+  // A straight line through (t0, v0) and (t1, v1); held flat outside them.
+  static AnimationCurve Linear(float t0, float v0, float t1, float v1);
+  static AnimationCurve Constant(float t0, float t1, float value) { return Linear(t0, value, t1, value); }
+
+  std::vector<Keyframe> keys;
+
+  PLATFORM_RECORD(AnimationCurve, keys)
+};
+
+}  // namespace platform::anim
+
+namespace platform::json::detail {
+
+template <class T>
+struct Adapter;
+struct Path;
+
+// A key is written as the array [time, value, inTangent, outTangent].
+template <>
+struct Adapter<anim::Keyframe> {
+  static void Write(const anim::Keyframe& key, Value& out);
+  static void Read(const Value& in, anim::Keyframe& key, const Path& path);
+};
+
+}  // namespace platform::json::detail
