@@ -129,11 +129,13 @@ TEST_F(CanvasParticlesTest, CollapsedQuadsCarryTheScreenCubeAndSizesAndAgeGoToTh
   graphic->setScalesAndAgeToCoord1 = true;
   system->Emit(1);
   Step(1, 0.0);
-  Step(1, 1.0);  // half of its life
+  Step(10, 0.1);  // half of its life
   const platform::ui::UIMesh& mesh = graphic->mesh();
   ASSERT_EQ(mesh.vertices.size(), 4u);
   for (const auto& vertex : mesh.vertices) EXPECT_EQ(vertex.position, Vector3(10, 20, 0));
-  EXPECT_EQ(mesh.vertices[3].uv1, Vector4(4, 4, 4, 0.5f));
+  EXPECT_EQ(Vector3(mesh.vertices[3].uv1.x, mesh.vertices[3].uv1.y, mesh.vertices[3].uv1.z),
+            Vector3(4, 4, 4));
+  EXPECT_NEAR(mesh.vertices[3].uv1.w, 0.5f, 1e-5f);
   EXPECT_EQ(graphic->bounds().size(), Vector3(800, 800, 800));
 
   system->Emit(1);
