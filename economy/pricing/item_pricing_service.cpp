@@ -24,7 +24,8 @@ ItemPricingService::~ItemPricingService() {
 platform::async::Task<> ItemPricingService::Start() {
   config_ = &ConfigService::Get().Load<ItemPricingConfig>();
   pricing_ = std::make_unique<ItemPricing>(*config_);
-  Hook<IItemPricingService>::Set(this);
+  // A double a test installed first stays in place.
+  if (!Hook<IItemPricingService>::IsSet()) Hook<IItemPricingService>::Set(this);
   return {};
 }
 

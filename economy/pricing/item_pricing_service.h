@@ -1,8 +1,9 @@
 #pragma once
 // Item prices for the rest of the game: the ItemPricing over the loaded config, and the gem price of
 // opening a bubble (free during a tutorial, a special bubble's loot price, else the item's gem value
-// scaled by the bubble config). Start installs Hook<IItemPricingService> for the board, Dispose takes
-// it back so the next boot's boards never read a destroyed service.
+// scaled by the bubble config). Start installs Hook<IItemPricingService> for the board (unless a test
+// installed a double first), Dispose takes it back so the next boot's boards never read a destroyed
+// service.
 
 #include <memory>
 #include <optional>
