@@ -2,6 +2,7 @@
 
 #include "economy/currency/currency_info_provider.h"
 #include "economy/currency/currency_service.h"
+#include "economy/doobering/doobering_scene_controller.h"
 #include "economy/doobering/doobering_service.h"
 #include "economy/energy/energy_service.h"
 #include "economy/pricing/item_pricing_service.h"
@@ -28,7 +29,7 @@ void AddEconomyBootEntries(BootTable& table) {
   table.AddService<ItemPricingService>("ItemPricingService").After("CurrencyService", "EnergyService");
   table.AddSlot("PiggyBankService").After("CurrencyService", "BuyableService");
   table.AddSlot("Reward").After("OnBeforeScenesLoad", "AreaPopup");
-  table.AddSlot("Doobering").After("OnBeforeScenesLoad", "Tutorial");
+  table.AddScene<DooberingSceneController>(true).After("OnBeforeScenesLoad", "Tutorial");
   table.AddSlot("RewardService").After("HollinService", "Debug");
 }
 

@@ -1,7 +1,9 @@
 #include "economy/economy_types.h"
 
 #include "economy/currency/currencies_config.h"
+#include "economy/doobering/currency_ui_doobering_agent.h"
 #include "economy/doobering/doobering_agent_config_value.h"
+#include "economy/doobering/doobering_agent_project_references_resolver.h"
 #include "economy/doobering/doobering_config.h"
 #include "economy/doobering/fake_doobering_agent.h"
 #include "economy/energy/energy_config.h"
@@ -16,6 +18,10 @@ void RegisterEconomyTypes() {
   static const bool registered = [] {
     platform::PolyRegistry<IDooberingAgentConfig>::Get().Register<FakeDooberingAgentConfig>(
         "FakeDooberingAgentConfig");
+    platform::PolyRegistry<IDooberingAgentConfig>::Get().Register<CurrencyUiDooberingAgentConfig>(
+        "CurrencyUiDooberingAgentConfig");
+    platform::ConfigsCollection::RegisterType<DooberingAgentProjectReferencesResolver>(
+        "DooberingAgentProjectReferencesResolver");
     platform::ConfigsCollection::RegisterType<DooberingConfig>("DooberingConfig");
     platform::ConfigsCollection::RegisterType<DooberingAgentConfigValue>("DooberingAgentConfigValue");
     platform::ConfigsCollection::RegisterType<CurrenciesConfig>("CurrenciesConfig");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "economy/views/hud_counters.h"
 #include "frame/configs/config_service.h"
 #include "frame/scenes/scene_widgets.h"
 #include "merge_board/item_queue/item_queue_view.h"
@@ -141,13 +142,17 @@ void BuildGameUiScene(platform::Scene& /*scene*/) {
 
   view.playerLevelView =
       &BuildPlayerLevel(Element(parent, *config, "PlayerLevel", UIGroupName::PlayerLevelUI));
+  AddDooberTarget(view.playerLevelView->gameObject(), "CurrencyUi", "Xp");
   GameObject& energy = Element(parent, *config, "Energy", UIGroupName::EnergyUI);
   view.energyUIView = &energy;
   view.energyPurchaseButton = &Button(energy, "EnergyPurchaseButton", "");
+  BuildEnergyCounter(energy, view.energyPurchaseButton.get());
   GameObject& coins = Element(parent, *config, "SoftCurrency", UIGroupName::SoftCurrencyUI);
   view.coinShopButton = &Button(coins, "CoinShopButton", "");
+  BuildCurrencyCounter(coins, "SoftCurrency", "icon_coin");
   GameObject& gems = Element(parent, *config, "HardCurrency", UIGroupName::HardCurrencyUI);
   view.gemShopButton = &Button(gems, "GemShopButton", "");
+  BuildCurrencyCounter(gems, "HardCurrency", "icon_gem");
   view.settingsButton = &Button(Element(parent, *config, "SettingsButton", UIGroupName::SettingsButtonUI),
                                 "Button", "button_settings");
   view.missionsView = &Element(parent, *config, "Missions", UIGroupName::MissionMenuUI);

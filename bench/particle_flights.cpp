@@ -1,0 +1,207 @@
+// Particle flights on screen: one frame while 10 currency flights of 30 particles each run (their
+// simulation, canvas meshes, deaths and target checks), beside the floor of an empty frame; and one
+// canvas mesh build of 200 live particles, beside the floor of writing the same 800 vertices and 1200
+// indices into the graphic's vertex stream.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "economy/doobering/currency_ui_doobering_agent.h"
+#include "economy/doobering/doober_targets_manager.h"
+#include "economy/doobering/doobering_agent_factory.h"
+#include "economy/doobering/doobering_agent_project_references_resolver.h"
+#include "economy/doobering/doobering_manager.h"
+#include "economy/doobering/doobering_operation.h"
+#include "economy/doobering/simple_doobering_target.h"
+#include "frame/signals/signal_bus.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/vertex_helper.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/particles/particle_system.h"
+#include "ui/particles/canvas_particle_system.h"
+
+namespace {
+
+using namespace hollin;
+using platform::GameObject;
+
+constexpr int FLIGHTS = 10;
+constexpr int PARTICLES_PER_FLIGHT = 30;
+constexpr int MESH_PARTICLES = 200;
+
+class BenchEngine {
+ public:
+  BenchEngine() {
+    platform::Debug::SetConsoleEnabled(false);
+    options_.clock = &clock_;
+    options_.dataDir = std::filesystem::temp_directory_path() / "hollin-bench-particle-flights";
+    options_.useHostLocale = false;
+    engine_ = &platform::Engine::Create(options_);
+  }
+  ~BenchEngine() {
+    platform::Engine::Shutdown();
+    std::filesystem::remove_all(options_.dataDir);
+  }
+  BenchEngine(const BenchEngine&) = delete;
+  BenchEngine& operator=(const BenchEngine&) = delete;
+  void Frame() { engine_->RunFrames(1); }
+
+ private:
+  platform::FakeClock clock_;
+  platform::EngineOptions options_;
+  platform::Engine* engine_ = nullptr;
+};
+
+class Resolver final : public ADooberingAgentProjectReferencesResolver {
+ public:
+  platform::Transform* PoolsRoot() const override { return nullptr; }
+  platform::ui::RectTransform* DooberingContainer() const override { return container; }
+  platform::render::Camera* MainGameCamera() const override { return nullptr; }
+  ::hollin::DooberTargetsManager* DooberTargetsManager() const override { return registry; }
+  platform::ui::RectTransform* container = nullptr;
+  ::hollin::DooberTargetsManager* registry = nullptr;
+  PLATFORM_RECORD(Resolver)
+};
+
+GameObject& UiAt(const char* name, platform::Transform* parent, platform::Vector2 at) {
+  GameObject& object = platform::ui::CreateUiObject(name, parent);
+  auto& rect = platform::ui::RectOf(object);
+  rect.set_anchorMin({0, 0});
+  rect.set_anchorMax({0, 0});
+  rect.set_anchoredPosition(at);
+  return object;
+}
+
+struct Flights {
+  Flights() : manager(bus, factory), targets(bus) {
+    GameObject& canvas = platform::ui::CreateUiObject("Doobering");
+    canvas.AddComponent<platform::ui::Canvas>();
+    GameObject& container = platform::ui::CreateUiObject("DooberContainer", &canvas.transform());
+    auto& rect = platform::ui::RectOf(container);
+    rect.set_anchorMin({0, 0});
+    rect.set_anchorMax({1, 1});
+    rect.set_sizeDelta({0, 0});
+    resolver.container = &rect;
+    resolver.registry = &targets;
+    config.monitorTargetTransform = true;
+    config.entitiesLimit = PARTICLES_PER_FLIGHT;
+    config.effectTemplate.name = "DooberParticlesCoins";
+    config.projectReferencesResolver = &resolver;
+    from = &UiAt("Slot", nullptr, {200, 300}).transform();
+    GameObject& counter = UiAt("Counter", nullptr, {600, 2200});
+    target = &counter.AddComponent<SimpleDooberingTarget>();
+    target->target = &counter.transform();
+    target->Configure("CurrencyUi", "SoftCurrency");
+    bus.Fire(DooberTargetStateChangedSignal{true, target});
+  }
+  void Launch() {
+    running.clear();
+    for (int i = 0; i < FLIGHTS; ++i) running.push_back(manager.Doober(from, target, 100, config));
+  }
+  bool AllDone() const {
+    for (const auto& operation : running)
+      if (!operation->IsCompleted()) return false;
+    return true;
+  }
+  SignalBus bus;
+  DooberingAgentFactory factory;
+  DooberingManager manager;
+  DooberTargetsManager targets;
+  Resolver resolver;
+  CurrencyUiDooberingAgentConfig config;
+  platform::Transform* from = nullptr;
+  SimpleDooberingTarget* target = nullptr;
+  std::vector<std::shared_ptr<DooberingOperation>> running;
+};
+
+void BM_FrameWith10ParticleFlightsOf30(benchmark::State& state) {
+  BenchEngine engine;
+  Flights flights;
+  flights.Launch();
+  engine.Frame();
+  for (auto _ : state) {
+    if (flights.AllDone()) {
+      state.PauseTiming();
+      flights.Launch();
+      engine.Frame();
+      state.ResumeTiming();
+    }
+    engine.Frame();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FrameWith10ParticleFlightsOf30);
+
+// The floor: a frame of the same engine with nothing flying.
+void BM_FloorEmptyFrame(benchmark::State& state) {
+  BenchEngine engine;
+  Flights flights;
+  for (auto _ : state) engine.Frame();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FloorEmptyFrame);
+
+struct Mesh200 {
+  Mesh200() {
+    GameObject& canvas = platform::ui::CreateUiObject("Canvas");
+    canvas.AddComponent<platform::ui::Canvas>();
+    GameObject& object = platform::ui::CreateUiObject("Particles", &canvas.transform());
+    system = &object.AddComponent<platform::particles::ParticleSystem>();
+    system->main.maxParticles = MESH_PARTICLES;
+    system->main.startLifetime = 1000;
+    system->main.startSize = 28;
+    system->emission.enabled = false;
+    system->textureSheetAnimation.enabled = true;
+    system->textureSheetAnimation.numTilesX = 4;
+    system->textureSheetAnimation.numTilesY = 2;
+    graphic = &object.AddComponent<CanvasParticleSystem>();
+    graphic->pfx = system;
+    graphic->set_enabled(false);
+    graphic->set_enabled(true);
+    system->Emit(MESH_PARTICLES);
+  }
+  platform::particles::ParticleSystem* system = nullptr;
+  CanvasParticleSystem* graphic = nullptr;
+};
+
+void BM_CanvasParticleMeshBuildOf200(benchmark::State& state) {
+  BenchEngine engine;
+  Mesh200 mesh;
+  for (auto _ : state) {
+    mesh.graphic->SetVerticesDirty();
+    mesh.graphic->Rebuild();
+    benchmark::DoNotOptimize(mesh.graphic->mesh().vertices.data());
+  }
+  state.SetItemsProcessed(state.iterations() * MESH_PARTICLES);
+}
+BENCHMARK(BM_CanvasParticleMeshBuildOf200);
+
+// The floor: the same vertices and indices written into a vertex stream and filled into a mesh, with
+// no particle read, no rotation and no sheet frame.
+void BM_FloorWrite800VerticesAnd1200Indices(benchmark::State& state) {
+  platform::ui::VertexHelper vh;
+  platform::ui::UIMesh mesh;
+  platform::ui::UIVertex vertex;
+  for (auto _ : state) {
+    vh.Clear();
+    for (int i = 0; i < MESH_PARTICLES; ++i) {
+      for (int k = 0; k < 4; ++k) vh.AddVert(vertex);
+      const int v = 4 * i;
+      vh.AddTriangle(v, v + 1, v + 2);
+      vh.AddTriangle(v + 2, v + 3, v);
+    }
+    vh.FillMesh(mesh);
+    benchmark::DoNotOptimize(mesh.vertices.data());
+  }
+  state.SetItemsProcessed(state.iterations() * MESH_PARTICLES);
+}
+BENCHMARK(BM_FloorWrite800VerticesAnd1200Indices);
+
+}  // namespace

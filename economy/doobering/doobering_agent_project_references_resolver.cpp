@@ -1,0 +1,33 @@
+#include "economy/doobering/doobering_agent_project_references_resolver.h"
+
+#include "city/i_world_camera_hook.h"
+#include "economy/doobering/doobering_scene_controller.h"
+#include "economy/doobering/doobering_service.h"
+#include "frame/hooks/frame_hooks.h"
+#include "platform/canvas/rect_transform.h"
+#include "ui/hud/game_ui_scene_controller.h"
+
+namespace hollin {
+
+platform::Transform* DooberingAgentProjectReferencesResolver::PoolsRoot() const {
+  GameUiSceneController* hud = GameUiSceneController::Get();
+  GameUiSceneView* view = hud != nullptr ? hud->View() : nullptr;
+  return view != nullptr ? view->poolsRoot.get() : nullptr;
+}
+
+platform::ui::RectTransform* DooberingAgentProjectReferencesResolver::DooberingContainer() const {
+  DooberingSceneController* scene = DooberingSceneController::Get();
+  DooberingSceneView* view = scene != nullptr ? scene->View() : nullptr;
+  return view != nullptr ? view->dooberContainer.get() : nullptr;
+}
+
+platform::render::Camera* DooberingAgentProjectReferencesResolver::MainGameCamera() const {
+  return Hook<IWorldCameraHook>::Get().MainGameCamera();
+}
+
+DooberTargetsManager* DooberingAgentProjectReferencesResolver::DooberTargetsManager() const {
+  DooberingService* service = DooberingService::TryGet();
+  return service != nullptr ? &service->TargetsManager() : nullptr;
+}
+
+}  // namespace hollin

@@ -1,0 +1,33 @@
+// The "Doobering" scene as an editor would have wired it: a canvas above the other screens with one
+// full-screen container that catches no taps.
+
+#include "economy/doobering/doobering_scene_controller.h"
+#include "frame/configs/config_service.h"
+#include "frame/configs/interface_config.h"
+#include "frame/scenes/scene_widgets.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+
+namespace hollin {
+
+namespace {
+
+void BuildDooberingScene(platform::Scene& /*scene*/) {
+  platform::GameObject& root = SceneWidgets::CanvasRoot("Doobering", DooberingSceneController::SORTING_ORDER);
+  auto& view = root.AddComponent<DooberingSceneView>();
+  view.canvas = root.GetComponent<platform::ui::Canvas>();
+  if (ConfigService* configs = ConfigService::TryGet()) {
+    if (platform::ConfigsCollection::Get().GetConfig<InterfaceConfig>() != nullptr)
+      view.interfaceConfig = &configs->Load<InterfaceConfig>();
+  }
+  view.dooberContainer =
+      &platform::ui::RectOf(SceneWidgets::UiStretched(root.transform(), "DooberContainer"));
+}
+
+PLATFORM_SCENE("Doobering", &BuildDooberingScene);
+
+}  // namespace
+
+}  // namespace hollin
