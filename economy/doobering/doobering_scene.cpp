@@ -4,6 +4,7 @@
 #include "economy/doobering/doobering_scene_controller.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/interface_config.h"
+#include "frame/scenes/scene_handler.h"
 #include "frame/scenes/scene_widgets.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
@@ -11,6 +12,12 @@
 #include "platform/engine/scene_manager.h"
 
 namespace hollin {
+
+void DooberingSceneView::Awake() {
+  sortOrderOverride = DooberingSceneController::SORTING_ORDER;
+  SetSortOrder(0);
+  SceneHandler::Create<DooberingSceneController>().BindView(*this, gameObject());
+}
 
 namespace {
 

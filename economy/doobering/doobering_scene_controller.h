@@ -25,6 +25,11 @@ class DooberingSceneView final : public ASceneView<DooberingSceneView, Doobering
  public:
   const InterfaceConfig* interfaceConfig = nullptr;
   platform::Ptr<platform::ui::RectTransform> dooberContainer;
+
+ protected:
+  // Takes no place in the order the screens load in: it always lies above them, and the screens loaded
+  // after it keep the draw order they have without it.
+  void Awake() override;
 };
 
 }  // namespace hollin

@@ -49,6 +49,7 @@ TEST_F(BootLoadingCompleteTest, TheBatchRunsInOrderAndEndsWithGameLoadedSignal) 
       "Load Spinner",
       "Load Popups",
       "Load MergeBoard",
+      "Load Doobering shown",
       "Load GameUi shown",
       "Deactivate Bootstrap",
       "InitControllers",

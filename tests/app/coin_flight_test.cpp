@@ -12,6 +12,7 @@
 #include "economy/views/base_currency_view.h"
 #include "platform/canvas/text.h"
 #include "platform/desktop/canvas_draws.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/render/frame_draw_list.h"
 #include "tests/app/board_fixture.h"
@@ -43,7 +44,7 @@ class CoinFlight : public testing::BoardFixture {
 #ifdef HOLLIN_HAS_DESKTOP
     const std::size_t source =
         platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws);
-    Step(1, 0.0);
+    platform::render::FrameDrawList::Rebuild();
     const auto draws = platform::render::FrameDrawList::commands();
     platform::render::FrameDrawList::RemoveSource(source);
     const testing::OffscreenCapture capture = testing::CaptureOffscreen(draws, file);
