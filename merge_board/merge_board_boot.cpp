@@ -7,6 +7,7 @@
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/scene/show_merge_board_command.h"
 #include "merge_board/tiers/merge_item_tier_service.h"
+#include "merge_board/triggers/merge_item_auto_trigger_service.h"
 #include "merge_board/undo/undo_service.h"
 
 namespace hollin {
@@ -20,7 +21,7 @@ void AddMergeBoardBootEntries(BootTable& table) {
   // The energy service gives the boards their shared energy manager.
   table.AddService<InventoryService>("InventoryService").After("MergeItemTierService", "EnergyService");
   table.AddService<UndoService>("UndoService").After("GameplayInterruptionService");
-  table.AddSlot("MergeItemAutoTriggerService").After("VendorService");
+  table.AddService<MergeItemAutoTriggerService>("MergeItemAutoTriggerService").After("VendorService");
   table.AddScene<MergeSceneController>(false).After("OnBeforeScenesLoad", "Popups");
   table.AddSlot("ItemInfo").After("OnBeforeScenesLoad", "CloudSignOut");
   table.AddSlot("ReconcileTransformerItems").InLoadingComplete();

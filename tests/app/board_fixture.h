@@ -20,8 +20,12 @@
 #include "merge_board/slot_views/merge_slot_view.h"
 #include "merge_board/undo/i_undo_service.h"
 #include "merge_engine/configs/merge_item_config.h"
+#include "merge_engine/cooldowns/action_cooldown.h"
+#include "merge_engine/items/components/auto_generator_component.h"
+#include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/consumable_component.h"
 #include "merge_engine/items/components/item_with_charges_component.h"
+#include "merge_engine/modules/module_utilities.h"
 #include "messaging/i_board_prompts_hook.h"
 #include "messaging/i_screen_notifications_hook.h"
 #include "platform/audio/audio_middleware.h"
@@ -107,7 +111,7 @@ class BoardFixture : public GameBootFixture {
     GameBootFixture::TearDown();
   }
 
-  // Boots, waits for the board to open and lets its layout settle.
+  // Boots, waits for the board to open and lets its layout and first automatic changes settle.
   void BootToBoard() {
     ASSERT_TRUE(Boot());
     // The board's clearing calls are counted here; tests of the real undo stack install it again.
@@ -124,7 +128,9 @@ class BoardFixture : public GameBootFixture {
   void WaitForBoard() {
     ASSERT_TRUE(RunUntil(
         [] { return MergeSceneController::Get() != nullptr && MergeSceneController::Get()->IsOpen(); }));
-    Step(3);
+    // Past the automatic triggers of the first draw too (a tenth of a second): a bubble whose time ran
+    // out while the game was closed has burst by then.
+    Step(12);
   }
 
   MergeSceneController& Board() const { return *MergeSceneController::Get(); }
@@ -152,6 +158,30 @@ class BoardFixture : public GameBootFixture {
     Board().Refresh();
     Step(2);
     return item;
+  }
+
+  // Puts the item into the slot inside a bubble that ends `seconds` from now (ended when not above 0).
+  MergeItemPtr PutInBubble(int index, const std::string& templateId, int seconds) {
+    MergeItemPtr item = MergeItemService::Get().Create(templateId);
+    item->AddComponent<BubbleComponent>().timerEndTimestamp = ModuleUtilities::NowUnixSeconds() + seconds;
+    SlotAt(index)->SetItem(item);
+    Board().Refresh();
+    Step(2);
+    return item;
+  }
+
+  // axe_2 of slot 1 begins its 300 s wait for its next coin now, so that it drops nothing meanwhile.
+  void StartAxeWait() {
+    const MergeItemPtr& axe = SlotAt(1)->Item();
+    const auto& config = dynamic_cast<const MergeItemConfig&>(*axe->ItemConfig());
+    const auto& cooldown = Main().GetMergeEngine().SubModules().GetSubModuleInstance<ActionCooldown>(
+        config.AutoGeneratorCooldownSubModuleId(), config.autoGeneratorCooldownDefinition);
+    const int64_t now = ModuleUtilities::NowUnixSeconds();
+    // Its stored charges go first.
+    CooldownData& data = axe->GetComponent<AutoGeneratorComponent>()->cooldownData;
+    data = cooldown.Begin(now);
+    for (int use = 0; use < 5 && cooldown.NextActivationIn(data, now).seconds == 0; ++use)
+      data = cooldown.Activate(data, now);
   }
 
   void Tap(int index) {

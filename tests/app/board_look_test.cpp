@@ -122,7 +122,9 @@ TEST_F(BoardLook, EveryItemShowsItsPictureInItsSlotAndTheFirstBoardsLooks) {
     EXPECT_EQ(background->MainTargetColor(), background->lockedColor);
     EXPECT_NE(Shown<LockedItemComponent>(index), nullptr);
   }
-  EXPECT_NE(Shown<BubbleSlotViewComponent>(ENDED_BUBBLE_SLOT), nullptr);
+  // Its time ran out before the start: it burst into its coin at the first draw.
+  EXPECT_EQ(At(ENDED_BUBBLE_SLOT), "coin_0");
+  EXPECT_EQ(Shown<BubbleSlotViewComponent>(ENDED_BUBBLE_SLOT), nullptr);
   EXPECT_EQ(Shown<CountdownLabelComponent>(ENDED_BUBBLE_SLOT), nullptr);
   EXPECT_EQ(Shown<BubblePriceComponent>(ENDED_BUBBLE_SLOT), nullptr);
   EXPECT_EQ(Shown<LabelComponent>(ENDED_BUBBLE_SLOT), nullptr);

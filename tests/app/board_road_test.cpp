@@ -53,6 +53,8 @@ TEST_F(BoardRoad, AFirstSessionOnTheBoardAndTheSameBoardAfterARestart) {
   // A merge may drop a bonus item or a bubble into the slot it frees; a fixed seed makes the road the
   // same on every run.
   Main().GetMergeEngine().SeedRandom(1);
+  // axe_2 next to the merge would drop its coin into the slot the merge frees.
+  StartAxeWait();
   ASSERT_EQ(Board().GetAllSlotViews().size(), 63u);
 
   // A wood dragged onto its twin: one folded board update in the frame of the drop.

@@ -10,9 +10,7 @@
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "economy/currency/currency_service.h"
 #include "merge_board/time_locks/time_lock_commands.h"
-#include "merge_engine/configs/merge_item_config.h"
-#include "merge_engine/cooldowns/action_cooldown.h"
-#include "merge_engine/items/components/auto_generator_component.h"
+#include "merge_board/triggers/merge_item_auto_trigger_service.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/modules/module_utilities.h"
 #include "messaging/i_statistics_hook.h"
@@ -219,16 +217,10 @@ class BoardRecharge : public testing::BoardFixture {
     Hook<ITrackingHook>::Set(&tracking);
     Hook<IStatisticsHook>::Set(&counters);
     Hook<IRewardedVideoAvailabilityHook>::Set(&videos);
-    const MergeItemPtr& axe = SlotAt(1)->Item();
-    const auto& config = dynamic_cast<const MergeItemConfig&>(*axe->ItemConfig());
-    const auto& cooldown = Main().GetMergeEngine().SubModules().GetSubModuleInstance<ActionCooldown>(
-        config.AutoGeneratorCooldownSubModuleId(), config.autoGeneratorCooldownDefinition);
-    const int64_t now = ModuleUtilities::NowUnixSeconds();
-    // Its stored charges go first.
-    CooldownData& data = axe->GetComponent<AutoGeneratorComponent>()->cooldownData;
-    data = cooldown.Begin(now);
-    for (int use = 0; use < 5 && cooldown.NextActivationIn(data, now).seconds == 0; ++use)
-      data = cooldown.Activate(data, now);
+    // The axe's own trigger stays out of these payments.
+    MergeItemAutoTriggerService::Get().ClearAllScheduledTriggers();
+    Hook<IBoardActionsHook>::Reset();
+    StartAxeWait();
     ASSERT_EQ(WaitLeft(), 300);
   }
   int64_t WaitLeft() const {
@@ -254,9 +246,10 @@ TEST_F(BoardRecharge, GemsEndTheWaitAndTheSkipIsTrackedAndCounted) {
   EXPECT_EQ(counters.counted, (std::vector<std::string>{"autogeneratorCooldownsSkipped+1"}));
 }
 
-TEST_F(BoardRecharge, LessThanASecondLeftChangesNothingAndTheGemsComeBack) {
+TEST_F(BoardRecharge, AWaitOverByThenChangesNothingAndTheGemsComeBack) {
   BootToWaitingAxe();
-  Step(1, 299.5);
+  // The wait ends (counted in whole seconds) while the player confirms the spend.
+  ASSERT_TRUE(RunUntil([this] { return WaitLeft() == 0; }, 400, 1.0));
   const int before = Gems();
   Board().RechargeGeneratorWithCurrency(SlotAt(1)->Item());
   Step(3);

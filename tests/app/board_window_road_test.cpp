@@ -25,7 +25,7 @@
 namespace hollin {
 namespace {
 
-// The first content's slot 25 holds a bubble whose time has run out.
+// The first content's slot 25 holds a bubble whose time has run out: it bursts at the first draw.
 constexpr int EXPIRED_BUBBLE = 25;
 
 template <class T>
@@ -81,7 +81,8 @@ TEST_F(BoardWindowRoad, AMergeFlashesItsTargetAndItsBubbleKeepsItsTimeOverAResta
   BootToBoard();
   // This seed makes the first merge drop a bubble.
   Main().GetMergeEngine().SeedRandom(2);
-  ExpectBubbleLook(EXPIRED_BUBBLE, false);
+  EXPECT_EQ(At(EXPIRED_BUBBLE), "coin_0") << "its time ran out before the start: it burst at the first draw";
+  EXPECT_FALSE(HasBubble(EXPIRED_BUBBLE));
 
   // wood_0 dragged onto its twin: the target glows while the item hovers over it.
   HoldOver(7, 8);
@@ -106,7 +107,7 @@ TEST_F(BoardWindowRoad, AMergeFlashesItsTargetAndItsBubbleKeepsItsTimeOverAResta
   const int shownBefore = Shown<CountdownLabelComponent>(bubble)->CountdownValue();
   Step(10, 1.0);
   Restart();
-  ExpectBubbleLook(EXPIRED_BUBBLE, false);
+  EXPECT_EQ(At(EXPIRED_BUBBLE), "coin_0");
   ExpectBubbleLook(bubble, true);
   EXPECT_LE(Shown<CountdownLabelComponent>(bubble)->CountdownValue(), shownBefore - 10);
 }

@@ -147,7 +147,8 @@ TEST_F(HudOnBoard, TheStashSlotAndTheQueueButtonOfTheHudReachTheBoard) {
   Step(40);
   EXPECT_TRUE(InventoryService::Get().IsMainGridActive());
 
-  // A wood dropped on the slot goes into the stash.
+  // A wood dropped on the slot goes into the stash (axe_2 would fill the slot it frees with a coin).
+  StartAxeWait();
   int wood = -1;
   for (int i = 0; i < static_cast<int>(Main().GetInventory().Slots().size()) && wood < 0; ++i) {
     if (At(i).rfind("wood_", 0) == 0) wood = i;

@@ -90,6 +90,8 @@ class InfoPanel : public testing::BoardFixture {
 TEST_F(InfoPanel, TheSelectionPicksThePanel) {
   using State = ActionToolView::State;
   milestones.milestoneIds = {"wood_3"};
+  // The content's own bubble there ran out and burst at the first draw.
+  PutInBubble(BUBBLED_WOOD, "wood_2", 60);
   struct Case {
     const char* name;
     int slot;

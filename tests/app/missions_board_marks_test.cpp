@@ -58,7 +58,8 @@ TEST_F(MissionBoardMarks, TheModuleMarksTheWoodTheFirstMissionAsksFor) {
   EXPECT_EQ(background->MainTargetColor(), background->completableColor);
   EXPECT_NE(dynamic_cast<MissionConsumableComponent*>(marks[1]), nullptr) << typeid(*marks[1]).name();
 
-  ASSERT_EQ(At(25), "wood_2");
+  // The content's own bubble there ran out and burst at the first draw.
+  PutInBubble(25, "wood_2", 60);
   EXPECT_TRUE(ModuleComponents(25, {false, false, false, true}).empty()) << "in its bubble";
   ASSERT_EQ(At(27), "wood_3");
   EXPECT_TRUE(ModuleComponents(27).empty()) << "no mission asks for it";
