@@ -11,6 +11,8 @@
 #include "merge_board/tiers/discovery_rewards_availability.h"
 #include "merge_board/tiers/family_discovery_rewards_config.h"
 #include "merge_board/tiers/merge_item_tier_service.h"
+#include "merge_board/undo/undo_dispose_item_action.h"
+#include "merge_board/undo/undo_service.h"
 #include "merge_engine/configs/merge_item_config.h"
 #include "merge_engine/configs/properties/consumable_charged_generator_property.h"
 #include "merge_engine/items/components/consumable_component.h"
@@ -87,9 +89,22 @@ void RefreshMergeItemInfoCommand::Execute() {
       }
     }
   }
-  // With nothing selected the undo of the last sale or trash shows here, once the undo stack can name
-  // its next step.
-  if (tool != nullptr) tool->SetState(ActionToolView::State::EmptySlot);
+  if (tool == nullptr) return;
+  // With nothing selected the undo of the last sale or trash shows here.
+  const UndoService* undo = UndoService::TryGet();
+  if (undo != nullptr && undo->IsNextUndo<UndoDisposeItemAction>()) {
+    tool->SetLabels(Localized(UNDO_DESCRIPTION_KEY), Localized(UNDO_TITLE_KEY));
+    if (const std::optional<platform::SpriteReference> icon = undo->GetNextUndoIcon())
+      tool->SetIcon(icon->name);
+    tool->RegisterNewActionButton(MergeInfoActionType::Undo,
+                                  [] {
+                                    if (MergeSceneController* controller = MergeSceneController::Get())
+                                      controller->UndoDisposeItem();
+                                  },
+                                  {});
+    return;
+  }
+  tool->SetState(ActionToolView::State::EmptySlot);
 }
 
 MergeItemInfoLabels RefreshMergeItemInfoCommand::GetItemInfoLabels(const MergeItem& item) {

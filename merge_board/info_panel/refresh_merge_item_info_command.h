@@ -36,6 +36,8 @@ class RefreshMergeItemInfoCommand final : public ASyncCommand {
  public:
   static constexpr const char* TIER_NOTE_KEY = "generic_level_short_formatted";
   static constexpr const char* CONSUMABLE_TITLE_PREFIX = "generic_";
+  static constexpr const char* UNDO_TITLE_KEY = "undo_info";
+  static constexpr const char* UNDO_DESCRIPTION_KEY = "undo_info_desc";
 
   RefreshMergeItemInfoCommand();
   void Execute() override;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "economy/ads/i_rewarded_video_availability_hook.h"
+#include "economy/energy/i_energy_purchase_hook.h"
 #include "frame/commands/action_command.h"
 #include "frame/configs/config_service.h"
 #include "frame/features/feature_service.h"
@@ -647,7 +648,10 @@ void MergeSceneController::OnApplicationBecomesActive() {
 // ---- board actions of later parts ----
 
 void MergeSceneController::ShowNoEnergyPopup() {
-  Hook<IBoardActionsHook>::Get().ShowNoEnergyPopup();
+  CommandQueue& queue = GetCommandQueue();
+  queue.Add(Action([] { Hook<IEnergyPurchaseHook>::Get().CheckResetEnergyPurchasable(); }));
+  queue.Add(Action([] { Hook<IEnergyPurchaseHook>::Get().ShowPurchaseEnergyPopup(); }));
+  queue.Execute().Forget();
 }
 
 void MergeSceneController::ShowToaster(const std::string& key, platform::Transform* anchor) const {

@@ -160,6 +160,8 @@ class MergeSceneController final : public ASceneController<MergeSceneController,
   void SkipTimeLockWithRewardedVideo(const MergeItemPtr& item);
   void RechargeGeneratorWithCurrency(const MergeItemPtr& item);
   void RechargeGeneratorWithRewardedVideo(const MergeItemPtr& item);
+  void PopBubbleForHc(const MergeItemPtr& item);
+  void PopBubbleForRewardedVideo(const MergeItemPtr& item);
   // The item's slot on the grid on screen; null when the item is not there.
   InventorySlotPtr SlotOnScreen(const MergeItemPtr& item) const;
 

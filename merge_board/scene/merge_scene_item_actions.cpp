@@ -3,12 +3,15 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "economy/currency/currency_service.h"
 #include "frame/commands/action_command.h"
 #include "frame/configs/config_service.h"
+#include "merge_board/commands/break_bubble_command.h"
+#include "merge_board/commands/item_bubble_event.h"
 #include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
 #include "merge_board/configs/skip_time_lock_cost_configuration.h"
 #include "merge_board/items/merge_item_service.h"
@@ -18,6 +21,8 @@
 #include "merge_board/time_locks/time_lock_commands.h"
 #include "merge_board/undo/undo_dispose_item_action.h"
 #include "merge_board/undo/undo_service.h"
+#include "merge_engine/configs/merge_item_config.h"
+#include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/items/merge_item_extensions.h"
 #include "ui/audio/audio_service.h"
@@ -33,6 +38,12 @@ constexpr const char* SKIP_TIME_LOCK_PLACEMENT = "SkipTimeLock";
 constexpr const char* RECHARGE_ACTION = "generatorrecharge";
 constexpr const char* RECHARGE_REFUND_ACTION = "generatorrecharge_refund";
 constexpr const char* RECHARGE_PLACEMENT = "RefillGenerator";
+constexpr const char* BUBBLE_POP_ACTION = "bubblepop";
+
+// The bubble's time-out may burst it again once this is cleared.
+void ClearOpeningMark(const MergeItemPtr& item) {
+  if (auto* bubble = item->GetComponent<BubbleComponent>()) bubble->SetManuallyOpening(false);
+}
 
 // Gives back gems paid for a skip that found nothing to skip.
 void Refund(int paid, const char* action) {
@@ -158,6 +169,48 @@ void MergeSceneController::GeneratorPaid(const MergeItemPtr& item, bool rewarded
     if (!reset->Changed()) Refund(paid, RECHARGE_REFUND_ACTION);
     Refresh();
   }));
+  queue.Execute().Forget();
+}
+
+void MergeSceneController::PopBubbleForHc(const MergeItemPtr& item) {
+  const InventorySlotPtr slot = SlotOnScreen(item);
+  const bool mergeItem = slot && dynamic_cast<const MergeItemConfig*>(item->ItemConfig()) != nullptr;
+  BubbleComponent* bubble = mergeItem ? item->GetComponent<BubbleComponent>() : nullptr;
+  CurrencyService* currencies = CurrencyService::TryGet();
+  const std::optional<int> price = bubble != nullptr ? BubbleBreakHcPrice(*item) : std::nullopt;
+  if (!price || currencies == nullptr) return;
+  // While the player is asked, the bubble's time-out must not burst it; set only when the gems suffice.
+  if (currencies->IsEnough(HARD_CURRENCY, *price)) bubble->SetManuallyOpening(true);
+  CurrencyDeductOptions options;
+  options.confirmCallback = [this, item, slot] {
+    CommandQueue& queue = GetCommandQueue();
+    queue.Add(std::make_shared<BreakBubbleCommand>(slot, true));
+    queue.Add(std::make_shared<ActionCommand>([this, item] {
+      // Still in its bubble (it did not open): its time-out counts again.
+      ClearOpeningMark(item);
+      Refresh();
+    }));
+    queue.Execute().Forget();
+  };
+  options.cancelCallback = [item] { ClearOpeningMark(item); };
+  const int amount = *price;
+  // The currency service's own not-enough flow, after the mark is gone.
+  options.notEnoughCallback = [item, amount] {
+    ClearOpeningMark(item);
+    if (CurrencyService* service = CurrencyService::TryGet())
+      service->HandleNotEnoughCurrencyPopup(HARD_CURRENCY, amount);
+  };
+  currencies->TryDeduct(HARD_CURRENCY, amount, BUBBLE_POP_ACTION, options);
+}
+
+void MergeSceneController::PopBubbleForRewardedVideo(const MergeItemPtr& item) {
+  InventorySlotPtr slot = SlotOnScreen(item);
+  const BubbleComponent* bubble = slot ? item->GetComponent<BubbleComponent>() : nullptr;
+  if (bubble == nullptr || !IsPlacementAvailable(BubblePlacement(bubble->IsSpecialBubble()))) return;
+  CommandQueue& queue = GetCommandQueue();
+  // The command shows the video itself.
+  queue.Add(std::make_shared<BreakBubbleCommand>(std::move(slot), false));
+  queue.Add(std::make_shared<ActionCommand>([this] { Refresh(); }));
   queue.Execute().Forget();
 }
 

@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "economy/currency/currency_service.h"
+#include "merge_board/info_panel/action_button.h"
+#include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/selling/dispose_merge_item_command.h"
 #include "merge_board/undo/undo_dispose_item_action.h"
 #include "merge_board/undo/undo_service.h"
 #include "merge_engine/configs/merge_item_config.h"
 #include "platform/async/cancellation.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/engine/game_object.h"
 #include "tests/app/board_fixture.h"
 #include "tests/app/item_pricing_double.h"
 #include "tests/app/tracked_events.h"
@@ -315,6 +321,37 @@ TEST_F(BoardSelling, TouchingTheBoardForgetsTheSale) {
     c.touch();
     EXPECT_FALSE(UndoOffered()) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace hollin
+
+namespace hollin {
+namespace {
+
+using BoardUndoPanel = BoardSelling;
+
+TEST_F(BoardUndoPanel, WithNothingSelectedTheLastSaleOffersItsUndo) {
+  BootToSellingBoard();
+  const MergeItemPtr sold = Put(40, "wood_3");
+  Tap(40);
+  Sell(40);
+  ActionToolView& panel = *Board().View()->actionToolView;
+  EXPECT_EQ(panel.TitleText(), "Undo");
+  EXPECT_EQ(panel.DescriptionText(), "Changed your mind? Get your last item back.");
+  EXPECT_EQ(panel.iconImage->sprite(), sold->ItemConfig()->ItemSprite().name);
+  std::vector<ActionButton*> buttons;
+  auto& container = *panel.buttonsContainer;
+  for (int i = 0; i < container.childCount(); ++i) {
+    platform::Transform* child = container.GetChild(i);
+    auto* button = child->gameObject().GetComponent<ActionButton>();
+    if (button != nullptr && child->gameObject().activeSelf()) buttons.push_back(button);
+  }
+  ASSERT_EQ(buttons.size(), 1u);
+  buttons[0]->actionButton->onClick.Invoke();
+  Step(3);
+  EXPECT_EQ(SlotAt(40)->Item(), sold);
+  EXPECT_FALSE(UndoOffered());
 }
 
 }  // namespace

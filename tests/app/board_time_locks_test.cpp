@@ -11,10 +11,12 @@
 #include "economy/currency/currency_service.h"
 #include "merge_board/time_locks/time_lock_commands.h"
 #include "merge_board/triggers/merge_item_auto_trigger_service.h"
+#include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/modules/module_utilities.h"
 #include "messaging/i_statistics_hook.h"
 #include "tests/app/board_fixture.h"
+#include "tests/app/item_pricing_double.h"
 #include "tests/app/tracked_events.h"
 #include "ui/popups/popups_scene_controller.h"
 
@@ -274,6 +276,58 @@ TEST_F(BoardRecharge, AVideoEndsTheWaitOnlyWhenItCompletes) {
   EXPECT_EQ(videos.shown, (std::vector<std::string>{"RefillGenerator", "RefillGenerator"}));
   ASSERT_EQ(tracking.events.size(), 1u);
   EXPECT_NE(tracking.events[0].find("watched_ad=1"), std::string::npos) << tracking.events[0];
+}
+
+}  // namespace
+}  // namespace hollin
+
+namespace hollin {
+namespace {
+
+class BoardBubbleActions : public testing::BoardFixture {
+ protected:
+  void TearDown() override {
+    Hook<IItemPricingService>::ResetIf(&pricing);
+    Hook<IRewardedVideoAvailabilityHook>::ResetIf(&videos);
+    BoardFixture::TearDown();
+  }
+  void BootWithPrices() {
+    BootToBoard();
+    Hook<IItemPricingService>::Set(&pricing);
+    Hook<IRewardedVideoAvailabilityHook>::Set(&videos);
+  }
+  int Gems() const { return CurrencyService::Get().GetBalance("HardCurrency"); }
+
+  testing::ItemPricingDouble pricing;
+  VideosDouble videos;
+};
+
+TEST_F(BoardBubbleActions, GemsOpenTheBubbleAndAShortfallLeavesItsTimeOutRunning) {
+  BootWithPrices();
+  pricing.bubblePrice = 5;
+  const MergeItemPtr bubbled = PutInBubble(40, "wood_1", 60);
+  const int before = Gems();
+  Board().PopBubbleForHc(bubbled);
+  Step(5);
+  EXPECT_FALSE(bubbled->HasComponent<BubbleComponent>());
+  EXPECT_EQ(Gems(), before - 5);
+
+  pricing.bubblePrice = before + 100;
+  const MergeItemPtr dear = PutInBubble(41, "wood_1", 60);
+  Board().PopBubbleForHc(dear);
+  Step(5);
+  ASSERT_TRUE(dear->HasComponent<BubbleComponent>());
+  EXPECT_FALSE(dear->GetComponent<BubbleComponent>()->IsManuallyOpening());
+  EXPECT_EQ(Gems(), before - 5);
+}
+
+TEST_F(BoardBubbleActions, AVideoAsksForThePlacementOfTheBubblesKind) {
+  BootWithPrices();
+  const MergeItemPtr bubbled = PutInBubble(40, "wood_1", 60);
+  Board().PopBubbleForRewardedVideo(bubbled);
+  Step(80);
+  EXPECT_EQ(videos.shown, (std::vector<std::string>{"OpenItemBubble"}));
+  EXPECT_FALSE(bubbled->HasComponent<BubbleComponent>());
 }
 
 }  // namespace
