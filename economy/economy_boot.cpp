@@ -6,6 +6,7 @@
 #include "economy/doobering/doobering_service.h"
 #include "economy/energy/energy_service.h"
 #include "economy/pricing/item_pricing_service.h"
+#include "economy/rewards/reward_service.h"
 #include "frame/boot/boot_table.h"
 #include "frame/commands/action_command.h"
 
@@ -30,7 +31,7 @@ void AddEconomyBootEntries(BootTable& table) {
   table.AddSlot("PiggyBankService").After("CurrencyService", "BuyableService");
   table.AddSlot("Reward").After("OnBeforeScenesLoad", "AreaPopup");
   table.AddScene<DooberingSceneController>(true).After("OnBeforeScenesLoad", "Tutorial");
-  table.AddSlot("RewardService").After("HollinService", "Debug");
+  table.AddService<RewardService>("RewardService").After("HollinService", "Debug");
 }
 
 }  // namespace hollin
