@@ -299,6 +299,17 @@ TEST_F(HudOnBoard, TheActionButtonsPoolLivesUnderTheHudPoolsRootNamedAfterTheBoa
   EXPECT_EQ(tool.TransformerButtonsPool(), nullptr);
 }
 
+TEST_F(HudOnBoard, TheBoardsInfoRefreshThroughTheHudReachesThePanel) {
+  Tap(11);  // a wood item
+  Step(3);
+  ActionToolView& panel = *Board().View()->actionToolView;
+  ASSERT_EQ(panel.CurrentState(), ActionToolView::State::RegularItem);
+  panel.SetState(ActionToolView::State::None);
+  Hook<IBoardHudHook>::Get().RefreshMergeItemInfo();
+  Step(2);
+  EXPECT_EQ(panel.CurrentState(), ActionToolView::State::RegularItem);
+}
+
 TEST_F(HudOnBoard, TheBoardSwitchesTheInventoryButtonThroughTheHudHook) {
   ClickableButton& button = *HudView().inventoryButton;
   Hook<IBoardHudHook>::Get().SetInventoryButtonInteractable(false);
