@@ -3,6 +3,7 @@
 #include "frame/boot/boot_table.h"
 #include "merge_board/dynamic/dynamic_item_service.h"
 #include "merge_board/grids/inventory_service.h"
+#include "merge_board/item_info/item_info_scene_controller.h"
 #include "merge_board/items/merge_item_service.h"
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/scene/show_merge_board_command.h"
@@ -23,7 +24,7 @@ void AddMergeBoardBootEntries(BootTable& table) {
   table.AddService<UndoService>("UndoService").After("GameplayInterruptionService");
   table.AddService<MergeItemAutoTriggerService>("MergeItemAutoTriggerService").After("VendorService");
   table.AddScene<MergeSceneController>(false).After("OnBeforeScenesLoad", "Popups");
-  table.AddSlot("ItemInfo").After("OnBeforeScenesLoad", "CloudSignOut");
+  table.AddScene<ItemInfoSceneController>(false).After("OnBeforeScenesLoad", "CloudSignOut");
   table.AddSlot("ReconcileTransformerItems").InLoadingComplete();
   table.AddCommand<ShowMergeBoardUntilTheTownExistsCommand>(ShowMergeBoardUntilTheTownExistsCommand::NAME)
       .After(BootTable::GAME_LOADED, "MigrateMergeEventsCommand")

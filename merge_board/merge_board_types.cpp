@@ -11,6 +11,7 @@
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/configs/vfx_config.h"
 #include "merge_board/info_panel/action_tool_view_config.h"
+#include "merge_board/item_info/item_info_view_config.h"
 #include "merge_board/items/merge_item_config_list.h"
 #include "merge_board/properties/booster_confirmation_popup_item_property.h"
 #include "merge_board/properties/collectible_item_custom_property.h"
@@ -78,6 +79,7 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<SlotBubblesConfig>("SlotBubblesConfig");
   ConfigsCollection::RegisterType<ActionToolViewConfig>("ActionToolViewConfig");
   ConfigsCollection::RegisterType<SkipTimeLockCostConfiguration>("SkipTimeLockCostConfiguration");
+  ConfigsCollection::RegisterType<ItemInfoViewConfig>("ItemInfoViewConfig");
 }
 
 }  // namespace

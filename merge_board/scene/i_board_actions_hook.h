@@ -1,8 +1,8 @@
 #pragma once
 // Board features the board screen calls that later board parts build: the automatic triggers, the
-// no-energy popup, the reveal of blocked items and the item info screen.
+// no-energy popup and the reveal of blocked items.
 // Reached through Hook<IBoardActionsHook>; each owner installs it. Until then there are no triggers to
-// clear, nothing is revealed and no popup or screen opens.
+// clear, nothing is revealed and no popup opens.
 
 #include <memory>
 #include <string>
@@ -23,8 +23,6 @@ class IBoardActionsHook {
   virtual void RegisterTrigger(MergeItem& /*item*/, MergeGrid& /*board*/, float /*seconds*/) {}
   virtual void ShowNoEnergyPopup() {}
   virtual void UpdateBlockedItems() {}
-  virtual void ShowItemInfo(const std::string& /*templateId*/) {}
-  virtual void ShowTransformerItemInfo(const MergeItemPtr& /*item*/) {}
 };
 
 }  // namespace hollin

@@ -22,6 +22,7 @@
 #include "merge_board/grids/inventory_service.h"
 #include "merge_board/grids/merge_grid_signals.h"
 #include "merge_board/info_panel/refresh_merge_item_info_command.h"
+#include "merge_board/item_info/i_item_info_hook.h"
 #include "merge_board/scene/i_board_actions_hook.h"
 #include "merge_board/scene/merge_scene_helpers.h"
 #include "merge_board/slot_views/merge_slot_input.h"
@@ -607,7 +608,7 @@ void MergeSceneController::OnInfoButtonClicked(IClickable& /*clickable*/) {
   const InventorySlotPtr slot = GetSlotForSlotView(selected);
   if (!slot || slot->IsEmpty()) return;
   const MergeItemPtr& item = slot->Item();
-  IBoardActionsHook& actions = Hook<IBoardActionsHook>::Get();
+  IItemInfoHook& actions = Hook<IItemInfoHook>::Get();
   // Milestone items of live operations open their own popup once those exist.
   if (MergeItemExtensions::IsTransformer(item)) {
     actions.ShowTransformerItemInfo(item);

@@ -49,6 +49,7 @@ TEST_F(BootLoadingCompleteTest, TheBatchRunsInOrderAndEndsWithGameLoadedSignal) 
       "Load Spinner",
       "Load Popups",
       "Load MergeBoard",
+      "Load ItemInfo",
       "Load Doobering shown",
       "Load GameUi shown",
       "Deactivate Bootstrap",
