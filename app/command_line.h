@@ -8,8 +8,8 @@
 namespace hollin::app {
 
 inline constexpr const char* USAGE =
-    "usage: hollin [--headless] [--frames N] [--step SECONDS] [--data DIR] [--content DIR] [--cloud FILE]\n"
-    "              [--screenshot FILE] [--scale X] [--dev]\n"
+    "usage: hollin [--headless] [--frames N] [--step SECONDS] [--data DIR] [--content DIR]\n"
+    "              [--cloud FILE|URL] [--screenshot FILE] [--scale X] [--dev]\n"
     "  --headless       run without a window\n"
     "  --frames N       run N frames, then quit (exit code 0)\n"
     "  --step SECONDS   game time of one headless frame (default 1/60)\n"
@@ -18,6 +18,7 @@ inline constexpr const char* USAGE =
     "  --content DIR    the designer content (default: content/ beside the binary or in the source tree)\n"
     "  --cloud FILE     the cloud backend's database, shared by every instance that names it\n"
     "                   (default cloud.sqlite in the data folder)\n"
+    "  --cloud URL      a hollin-server (http://HOST:PORT or https://HOST:PORT) in place of the file\n"
     "  --screenshot FILE  draw the last frame offscreen (no display needed) and write it as a PNG;\n"
     "                   runs --frames N frames (default 1)\n"
     "  --scale X        window pixels per screen pixel of the device profile (default 0.35)\n"

@@ -7,7 +7,7 @@
 #include "platform/cloud/client_store.h"
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/local_backend.h"
-#include "platform/cloud/server_store.h"
+#include "platform/cloud/server_api.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/guarded_call.h"
 
@@ -20,9 +20,8 @@ void RequireProvider(const Credential& credential) {
   }
 }
 
-[[noreturn]] void RefuseCredential() {
-  throw CloudException(ErrorCode::InvalidArgument, "the credential is not valid or has expired");
-}
+// Sign-ins are refused while the backend is off for the run, before they reach the server.
+constexpr bool SIGN_IN = true;
 
 }  // namespace
 
@@ -49,27 +48,52 @@ void Auth::Restore() {
   if (!session) return;
   Provider provider = session->provider;
   bool anonymous = provider == Provider::Anonymous;
-  try {
-    auto& server = backend_.server();
-    const auto owner = server.FindSessionUser(session->refreshToken);
-    const auto user = owner == session->uid ? server.FindUser(session->uid) : std::nullopt;
-    if (!user) {
-      Debug::LogWarning("The stored sign-in is no longer valid; signed out.");
-      backend_.client().ClearSession();
-      return;
+  // Over the network the answer comes on a later frame (CheckRestoredSession); the device keeps its
+  // sign-in meanwhile, as it would offline.
+  if (!backend_.IsRemote()) {
+    try {
+      const auto user = backend_.api().CurrentUser(session->refreshToken);
+      if (user.uid != session->uid)
+        throw CloudException(ErrorCode::Unauthenticated, "another user's session");
+      provider = user.provider;
+      anonymous = user.anonymous;
+    } catch (const CloudException& error) {
+      if (error.code() == ErrorCode::Unauthenticated) {
+        Debug::LogWarning("The stored sign-in is no longer valid; signed out.");
+        backend_.client().ClearSession();
+        return;
+      }
+      // The server cannot say now; the device keeps its sign-in, as it would offline. Over a damaged
+      // database it takes none this run: the sign-in waits in its file for the next start.
+      if (backend_.OffForThisRun()) return;
     }
-    provider = user->provider;
-    anonymous = user->anonymous;
-  } catch (const CloudException&) {
-    // The server cannot say now; the device keeps its sign-in, as it would offline. Over a damaged
-    // database it takes none this run: the sign-in waits in its file for the next start.
-    if (backend_.OffForThisRun()) return;
   }
   refreshToken_ = std::move(session->refreshToken);
   User& user = UserFor(session->uid);
   user.provider_ = provider;
   user.anonymous_ = anonymous;
   current_ = &user;
+  if (backend_.IsRemote()) CheckRestoredSession(session->uid).Forget();
+}
+
+async::Task<> Auth::CheckRestoredSession(std::string uid) {
+  ServerStore::UserRow user;
+  try {
+    LocalBackend::Work<ServerApi::UserRow> ask = [](ServerApi& api, const std::string& token) {
+      return api.CurrentUser(token);
+    };
+    user = co_await backend_.Call(std::move(ask));
+  } catch (const CloudException& error) {
+    if (error.code() != ErrorCode::Unauthenticated)
+      co_return;  // unreachable now: asked again at the next call
+    if (current_ == nullptr || current_->uid() != uid) co_return;
+    Debug::LogWarning("The stored sign-in is no longer valid; signed out.");
+    Forget();
+    co_return;
+  }
+  if (current_ == nullptr || current_->uid() != user.uid) co_return;
+  current_->provider_ = user.provider;
+  current_->anonymous_ = user.anonymous;
 }
 
 User& Auth::UserFor(const std::string& uid) {
@@ -92,13 +116,8 @@ void Auth::StoreSession() {
 
 User* Auth::Adopt(const std::string& uid, Provider provider, bool anonymous, std::string refreshToken) {
   const bool changed = current_ == nullptr || current_->uid() != uid;
-  if (!refreshToken_.empty()) {
-    try {
-      backend_.server().DeleteSession(refreshToken_);
-    } catch (const CloudException&) {
-      // An old session that stays on the server harms nobody: no device holds its token any more.
-    }
-  }
+  // An old session that stays on the server harms nobody: no device holds its token any more.
+  if (!refreshToken_.empty()) backend_.Send([old = refreshToken_](ServerApi& api) { api.SignOut(old); });
   if (changed) backend_.client().ClearCache();
   refreshToken_ = std::move(refreshToken);
   User& user = UserFor(uid);
@@ -122,33 +141,31 @@ void Auth::RaiseStateChanged() {
   GuardedCall([&] { StateChanged.Invoke(); });
 }
 
-std::optional<std::string> Auth::VerifiedUid() {
-  if (current_ == nullptr || refreshToken_.empty()) return std::nullopt;
-  auto uid = backend_.server().FindSessionUser(refreshToken_);
-  if (uid != current_->uid()) return std::nullopt;
-  return uid;
-}
-
 void Auth::SignOut() {
   if (current_ == nullptr) return;
-  if (!backend_.IsOffline()) {
-    try {
-      backend_.server().DeleteSession(refreshToken_);
-    } catch (const CloudException&) {
-      // The device forgets the token either way.
-    }
-  }
+  // The device forgets the token either way.
+  if (!backend_.IsOffline()) backend_.Send([token = refreshToken_](ServerApi& api) { api.SignOut(token); });
   Forget();
 }
 
 async::Task<User*> Auth::SignInAnonymouslyAsync() {
-  co_await backend_.Roundtrip();
-  backend_.RefuseWhenOffForThisRun();
-  if (current_ != nullptr && current_->isAnonymous() && VerifiedUid()) co_return current_;
-  auto& server = backend_.server();
-  const auto user = server.CreateAnonymousUser(backend_.ServerUnixSeconds());
-  std::string token = server.CreateSession(user.uid, backend_.ServerUnixMilliseconds());
-  co_return Adopt(user.uid, Provider::Anonymous, true, std::move(token));
+  const bool keep = current_ != nullptr && current_->isAnonymous();
+  // The session kept when the server still knows it; else a new anonymous user.
+  LocalBackend::Work<ServerApi::Session> signIn = [keep](ServerApi& api, const std::string& token) {
+    if (keep && !token.empty()) {
+      try {
+        return ServerApi::Session{api.CurrentUser(token), {}};
+      } catch (const CloudException& error) {
+        if (error.code() != ErrorCode::Unauthenticated) throw;
+      }
+    }
+    return api.SignUpAnonymously();
+  };
+  auto session = co_await backend_.Call(std::move(signIn), SIGN_IN);
+  if (session.token.empty() && current_ != nullptr && current_->uid() == session.user.uid) co_return current_;
+  if (session.token.empty())
+    throw CloudException(ErrorCode::Unauthenticated, "the sign-in changed meanwhile");
+  co_return Adopt(session.user.uid, Provider::Anonymous, true, std::move(session.token));
 }
 
 async::Task<User*> Auth::SignInWithCredentialAsync(Credential credential) {
@@ -157,15 +174,11 @@ async::Task<User*> Auth::SignInWithCredentialAsync(Credential credential) {
 
 async::Task<User*> Auth::SignInWithCredentialImpl(Credential credential) {
   RequireProvider(credential);
-  co_await backend_.Roundtrip();
-  backend_.RefuseWhenOffForThisRun();
-  auto& server = backend_.server();
-  const auto subject =
-      server.VerifyProviderToken(credential.provider, credential.token, backend_.ServerUnixSeconds());
-  if (!subject) RefuseCredential();
-  const auto user = server.SignInWithSubject(credential.provider, *subject, backend_.ServerUnixSeconds());
-  std::string token = server.CreateSession(user.uid, backend_.ServerUnixMilliseconds());
-  co_return Adopt(user.uid, user.provider, user.anonymous, std::move(token));
+  LocalBackend::Work<ServerApi::Session> signIn = [credential](ServerApi& api, const std::string&) {
+    return api.SignInWithCredential(credential);
+  };
+  auto session = co_await backend_.Call(std::move(signIn), SIGN_IN);
+  co_return Adopt(session.user.uid, session.user.provider, session.user.anonymous, std::move(session.token));
 }
 
 async::Task<User*> Auth::LinkWithCredentialAsync(Credential credential) {
@@ -174,15 +187,12 @@ async::Task<User*> Auth::LinkWithCredentialAsync(Credential credential) {
 
 async::Task<User*> Auth::LinkWithCredentialImpl(Credential credential) {
   RequireProvider(credential);
-  co_await backend_.Roundtrip();
-  backend_.RefuseWhenOffForThisRun();
-  const auto uid = VerifiedUid();
-  if (!uid) throw CloudException(ErrorCode::Unauthenticated, "linking a credential needs a signed-in user");
-  auto& server = backend_.server();
-  const auto subject =
-      server.VerifyProviderToken(credential.provider, credential.token, backend_.ServerUnixSeconds());
-  if (!subject) RefuseCredential();
-  const auto user = server.LinkSubject(*uid, credential.provider, *subject);
+  LocalBackend::Work<ServerApi::UserRow> link = [credential](ServerApi& api, const std::string& token) {
+    return api.LinkCredential(token, credential);
+  };
+  const auto user = co_await backend_.Call(std::move(link), SIGN_IN);
+  if (current_ == nullptr || current_->uid() != user.uid)
+    throw CloudException(ErrorCode::Unauthenticated, "the sign-in changed while linking");
   current_->provider_ = user.provider;
   current_->anonymous_ = user.anonymous;
   StoreSession();
@@ -190,11 +200,14 @@ async::Task<User*> Auth::LinkWithCredentialImpl(Credential credential) {
 }
 
 async::Task<> Auth::DeleteUserImpl(std::string uid) {
-  co_await backend_.Roundtrip();
-  if (VerifiedUid() != uid)
-    throw CloudException(ErrorCode::Unauthenticated, "only the signed-in user can delete itself");
-  backend_.server().DeleteUser(uid);
-  Forget();
+  const bool signedIn = current_ != nullptr && current_->uid() == uid;
+  LocalBackend::Work<void> erase = [signedIn](ServerApi& api, const std::string& token) {
+    if (!signedIn)
+      throw CloudException(ErrorCode::Unauthenticated, "only the signed-in user can delete itself");
+    api.DeleteUser(token);
+  };
+  co_await backend_.Exchange(std::move(erase));
+  if (current_ != nullptr && current_->uid() == uid) Forget();
 }
 
 async::Task<std::optional<Credential>> ProviderSignIn::Google() {
@@ -209,13 +222,17 @@ async::Task<std::optional<Credential>> ProviderSignIn::SignIn(LocalBackend& back
   if (provider == Provider::Anonymous) {
     throw CloudException(ErrorCode::InvalidArgument, "anonymous sign-in has no provider flow");
   }
-  co_await backend.Roundtrip();
   const auto subject = backend.ProviderIdentity(provider);
-  if (!subject || subject->empty()) co_return std::nullopt;
-  const int64_t expires =
-      backend.ServerUnixSeconds() +
-      std::chrono::duration_cast<std::chrono::seconds>(LocalBackend::PROVIDER_TOKEN_LIFETIME).count();
-  co_return Credential{provider, backend.server().IssueProviderToken(provider, *subject, expires)};
+  if (!subject || subject->empty()) {
+    co_await backend.Roundtrip();
+    co_return std::nullopt;
+  }
+  // The stand-in identity provider lives with the server, which keeps the key that signs its tokens.
+  LocalBackend::Work<std::string> issue = [provider, subject = *subject](ServerApi& api, const std::string&) {
+    return api.IssueProviderToken(provider, subject);
+  };
+  std::string token = co_await backend.Call(std::move(issue));
+  co_return Credential{provider, std::move(token)};
 }
 
 }  // namespace platform::cloud

@@ -85,8 +85,8 @@ class Auth {
   void Forget();
   void RaiseStateChanged();
   void StoreSession();
-  // The uid the backend confirms for this device's session; none when signed out or no longer valid.
-  std::optional<std::string> VerifiedUid();
+  // Over the network: signs out when the server no longer knows the restored session.
+  async::Task<> CheckRestoredSession(std::string uid);
 
   async::Task<User*> SignInWithCredentialImpl(Credential credential);
   async::Task<User*> LinkWithCredentialImpl(Credential credential);

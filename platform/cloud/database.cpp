@@ -1,7 +1,12 @@
 #include "platform/cloud/database.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "platform/async/awaiters.h"
@@ -10,6 +15,7 @@
 #include "platform/cloud/client_store.h"
 #include "platform/cloud/document_rules.h"
 #include "platform/cloud/local_backend.h"
+#include "platform/cloud/server_api.h"
 #include "platform/cloud/server_store.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/guarded_call.h"
@@ -18,7 +24,46 @@
 
 namespace platform::cloud {
 
+namespace {
+
+// How long a watch waits on the server for a change, and pauses after a failure.
+constexpr std::chrono::seconds LONG_WAIT{20};
+constexpr std::chrono::seconds RETRY_PAUSE{1};
+
+bool IsTransientCode(ErrorCode code) {
+  return code == ErrorCode::Busy || code == ErrorCode::Unavailable;
+}
+
+}  // namespace
+
 namespace detail {
+
+// One collection watched on a hollin-server: a thread waits there for changes and leaves the newest
+// listing for the frame to take.
+struct Watch {
+  std::string collection;
+  std::string token;
+  std::mutex mutex;
+  std::condition_variable stopped;
+  bool stop = false;
+  std::optional<ServerApi::Listing> latest;                    // heard by the thread, not yet taken
+  std::optional<CloudException> failure;                       // why the thread ended
+  std::optional<std::vector<ServerStore::DocumentRow>> heard;  // main thread: the last listing taken
+  std::thread thread;
+
+  static std::shared_ptr<Watch> Start(ServerApi& api, std::string collection, std::string token);
+  void Retire() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    stopped.notify_all();
+  }
+  ~Watch() {
+    Retire();
+    if (thread.joinable()) thread.join();
+  }
+};
 
 struct ListenerTable {
   struct Listener {
@@ -35,7 +80,41 @@ struct ListenerTable {
   int64_t dataVersion = -1;
   double lastPoll = -1;
   double retryAt = 0;
+  std::map<std::string, std::shared_ptr<Watch>> watches;
+  std::vector<std::shared_ptr<Watch>> retired;
 };
+
+std::shared_ptr<Watch> Watch::Start(ServerApi& api, std::string collection, std::string token) {
+  auto watch = std::make_shared<Watch>();
+  watch->collection = std::move(collection);
+  watch->token = std::move(token);
+  // The thread holds the watch by a plain pointer: the watch joins it before it goes.
+  watch->thread = std::thread([&api, self = watch.get()] {
+    std::string version;
+    while (true) {
+      {
+        std::lock_guard lock(self->mutex);
+        if (self->stop) return;
+      }
+      try {
+        auto listing = api.ListCollection(self->token, self->collection, version, LONG_WAIT);
+        if (listing.version == version) continue;
+        version = listing.version;
+        std::lock_guard lock(self->mutex);
+        self->latest = std::move(listing);
+      } catch (const CloudException& error) {
+        std::unique_lock lock(self->mutex);
+        if (!IsTransientCode(error.code())) {
+          self->failure = error;
+          return;
+        }
+        // Unreachable or busy: asked again after a pause, or at once when stopped.
+        self->stopped.wait_for(lock, RETRY_PAUSE, [self] { return self->stop; });
+      }
+    }
+  });
+  return watch;
+}
 
 }  // namespace detail
 
@@ -62,7 +141,13 @@ std::optional<DocumentSnapshot> FromCache(ClientStore& client, const std::string
 }
 
 bool IsTransient(ErrorCode code) {
-  return code == ErrorCode::Busy || code == ErrorCode::Unavailable;
+  return IsTransientCode(code);
+}
+
+// What the rules or the sign-in refuse: the listener stops; anything else is the database's trouble.
+bool IsRefusal(ErrorCode code) {
+  return code == ErrorCode::PermissionDenied || code == ErrorCode::Unauthenticated ||
+         code == ErrorCode::InvalidArgument;
 }
 
 }  // namespace
@@ -99,9 +184,14 @@ async::Task<DocumentSnapshot> DocumentReference::Get(LocalBackend& backend, std:
     if (!cached) throw CloudException(ErrorCode::Unavailable, "the document is not in this device's cache");
     co_return std::move(*cached);
   }
+  std::optional<std::string> text;
   bool offline = false;
   try {
-    co_await backend.Roundtrip();
+    LocalBackend::Work<std::optional<std::string>> read = [collection, id](ServerApi& api,
+                                                                           const std::string& token) {
+      return api.GetDocument(token, collection, id);
+    };
+    text = co_await backend.Call(std::move(read));
   } catch (const CloudException& error) {
     if (source != Source::Default || error.code() != ErrorCode::Unavailable) throw;
     offline = true;
@@ -112,10 +202,6 @@ async::Task<DocumentSnapshot> DocumentReference::Get(LocalBackend& backend, std:
       throw CloudException(ErrorCode::Unavailable, "offline, and the document is not in this device's cache");
     co_return std::move(*cached);
   }
-  CheckAccess(collection, id, Access::Read, backend.auth().VerifiedUid());
-  auto row = backend.server().GetDocument(collection, id);
-  std::optional<std::string> text;
-  if (row) text = std::move(row->json);
   backend.client().Cache(collection, id, text);
   co_return FromText(id, text);
 }
@@ -123,11 +209,11 @@ async::Task<DocumentSnapshot> DocumentReference::Get(LocalBackend& backend, std:
 async::Task<> DocumentReference::Set(LocalBackend& backend, std::string collection, std::string id,
                                      json::Value data) {
   ValidatePath(collection, id);
-  co_await backend.Roundtrip();
-  CheckAccess(collection, id, Access::Write, backend.auth().VerifiedUid());
-  const int64_t now = backend.ServerUnixMilliseconds();
-  const std::string text = EncodeDocument(id, std::move(data), now);
-  backend.server().PutDocument(collection, id, text, now);
+  LocalBackend::Work<std::string> write = [collection, id, data = std::move(data)](ServerApi& api,
+                                                                                   const std::string& token) {
+    return api.SetDocument(token, collection, id, data);
+  };
+  const std::string text = co_await backend.Call(std::move(write));
   backend.client().Cache(collection, id, text);
   backend.database().MarkChanged(collection);
 }
@@ -137,27 +223,21 @@ async::Task<> DocumentReference::Update(LocalBackend& backend, std::string colle
   ValidatePath(collection, id);
   if (!fields.is_object())
     throw CloudException(ErrorCode::InvalidArgument, "the updated fields must be an object");
-  co_await backend.Roundtrip();
-  CheckAccess(collection, id, Access::Write, backend.auth().VerifiedUid());
-  const int64_t now = backend.ServerUnixMilliseconds();
-  std::string written;
-  auto merge = [&](const std::string* current) -> std::optional<std::string> {
-    if (current == nullptr) throw CloudException(ErrorCode::NotFound, "there is no such document to update");
-    json::Value document = DecodeDocument(*current);
-    for (auto& [key, value] : fields.items()) document[key] = std::move(value);
-    written = EncodeDocument(id, std::move(document), now);
-    return written;
+  LocalBackend::Work<std::string> merge = [collection, id, fields = std::move(fields)](
+                                              ServerApi& api, const std::string& token) {
+    return api.UpdateDocument(token, collection, id, fields);
   };
-  backend.server().ChangeDocument(collection, id, merge, now);
+  const std::string written = co_await backend.Call(std::move(merge));
   backend.client().Cache(collection, id, written);
   backend.database().MarkChanged(collection);
 }
 
 async::Task<> DocumentReference::Delete(LocalBackend& backend, std::string collection, std::string id) {
   ValidatePath(collection, id);
-  co_await backend.Roundtrip();
-  CheckAccess(collection, id, Access::Write, backend.auth().VerifiedUid());
-  backend.server().DeleteDocument(collection, id);
+  LocalBackend::Work<void> erase = [collection, id](ServerApi& api, const std::string& token) {
+    api.DeleteDocument(token, collection, id);
+  };
+  co_await backend.Exchange(std::move(erase));
   backend.client().Cache(collection, id, std::nullopt);
   backend.database().MarkChanged(collection);
 }
@@ -257,38 +337,10 @@ void Database::Refresh() {
   // Every listener of a collection hears the same documents; each is told only when its view changed.
   std::map<std::string, std::vector<ServerStore::DocumentRow>> loaded;
   std::vector<std::pair<std::size_t, CloudException>> refused;
-  try {
-    if (table.lastPoll < 0 || Time::realtimeSinceStartup - table.lastPoll >= POLL_SECONDS) {
-      table.lastPoll = Time::realtimeSinceStartup;
-      const int64_t version = backend_.server().DataVersion();
-      if (version != table.dataVersion) {
-        table.dataVersion = version;
-        for (const auto& [id, listener] : table.listeners) table.dirty.insert(listener.collection);
-      }
-    }
-    std::optional<std::optional<std::string>> caller;
-    for (const auto& [id, listener] : table.listeners) {
-      if (listener.delivered && !table.dirty.contains(listener.collection)) continue;
-      if (!caller) caller = backend_.auth().VerifiedUid();
-      try {
-        CheckAccess(listener.collection, {}, Access::Listen, *caller);
-      } catch (const CloudException& error) {
-        refused.emplace_back(id, error);
-        continue;
-      }
-      if (!loaded.contains(listener.collection)) {
-        loaded.emplace(listener.collection, backend_.server().ListDocuments(listener.collection));
-      }
-    }
-  } catch (const CloudException& error) {
-    if (IsTransient(error.code())) {
-      table.retryAt = Time::realtimeSinceStartup + POLL_SECONDS;
-      return;
-    }
-    // A damaged database: nobody will hear anything more.
-    loaded.clear();
-    refused.clear();
-    for (const auto& [id, listener] : table.listeners) refused.emplace_back(id, error);
+  if (backend_.IsRemote()) {
+    CollectHeard(loaded, refused);
+  } else if (!CollectLocal(loaded, refused)) {
+    return;
   }
   table.dirty.clear();
   for (const auto& [id, error] : refused) Stop(id, error);
@@ -318,6 +370,100 @@ void Database::Refresh() {
     listener.last = std::move(view);
     auto onChange = listener.onChange;  // the handler may remove its own listener
     GuardedCall([&] { onChange(snapshot); });
+  }
+}
+
+bool Database::CollectLocal(std::map<std::string, std::vector<ServerStore::DocumentRow>>& loaded,
+                            std::vector<std::pair<std::size_t, CloudException>>& refused) {
+  auto& table = *table_;
+  std::map<std::string, CloudException> refusedCollections;
+  try {
+    if (table.lastPoll < 0 || Time::realtimeSinceStartup - table.lastPoll >= POLL_SECONDS) {
+      table.lastPoll = Time::realtimeSinceStartup;
+      const int64_t version = backend_.store()->DataVersion();
+      if (version != table.dataVersion) {
+        table.dataVersion = version;
+        for (const auto& [id, listener] : table.listeners) table.dirty.insert(listener.collection);
+      }
+    }
+    const std::string& token = backend_.auth().refreshToken_;
+    for (const auto& [id, listener] : table.listeners) {
+      if (listener.delivered && !table.dirty.contains(listener.collection)) continue;
+      if (loaded.contains(listener.collection) || refusedCollections.contains(listener.collection)) continue;
+      try {
+        loaded.emplace(listener.collection,
+                       backend_.api().ListCollection(token, listener.collection, {}, {}).documents);
+      } catch (const CloudException& error) {
+        if (!IsRefusal(error.code())) throw;
+        refusedCollections.emplace(listener.collection, error);
+      }
+    }
+  } catch (const CloudException& error) {
+    if (IsTransient(error.code())) {
+      table.retryAt = Time::realtimeSinceStartup + POLL_SECONDS;
+      return false;
+    }
+    // A damaged database: nobody will hear anything more.
+    loaded.clear();
+    refusedCollections.clear();
+    for (const auto& [id, listener] : table.listeners) refused.emplace_back(id, error);
+  }
+  for (const auto& [id, listener] : table.listeners) {
+    if (auto found = refusedCollections.find(listener.collection); found != refusedCollections.end())
+      refused.emplace_back(id, found->second);
+  }
+  return true;
+}
+
+void Database::CollectHeard(std::map<std::string, std::vector<ServerStore::DocumentRow>>& loaded,
+                            std::vector<std::pair<std::size_t, CloudException>>& refused) {
+  auto& table = *table_;
+  const std::string& token = backend_.auth().refreshToken_;
+  std::set<std::string> wanted;
+  for (const auto& [id, listener] : table.listeners) wanted.insert(listener.collection);
+  // A watch nobody needs, or one that waits with another sign-in's token, ends; its thread is joined
+  // when the database goes (a wait in flight ends with the connection).
+  for (auto it = table.watches.begin(); it != table.watches.end();) {
+    if (wanted.contains(it->first) && it->second->token == token) {
+      ++it;
+      continue;
+    }
+    it->second->Retire();
+    table.retired.push_back(std::move(it->second));
+    it = table.watches.erase(it);
+  }
+  for (const auto& collection : wanted) {
+    if (!table.watches.contains(collection))
+      table.watches.emplace(collection, detail::Watch::Start(backend_.api(), collection, token));
+  }
+  for (auto it = table.watches.begin(); it != table.watches.end();) {
+    auto& watch = *it->second;
+    std::optional<CloudException> failure;
+    {
+      std::lock_guard lock(watch.mutex);
+      failure = watch.failure;
+      if (watch.latest) {
+        watch.heard = std::move(watch.latest->documents);
+        watch.latest.reset();
+        table.dirty.insert(it->first);
+      }
+    }
+    if (failure) {
+      for (const auto& [id, listener] : table.listeners) {
+        if (listener.collection == it->first) refused.emplace_back(id, *failure);
+      }
+      it->second->Retire();
+      table.retired.push_back(std::move(it->second));
+      it = table.watches.erase(it);
+      continue;
+    }
+    ++it;
+  }
+  for (const auto& [id, listener] : table.listeners) {
+    if (listener.delivered && !table.dirty.contains(listener.collection)) continue;
+    auto watch = table.watches.find(listener.collection);
+    if (watch != table.watches.end() && watch->second->heard)
+      loaded.emplace(listener.collection, *watch->second->heard);
   }
 }
 

@@ -13,12 +13,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/async/task.h"
 #include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/server_store.h"
 #include "platform/engine/json_fwd.h"
 
 namespace platform::cloud {
@@ -157,6 +160,12 @@ class Database {
   void MarkChanged(const std::string& collection);
   async::Task<> Pump();
   void Refresh();
+  // What the listeners hear this frame: from the store in-process (false: try again later), or what
+  // the watches heard from a hollin-server.
+  bool CollectLocal(std::map<std::string, std::vector<ServerStore::DocumentRow>>& loaded,
+                    std::vector<std::pair<std::size_t, CloudException>>& refused);
+  void CollectHeard(std::map<std::string, std::vector<ServerStore::DocumentRow>>& loaded,
+                    std::vector<std::pair<std::size_t, CloudException>>& refused);
   // Removes the listener and tells it why.
   void Stop(std::size_t id, const CloudException& error);
 

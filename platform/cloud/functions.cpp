@@ -5,7 +5,7 @@
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/database.h"
 #include "platform/cloud/local_backend.h"
-#include "platform/cloud/server_service.h"
+#include "platform/cloud/server_api.h"
 #include "platform/engine/json.h"
 
 namespace platform::cloud {
@@ -15,10 +15,11 @@ Functions& Functions::Default() {
 }
 
 async::Task<json::Value> Functions::Call(std::string name, json::Value args) {
-  co_await backend_.Roundtrip();
-  ServerService server(backend_.server(), [this] { return backend_.ServerUnixMilliseconds(); });
-  server.OnChanged([this](const std::string& collection) { backend_.database().MarkChanged(collection); });
-  co_return server.CallFunction(backend_.auth().refreshToken_, name, args);
+  LocalBackend::Work<json::Value> call = [name = std::move(name), args = std::move(args)](
+                                             ServerApi& api, const std::string& token) {
+    return api.CallFunction(token, name, args);
+  };
+  co_return co_await backend_.Call(std::move(call));
 }
 
 }  // namespace platform::cloud

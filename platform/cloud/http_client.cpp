@@ -50,7 +50,12 @@ void HttpClient::Stop() {
 
 json::Value HttpClient::Post(std::string_view route, const json::Value& body, std::string_view bearer,
                              bool idempotent, std::string_view operatorKey) {
-  const std::string text = body.dump(-1, ' ', false, json::Value::error_handler_t::replace);
+  std::string text;
+  try {
+    text = body.dump();
+  } catch (const json::Value::type_error&) {
+    throw CloudException(ErrorCode::InvalidArgument, "a value holds text that is not UTF-8");
+  }
   auto pause = options_.firstBackoff;
   for (int attempt = 0;; ++attempt) {
     try {

@@ -1,6 +1,7 @@
 #include "platform/cloud/local_backend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <exception>
 #include <utility>
@@ -12,7 +13,10 @@
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/database.h"
 #include "platform/cloud/functions.h"
+#include "platform/cloud/http_client.h"
+#include "platform/cloud/http_server_api.h"
 #include "platform/cloud/remote_config.h"
+#include "platform/cloud/server_service.h"
 #include "platform/cloud/server_store.h"
 #include "platform/engine/application.h"
 #include "platform/engine/content_root.h"
@@ -39,6 +43,10 @@ std::string DefaultIdentity(Provider provider) {
   return name + ":tester";
 }
 
+std::string RecordFailureWarning(const std::exception& error) {
+  return std::string("Analytics and crash reports are not being kept: ") + error.what();
+}
+
 template <class T>
 void KeepRecent(std::vector<T>& list, T item) {
   if (list.size() >= LocalBackend::RECENT_LIMIT) list.erase(list.begin());
@@ -60,19 +68,29 @@ async::Task<> RoundtripAfter(std::chrono::milliseconds latency, async::Cancellat
 }  // namespace
 
 LocalBackend::LocalBackend(Options options) : options_(Resolve(std::move(options))) {
-  ServerStore::Options store;
-  store.file = options_.databaseFile;
-  store.seedFile = options_.seedFile;
-  store.busyTimeout = options_.busyTimeout;
-  store.onDataLoss = [this](const CloudException& error) {
-    TurnOffForThisRun("The cloud database " + DescribeLocation(options_.databaseFile) + " is damaged", error);
-  };
-  server_ = MakeServerStore(std::move(store));
   client_ = std::make_unique<ClientStore>(options_.clientFolder);
   database_ = std::unique_ptr<Database>(new Database(*this));
-  admin_ = std::unique_ptr<CloudAdmin>(new CloudAdmin(
-      *server_, [this] { return ServerUnixMilliseconds(); },
-      [this](const std::string& collection) { database_->MarkChanged(collection); }));
+  if (IsServerUrl(options_.databaseFile.string())) {
+    http_ = std::make_unique<HttpServerApi>(options_.databaseFile.string());
+    api_ = http_.get();
+    queueThread_ = std::thread([this] { RunQueue(); });
+  } else {
+    ServerStore::Options store;
+    store.file = options_.databaseFile;
+    store.seedFile = options_.seedFile;
+    store.busyTimeout = options_.busyTimeout;
+    store.onDataLoss = [this](const CloudException& error) {
+      TurnOffForThisRun("The cloud database " + DescribeLocation(options_.databaseFile) + " is damaged",
+                        error);
+    };
+    server_ = MakeServerStore(std::move(store));
+    service_ = std::make_unique<ServerService>(*server_, [this] { return ServerUnixMilliseconds(); });
+    service_->OnChanged([this](const std::string& collection) { database_->MarkChanged(collection); });
+    api_ = service_.get();
+    admin_ = std::unique_ptr<CloudAdmin>(new CloudAdmin(
+        *server_, [this] { return ServerUnixMilliseconds(); },
+        [this](const std::string& collection) { database_->MarkChanged(collection); }));
+  }
   functions_ = std::unique_ptr<Functions>(new Functions(*this));
   remoteConfig_ = std::unique_ptr<RemoteConfig>(new RemoteConfig(*this));
   for (Provider provider : EnumValues<Provider>()) {
@@ -84,7 +102,97 @@ LocalBackend::LocalBackend(Options options) : options_(Resolve(std::move(options
 
 LocalBackend::~LocalBackend() {
   lifetime_.Cancel();
+  if (http_) {
+    http_->Stop();
+    {
+      std::lock_guard lock(queueMutex_);
+      queueStopping_ = true;
+    }
+    queueReady_.notify_all();
+    queueThread_.join();
+  }
+  database_.reset();  // its listeners' threads end with the connection stopped above
   JoinWorkers();
+}
+
+CloudAdmin& LocalBackend::Admin() {
+  if (!admin_)
+    throw std::logic_error("a backend over the network has no operator seam: use hollin-cloud --server");
+  return *admin_;
+}
+
+void LocalBackend::RunQueue() {
+  while (true) {
+    std::function<void()> next;
+    {
+      std::unique_lock lock(queueMutex_);
+      queueReady_.wait(lock, [this] { return queueStopping_ || !queue_.empty(); });
+      if (queueStopping_) return;
+      next = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    next();
+  }
+}
+
+namespace {
+
+struct Exchanged {
+  std::atomic<bool> done = false;
+  std::exception_ptr error;
+};
+
+}  // namespace
+
+async::Task<> LocalBackend::Exchange(Work<void> call, bool signIn) {
+  co_await Roundtrip();
+  if (signIn) RefuseWhenOffForThisRun();
+  const std::string token = auth_->refreshToken_;
+  if (!http_) {
+    call(*api_, token);
+    co_return;
+  }
+  auto state = std::make_shared<Exchanged>();
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.emplace_back([api = api_, call = std::move(call), token, state] {
+      try {
+        call(*api, token);
+      } catch (...) {
+        state->error = std::current_exception();
+      }
+      state->done.store(true, std::memory_order_release);
+    });
+  }
+  queueReady_.notify_one();
+  std::function<bool()> answered = [state] { return state->done.load(std::memory_order_acquire); };
+  co_await async::WaitUntil(std::move(answered), Timing::Update, lifetime_.Token());
+  if (state->error) std::rethrow_exception(state->error);
+}
+
+void LocalBackend::Send(std::function<void(ServerApi& api)> call, bool record) {
+  if (!http_) {
+    try {
+      call(*api_);
+    } catch (const CloudException& error) {
+      if (record) WarnRecordFailure(error);
+    }
+    return;
+  }
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.emplace_back([this, call = std::move(call), record] {
+      try {
+        call(*api_);
+      } catch (const CloudException& error) {
+        if (record && !recordFailureWarned_.exchange(true)) {
+          // Posted without the backend: it may be gone before the main thread runs this.
+          MainThreadDispatcher::Post([text = RecordFailureWarning(error)] { Debug::LogWarning(text); });
+        }
+      }
+    });
+  }
+  queueReady_.notify_one();
 }
 
 bool LocalBackend::IsOffline() const {
@@ -152,10 +260,9 @@ void LocalBackend::RunOnWorker(std::function<void()> work) {
 }
 
 void LocalBackend::WarnRecordFailure(const std::exception& error) {
-  if (recordFailureWarned_) return;
-  recordFailureWarned_ = true;
+  if (recordFailureWarned_.exchange(true)) return;
   // A warning, not an error: errors go to crash reporting, which would fail the same way.
-  Debug::LogWarning(std::string("Analytics and crash reports are not being kept: ") + error.what());
+  Debug::LogWarning(RecordFailureWarning(error));
 }
 
 std::string LocalBackend::InstallIdForRecords() {
@@ -176,21 +283,16 @@ void LocalBackend::RecordEvent(std::string_view name, std::span<const Parameter>
   KeepRecent(recentEvents_, AnalyticsEvent{std::string(name), {parameters.begin(), parameters.end()}});
   if (Application::isDevelopmentBuild())
     Debug::Log("Analytics event " + std::string(name) + " " + parametersJson);
-  try {
-    server_->AddAnalyticsEvent(
-        {ServerUnixMilliseconds(), InstallIdForRecords(), std::string(name), parametersJson});
-  } catch (const CloudException& error) {
-    WarnRecordFailure(error);
-  }
+  Send([row = ServerStore::AnalyticsRow{0, InstallIdForRecords(), std::string(name), parametersJson}](
+           ServerApi& api) { api.AddAnalyticsEvent(row); },
+       true);
 }
 
 void LocalBackend::RecordAttributionEvent(std::string_view name, std::string_view parametersJson) {
-  try {
-    server_->AddAttributionEvent(
-        {ServerUnixMilliseconds(), InstallIdForRecords(), std::string(name), std::string(parametersJson)});
-  } catch (const CloudException& error) {
-    WarnRecordFailure(error);
-  }
+  Send([row = ServerStore::AnalyticsRow{0, InstallIdForRecords(), std::string(name),
+                                        std::string(parametersJson)}](
+           ServerApi& api) { api.AddAttributionEvent(row); },
+       true);
 }
 
 void LocalBackend::RecordUserProperty(std::string_view name, const std::optional<std::string>& value) {
@@ -198,11 +300,9 @@ void LocalBackend::RecordUserProperty(std::string_view name, const std::optional
     Debug::Log("Analytics user property " + std::string(name) +
                (value ? " = " + *value : std::string(" removed")));
   }
-  try {
-    server_->SetUserProperty(InstallIdForRecords(), name, value);
-  } catch (const CloudException& error) {
-    WarnRecordFailure(error);
-  }
+  Send([installId = InstallIdForRecords(), name = std::string(name),
+        value](ServerApi& api) { api.SetUserProperty(installId, name, value); },
+       true);
 }
 
 void LocalBackend::AddCrashLog(std::string_view line) {
@@ -215,7 +315,7 @@ void LocalBackend::RecordCrash(CrashReport report) {
   for (const auto& line : crashLog_) log += line + "\n";
   json::Value keys = json::Value::object();
   for (const auto& [key, value] : crashKeys_) keys[key] = value;
-  ServerStore::CrashRow row{ServerUnixMilliseconds(),
+  ServerStore::CrashRow row{0,
                             report.fatal,
                             report.type,
                             report.message,
@@ -229,11 +329,7 @@ void LocalBackend::RecordCrash(CrashReport report) {
                report.type + ": " + report.message);
   }
   KeepRecent(recentCrashReports_, std::move(report));
-  try {
-    server_->AddCrashReport(row);
-  } catch (const CloudException& error) {
-    WarnRecordFailure(error);
-  }
+  Send([row = std::move(row)](ServerApi& api) { api.AddCrashReport(row); }, true);
 }
 
 }  // namespace platform::cloud

@@ -8,7 +8,7 @@
 #include "platform/async/awaiters.h"
 #include "platform/cloud/backend.h"
 #include "platform/cloud/local_backend.h"
-#include "platform/cloud/server_store.h"
+#include "platform/cloud/server_api.h"
 #include "platform/engine/text/parse.h"
 #include "platform/engine/time.h"
 
@@ -49,8 +49,10 @@ async::Task<> RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration) {
     co_return;
   }
   try {
-    co_await backend_.Roundtrip();
-    auto values = backend_.server().RemoteValues();
+    LocalBackend::Work<std::map<std::string, std::string>> fetch = [](ServerApi& api, const std::string&) {
+      return api.RemoteValues();
+    };
+    auto values = co_await backend_.Call(std::move(fetch));
     fetched_.clear();
     for (auto& [key, value] : values) fetched_.emplace(key, std::move(value));
   } catch (const async::OperationCanceledException&) {

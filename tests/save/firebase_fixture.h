@@ -1,11 +1,13 @@
 #pragma once
 // The game's services on a headless engine with real cloud backends: one database file in the temporary
 // folder and a device (a LocalBackend with its own client folder) per name. The first device is the
-// app's default backend, which FirebaseService and the analytics calls use.
+// app's default backend, which FirebaseService and the analytics calls use. A fixture that sets
+// serveOverNetwork before SetUp puts a hollin-server on that file and gives the devices its address.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "save/firebase/firebase_service.h"
 #include "save/game_data/game_data_service.h"
 #include "tests/support/game_services_fixture.h"
+#include "tests/support/server_process.h"
 
 namespace hollin::testing {
 
@@ -28,6 +31,10 @@ class FirebaseFixture : public GameServicesFixture {
  protected:
   void SetUp() override {
     GameServicesFixture::SetUp();
+    if (serveOverNetwork) {
+      server_ = std::make_unique<platform::cloud::testing::ServerProcess>(dataDir() / "server");
+      ASSERT_TRUE(server_->Start()) << server_->log();
+    }
     backend = &Device("device");
     platform::cloud::Backend::SetDefault(backend);
     StartService<SignalBusService>();
@@ -43,12 +50,14 @@ class FirebaseFixture : public GameServicesFixture {
     CloudSources::Unregister();
     platform::cloud::Backend::SetDefault(nullptr);
     devices_.clear();
+    server_.reset();
     GameServicesFixture::TearDown();
   }
 
   platform::cloud::LocalBackend& Device(const std::string& name) {
     platform::cloud::LocalBackend::Options options;
-    options.databaseFile = dataDir() / "server" / "cloud.sqlite";
+    options.databaseFile =
+        server_ ? std::filesystem::path(server_->url()) : dataDir() / "server" / "cloud.sqlite";
     options.clientFolder = dataDir() / name;
     options.seedFile = dataDir() / "no-seed.json";
     devices_.push_back(std::make_unique<platform::cloud::LocalBackend>(options));
@@ -57,8 +66,14 @@ class FirebaseFixture : public GameServicesFixture {
 
   template <class T>
   T Await(const platform::async::Task<T>& task, int maxFrames = 1200) {
-    EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, maxFrames)) << "the task did not complete";
+    EXPECT_TRUE(WaitFor([&] { return task.IsCompleted(); }, maxFrames)) << "the task did not complete";
     return task.GetResult();
+  }
+
+  // Steps frames until `done`; over the network in real time (StepUntilInRealTime).
+  bool WaitFor(const std::function<bool()>& done, int maxFrames = 600) {
+    if (!server_) return RunUntil(done, maxFrames);
+    return platform::cloud::testing::StepUntilInRealTime([this](double dt) { Step(1, dt); }, done);
   }
 
   std::string SignInAnonymously(platform::cloud::LocalBackend& device) {
@@ -73,9 +88,11 @@ class FirebaseFixture : public GameServicesFixture {
   }
 
   platform::cloud::LocalBackend* backend = nullptr;
+  bool serveOverNetwork = false;
 
  private:
   std::vector<std::unique_ptr<platform::cloud::LocalBackend>> devices_;
+  std::unique_ptr<platform::cloud::testing::ServerProcess> server_;
 };
 
 }  // namespace hollin::testing

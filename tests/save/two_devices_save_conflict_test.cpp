@@ -38,8 +38,12 @@ class ImmediateInterruptions final : public IGameplayInterruptionHook, public IT
   std::vector<std::string> events;
 };
 
-class TwoDevicesSaveConflictTest : public testing::FirebaseFixture {
+// Both devices share the database file, or reach it through a hollin-server.
+class TwoDevicesSaveConflictTest : public testing::FirebaseFixture,
+                                   public ::testing::WithParamInterface<std::string> {
  protected:
+  TwoDevicesSaveConflictTest() { serveOverNetwork = GetParam() == "Server"; }
+
   void SetUp() override {
     FirebaseFixture::SetUp();
     Hook<IGameplayInterruptionHook>::Set(&interruptions);
@@ -62,7 +66,10 @@ class TwoDevicesSaveConflictTest : public testing::FirebaseFixture {
   int reloads = 0;
 };
 
-TEST_F(TwoDevicesSaveConflictTest, TheSecondDeviceSeesTheFirstsCloudCopyAndIsOfferedBoth) {
+INSTANTIATE_TEST_SUITE_P(Backends, TwoDevicesSaveConflictTest, ::testing::Values("SharedFile", "Server"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(TwoDevicesSaveConflictTest, TheSecondDeviceSeesTheFirstsCloudCopyAndIsOfferedBoth) {
   // The phone played to level 7 and copied its save to the cloud; the tablet then installs the game and
   // signs in to the same account.
   LocalBackend& phone = Device("phone");
@@ -82,7 +89,7 @@ TEST_F(TwoDevicesSaveConflictTest, TheSecondDeviceSeesTheFirstsCloudCopyAndIsOff
   HandleGameStateConflictCommand::Schedule();
   ASSERT_EQ(interruptions.priorities, std::vector<int>{HandleGameStateConflictCommand::PRIORITY});
 
-  ASSERT_TRUE(RunUntil([] {
+  ASSERT_TRUE(WaitFor([] {
     auto* dialog = CloudSaveConflictSceneController::Get();
     return dialog != nullptr && dialog->IsAwaitingChoice();
   }));
@@ -94,7 +101,7 @@ TEST_F(TwoDevicesSaveConflictTest, TheSecondDeviceSeesTheFirstsCloudCopyAndIsOff
   EXPECT_FALSE(interruptions.running[0].IsCompleted()) << "the interruption lasts while the dialog is open";
 
   dialog.View()->serverButton->onClick.Invoke();
-  ASSERT_TRUE(RunUntil([&] { return interruptions.running[0].IsCompleted(); }));
+  ASSERT_TRUE(WaitFor([&] { return interruptions.running[0].IsCompleted(); }));
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(GameDataQueries(tablet.Data()).GetPlayerLevel(), 0)
       << "the reload, not the running game, loads it";
@@ -106,7 +113,7 @@ TEST_F(TwoDevicesSaveConflictTest, TheSecondDeviceSeesTheFirstsCloudCopyAndIsOff
   GameDataService& reloaded = StartService<GameDataService>();
   EXPECT_EQ(GameDataQueries(reloaded.Data()).GetPlayerLevel(), 7);
   HandleGameStateConflictCommand::Schedule();
-  ASSERT_TRUE(RunUntil([&] { return interruptions.running[1].IsCompleted(); }));
+  ASSERT_TRUE(WaitFor([&] { return interruptions.running[1].IsCompleted(); }));
   EXPECT_FALSE(CloudSaveConflictSceneController::Get()->IsAwaitingChoice());
 }
 

@@ -97,7 +97,8 @@ class HttpOperations final : public CloudOperations {
 
   std::vector<std::string> Check() override {
     std::vector<std::string> problems;
-    for (const auto& line : Post(wire::route::OPERATOR_CHECK, json::Value::object(), true)["problems"])
+    const json::Value answer = Post(wire::route::OPERATOR_CHECK, json::Value::object(), true);
+    for (const auto& line : answer.value("problems", json::Value::array()))
       problems.push_back(line.get<std::string>());
     return problems;
   }

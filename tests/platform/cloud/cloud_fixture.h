@@ -1,11 +1,13 @@
 #pragma once
 // A headless engine on a fake clock, one backend database in its temporary folder, and as many
-// devices (backends with their own client folders) on that file as a test asks for.
+// devices (backends with their own client folders) on that file as a test asks for; after
+// ServeOverNetwork, the devices reach that database through a hollin-server instead.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "platform/cloud/local_backend.h"
 #include "platform/cloud/sqlite_connection.h"
 #include "platform/testing/engine_fixture.h"
+#include "tests/support/server_process.h"
 
 namespace platform::cloud::testing {
 
@@ -27,14 +30,31 @@ class CloudFixture : public platform::testing::EngineFixture {
   void TearDown() override {
     Backend::Shutdown();
     devices_.clear();
+    server_.reset();
     EngineFixture::TearDown();
   }
 
   std::filesystem::path DatabaseFile() const { return dataDir() / "server" / "cloud.sqlite"; }
   std::filesystem::path ClientFolder(const std::string& device) const { return dataDir() / device; }
 
+  // Starts a hollin-server on DatabaseFile(); devices made afterwards use it.
+  void ServeOverNetwork() {
+    server_ = std::make_unique<ServerProcess>(DatabaseFile().parent_path());
+    server_->config()["store"] = DatabaseFile().filename().string();
+    ASSERT_TRUE(server_->Start()) << server_->log();
+  }
+  bool OverNetwork() const { return server_ != nullptr; }
+  ServerProcess* server() { return server_.get(); }
+
+  // Steps frames until `done`; over the network in real time (StepUntilInRealTime).
+  bool WaitFor(const std::function<bool()>& done, int maxFrames = 0) {
+    if (!OverNetwork()) return RunUntil(done, maxFrames > 0 ? maxFrames : 600);
+    return StepUntilInRealTime([this](double dt) { Step(1, dt); }, done);
+  }
+
   LocalBackend& Device(const std::string& name, LocalBackend::Options options = {}) {
-    if (options.databaseFile.empty()) options.databaseFile = DatabaseFile();
+    if (options.databaseFile.empty())
+      options.databaseFile = OverNetwork() ? std::filesystem::path(server_->url()) : DatabaseFile();
     options.clientFolder = ClientFolder(name);
     if (options.seedFile.empty()) options.seedFile = dataDir() / "no-seed.json";
     devices_.push_back(std::make_unique<LocalBackend>(std::move(options)));
@@ -46,19 +66,19 @@ class CloudFixture : public platform::testing::EngineFixture {
   }
 
   template <class T>
-  T Await(const async::Task<T>& task, int maxFrames = 600) {
-    EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, maxFrames)) << "the call did not complete";
+  T Await(const async::Task<T>& task, int maxFrames = 0) {
+    EXPECT_TRUE(WaitFor([&] { return task.IsCompleted(); }, maxFrames)) << "the call did not complete";
     return task.GetResult();
   }
-  void Await(const async::Task<>& task, int maxFrames = 600) {
-    EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, maxFrames)) << "the call did not complete";
+  void Await(const async::Task<>& task, int maxFrames = 0) {
+    EXPECT_TRUE(WaitFor([&] { return task.IsCompleted(); }, maxFrames)) << "the call did not complete";
     task.GetResult();
   }
 
   // The code the call failed with; none when it succeeded.
   template <class T>
-  std::optional<ErrorCode> FailureOf(const async::Task<T>& task, int maxFrames = 600) {
-    EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, maxFrames)) << "the call did not complete";
+  std::optional<ErrorCode> FailureOf(const async::Task<T>& task, int maxFrames = 0) {
+    EXPECT_TRUE(WaitFor([&] { return task.IsCompleted(); }, maxFrames)) << "the call did not complete";
     try {
       task.GetResult();
     } catch (const CloudException& error) {
@@ -97,6 +117,7 @@ class CloudFixture : public platform::testing::EngineFixture {
 
  private:
   std::vector<std::unique_ptr<LocalBackend>> devices_;
+  std::unique_ptr<ServerProcess> server_;
 };
 
 }  // namespace platform::cloud::testing

@@ -29,6 +29,9 @@ class HollinCloudToolTest : public testing::CloudFixture {
 
   Result Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--cloud", DatabaseFile().string()});
+    return RunAsGiven(args);
+  }
+  Result RunAsGiven(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     const int code = hollin::tools::RunHollinCloud(args, out, err);
@@ -103,6 +106,43 @@ TEST_F(HollinCloudToolTest, AnAdminCommandItWritesIsReadAndConsumedByThePlayer) 
   const auto consumed = Await(phone.functions().Call(std::string(Functions::CONSUME_ADMIN_COMMAND),
                                                      Value{{"userId", uid}, {"commandUuid", uuid}}));
   EXPECT_EQ(consumed["consumed"], true);
+}
+
+TEST_F(HollinCloudToolTest, ThroughAServerItDoesWhatItDoesOnTheFileWithTheOperatorKeyOnly) {
+  ServeOverNetwork();
+  auto& phone = Device("phone");
+  const std::string uid = SignInWith(phone, Provider::Google)->uid();
+  const std::string keyFile = (server()->folder() / "operator.key").string();
+  auto run = [&](std::vector<std::string> args, const std::string& key) {
+    args.insert(args.begin(), {"--server", server()->url(), "--operator-key-file", key});
+    return RunAsGiven(args);
+  };
+
+  ASSERT_EQ(run({"set-remote", "initial_extra_inventory_suffix", "spring"}, keyFile).code, 0);
+  Await(phone.remoteConfig().FetchAsync(std::chrono::seconds(0)));
+  Await(phone.remoteConfig().ActivateAsync());
+  EXPECT_EQ(phone.remoteConfig().GetValue("initial_extra_inventory_suffix").StringValue, "spring");
+
+  const auto users = Lines(run({"users"}, keyFile).out);
+  ASSERT_EQ(users.size(), 1u);
+  EXPECT_EQ(users[0]["uid"], uid);
+  const auto written = run({"admin-command", uid, "--message", "Sorry!"}, keyFile);
+  ASSERT_EQ(written.code, 0) << written.err;
+  const std::string uuid = written.out.substr(0, written.out.find('\n'));
+  EXPECT_EQ(Lines(run({"documents", "adminCommands"}, keyFile).out).size(), 1u);
+  const auto consumed = Await(phone.functions().Call(std::string(Functions::CONSUME_ADMIN_COMMAND),
+                                                     Value{{"userId", uid}, {"commandUuid", uuid}}));
+  EXPECT_EQ(consumed["consumed"], true);
+  EXPECT_EQ(run({"check"}, keyFile).out, "ok\n");
+
+  std::ofstream(dataDir() / "wrong.key") << "guessed";
+  const auto refused = run({"users"}, (dataDir() / "wrong.key").string());
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("Unauthenticated: the operator key is wrong"), std::string::npos) << refused.err;
+  const auto noKey = RunAsGiven({"--server", server()->url(), "users"});
+  EXPECT_EQ(noKey.code, 2);
+  EXPECT_NE(noKey.err.find("--server needs --operator-key-file"), std::string::npos) << noKey.err;
+  EXPECT_EQ(server()->log().find(testing::ServerProcess::OPERATOR_KEY), std::string::npos);
 }
 
 TEST_F(HollinCloudToolTest, BadCommandLinesAndRefusalsGiveAReasonAndAnExitCode) {

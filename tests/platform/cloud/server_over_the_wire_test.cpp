@@ -15,8 +15,8 @@
 #include "platform/cloud/http_wire.h"
 #include "platform/cloud/server_store.h"
 #include "platform/engine/json.h"
-#include "tests/platform/cloud/server_process.h"
 #include "tests/support/postgres_cluster.h"
+#include "tests/support/server_process.h"
 
 namespace platform::cloud {
 namespace {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +20,25 @@ using json::Value;
 
 class TwoDevicesTest : public testing::CloudFixture {};
 
-TEST_F(TwoDevicesTest, TheSecondDeviceOfAPlayerReadsTheCloudSaveTheFirstWrote) {
+// The same player on two devices, sharing the database file or reaching it through a hollin-server.
+class TwoDevicesAnyBackendTest : public TwoDevicesTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    TwoDevicesTest::SetUp();
+    if (GetParam() == "Server") ServeOverNetwork();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, TwoDevicesAnyBackendTest, ::testing::Values("SharedFile", "Server"),
+                         [](const auto& info) { return info.param; });
+
+int64_t MachineUnixMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+TEST_P(TwoDevicesAnyBackendTest, TheSecondDeviceOfAPlayerReadsTheCloudSaveTheFirstWrote) {
   auto& phone = Device("phone");
   User* player = SignInAnonymously(phone);
   auto credential = Await(ProviderSignIn::SignIn(phone, Provider::Google));
@@ -38,7 +58,12 @@ TEST_F(TwoDevicesTest, TheSecondDeviceOfAPlayerReadsTheCloudSaveTheFirstWrote) {
   ASSERT_TRUE(snapshot.exists());
   EXPECT_EQ(snapshot.data()["save"], R"({"version":10})");
   EXPECT_EQ(snapshot.data()["length"], 14);
-  EXPECT_NEAR(snapshot.data()["serverTime"].get<double>(), static_cast<double>(writtenAt), 20.0);
+  if (OverNetwork()) {
+    // The server's own clock, not the test's.
+    EXPECT_NEAR(snapshot.data()["serverTime"].get<double>(), static_cast<double>(MachineUnixMs()), 60'000.0);
+  } else {
+    EXPECT_NEAR(snapshot.data()["serverTime"].get<double>(), static_cast<double>(writtenAt), 20.0);
+  }
 }
 
 TEST_F(TwoDevicesTest, ListenersHearTheirOwnWritesNextFrameAndAnotherInstancesWithinASecond) {
@@ -82,7 +107,8 @@ TEST_F(TwoDevicesTest, ListenersHearTheirOwnWritesNextFrameAndAnotherInstancesWi
   EXPECT_TRUE(heardByWriter[2].empty());
 }
 
-TEST_F(TwoDevicesTest, ASignInLastsAcrossRunsOnlyOnItsDeviceAndEndsWhenTheAccountIsDeletedElsewhere) {
+TEST_P(TwoDevicesAnyBackendTest,
+       ASignInLastsAcrossRunsOnlyOnItsDeviceAndEndsWhenTheAccountIsDeletedElsewhere) {
   auto* phone = &Device("phone");
   const std::string uid = SignInWith(*phone, Provider::Apple)->uid();
   Close(*phone);
@@ -109,7 +135,46 @@ TEST_F(TwoDevicesTest, ASignInLastsAcrossRunsOnlyOnItsDeviceAndEndsWhenTheAccoun
   auto refused = phone->database().Collection("users").Document(uid).GetAsync();
   EXPECT_EQ(FailureOf(refused), ErrorCode::Unauthenticated);
   Close(*phone);
-  EXPECT_EQ(Device("phone").auth().CurrentUser(), nullptr);
+  auto& restarted = Device("phone");
+  // Over the network the device learns at its first answer that the sign-in ended.
+  WaitFor([&] { return restarted.auth().CurrentUser() == nullptr; });
+  EXPECT_EQ(restarted.auth().CurrentUser(), nullptr);
+}
+
+TEST_F(TwoDevicesTest, OverTheNetworkAListenerHearsAnotherDevicesWriteAndAnErrorStopsIt) {
+  ServeOverNetwork();
+  auto& writer = Device("writer");
+  auto& reader = Device("reader");
+  SignInAnonymously(writer);
+  const std::string readerUid = SignInAnonymously(reader)->uid();
+
+  std::vector<std::vector<std::string>> heard;
+  auto listening = reader.database().Collection("debug_snapshots").Listen([&](const QuerySnapshot& snapshot) {
+    std::vector<std::string> ids;
+    for (const auto& document : snapshot.documents) ids.push_back(document.id());
+    heard.push_back(ids);
+  });
+  ASSERT_TRUE(WaitFor([&] { return heard.size() == 1; }));
+  EXPECT_TRUE(heard[0].empty());
+
+  Await(writer.database().Collection("debug_snapshots").Document("s1").SetAsync(Value{{"n", 1}}));
+  ASSERT_TRUE(WaitFor([&] { return heard.size() == 2; })) << "the server told the reader";
+  EXPECT_EQ(heard[1], std::vector<std::string>{"s1"});
+
+  // The rules hold on the server: listening to everyone's saves stops with its reason.
+  std::optional<ErrorCode> stopped;
+  auto refused = reader.database().Collection("users").Listen(
+      [](const QuerySnapshot&) {}, [&](const CloudException& error) { stopped = error.code(); });
+  ASSERT_TRUE(WaitFor([&] { return stopped.has_value(); }));
+  EXPECT_EQ(*stopped, ErrorCode::PermissionDenied);
+
+  // A device whose server went away fails its calls as unreachable, and its cache still reads.
+  Await(reader.database().Collection("users").Document(readerUid).SetAsync(Value{{"save", "{}"}}));
+  server()->Kill();
+  auto read = reader.database().Collection("users").Document(readerUid).GetAsync(Source::Server);
+  EXPECT_EQ(FailureOf(read), ErrorCode::Unavailable);
+  const auto cached = Await(reader.database().Collection("users").Document(readerUid).GetAsync());
+  EXPECT_TRUE(cached.exists()) << "a Default read falls back to the cache";
 }
 
 }  // namespace

@@ -5,12 +5,19 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/json.h"
 
 namespace platform::cloud::testing {
+
+// Steps frames until `done`, each advancing game time by the real time since the one before (at most
+// 1/60 s): answers over the network come in real time, and the game's time-outs must not run ahead of
+// them. The bound only ends a hang. False when `done` still fails after `maxFrames`.
+bool StepUntilInRealTime(const std::function<void(double dtSeconds)>& step, const std::function<bool()>& done,
+                         int maxFrames = 2'000'000);
 
 class ServerProcess {
  public:

@@ -1,4 +1,4 @@
-#include "tests/platform/cloud/server_process.h"
+#include "tests/support/server_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace platform::cloud::testing {
 namespace {
@@ -16,6 +19,19 @@ namespace {
 constexpr int START_BOUND_MS = 60'000;
 
 }  // namespace
+
+bool StepUntilInRealTime(const std::function<void(double dtSeconds)>& step, const std::function<bool()>& done,
+                         int maxFrames) {
+  auto last = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (done()) return true;
+    std::this_thread::yield();
+    const auto now = std::chrono::steady_clock::now();
+    step(std::min(std::chrono::duration<double>(now - last).count(), 1.0 / 60.0));
+    last = now;
+  }
+  return done();
+}
 
 ServerProcess::ServerProcess(std::filesystem::path folder) : folder_(std::move(folder)) {
   std::filesystem::create_directories(folder_);
