@@ -1,6 +1,7 @@
 #include "missions/missions_boot.h"
 
 #include "frame/boot/boot_table.h"
+#include "missions/info/mission_info_scene_controller.h"
 #include "missions/service/mission_group_service.h"
 #include "missions/service/mission_service.h"
 
@@ -13,7 +14,7 @@ void AddMissionsBootEntries(BootTable& table) {
       .After("PlayerXpService", "InventoryService", "FeatureService", "CurrencyService",
              "NotificationFlagService", "HollinService");
   table.AddService<MissionGroupService>("MissionGroupService").After("MissionService");
-  table.AddSlot("MissionInfo").After("OnBeforeScenesLoad", "ItemInfo");
+  table.AddScene<MissionInfoSceneController>(false).After("OnBeforeScenesLoad", "ItemInfo");
 }
 
 }  // namespace hollin

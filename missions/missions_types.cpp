@@ -3,6 +3,7 @@
 #include "city/missions/city_mission_properties.h"
 #include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "missions/configs/mission_chain.h"
+#include "missions/configs/skip_time_objective_cost_configuration.h"
 #include "missions/graph/matchers_dependency_node.h"
 #include "missions/graph/mission_graph.h"
 #include "missions/graph/mission_nodes.h"
@@ -62,6 +63,7 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<LandmarkConfig>("LandmarkConfig");
   ConfigsCollection::RegisterType<AreaConfig>("AreaConfig");
   ConfigsCollection::RegisterType<MergeEventConfigEntry>("MergeEventConfigEntry");
+  ConfigsCollection::RegisterType<SkipTimeObjectiveCostConfiguration>("SkipTimeObjectiveCostConfiguration");
 }
 
 }  // namespace

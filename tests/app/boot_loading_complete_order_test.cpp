@@ -50,6 +50,7 @@ TEST_F(BootLoadingCompleteTest, TheBatchRunsInOrderAndEndsWithGameLoadedSignal) 
       "Load Popups",
       "Load MergeBoard",
       "Load ItemInfo",
+      "Load MissionInfo",
       "Load Doobering shown",
       "Load GameUi shown",
       "Deactivate Bootstrap",

@@ -19,11 +19,13 @@
 #include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/locked_component.h"
 #include "merge_engine/items/components/time_lock_component.h"
+#include "missions/configs/mission_chain.h"
 #include "missions/configs/mission_config.h"
 #include "missions/model/i_mission.h"
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/rewards/currency_reward.h"
 #include "missions/rewards/item_reward.h"
+#include "platform/engine/configs_collection.h"
 #include "tests/app/board_fixture.h"
 #include "tests/missions/missions_test_support.h"
 
@@ -176,6 +178,23 @@ TEST_F(RewardsTest, WrongTypesAndZeroAmountsGrantNothingAndAMissingApplicatorSto
     EXPECT_NE(std::string(error.what()).find("No reward applicator for"), std::string::npos);
   }
   EXPECT_EQ(Coins(), coins) << "the rest of the list is not granted";
+}
+
+TEST_F(RewardsTest, EveryRewardOfTheShippedMissionsHasAnApplicatorInTheRunningGame) {
+  BootToBoard();
+  int rewards = 0;
+  for (const MissionChain* chain : platform::ConfigsCollection::Get().GetConfigs<MissionChain>()) {
+    for (const MissionConfig& mission : chain->MissionConfigs()) {
+      for (const std::shared_ptr<IReward>& reward : mission.Rewards()) {
+        ASSERT_NE(reward, nullptr) << mission.Id();
+        const IReward& ref = *reward;
+        EXPECT_TRUE(RewardService::Get().HasApplicatorFor(typeid(ref)))
+            << mission.Id() << " " << typeid(ref).name();
+        ++rewards;
+      }
+    }
+  }
+  EXPECT_GT(rewards, 0);
 }
 
 class ConsumedItemsTest : public testing::BoardFixture {
