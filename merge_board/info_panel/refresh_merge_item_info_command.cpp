@@ -6,6 +6,8 @@
 #include "liveops/i_milestone_info_panel_hook.h"
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/consumable_charged_generator_info_panel_view.h"
+#include "merge_board/info_panel/show_regular_item_info_panel_command.h"
+#include "merge_board/info_panel/show_waiting_item_info_panel_commands.h"
 #include "merge_board/items/merge_item_service.h"
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/tiers/discovery_rewards_availability.h"
@@ -77,11 +79,19 @@ void RefreshMergeItemInfoCommand::Execute() {
           if (ConsumableChargedGeneratorInfoPanelView* panel = tool->consumableChargedGeneratorView.get())
             panel->Configure(item);
           return;
-        // The buttons of these panels come with their own commands; until then each shows the texts.
-        case MergeItemInfoPanel::ItemInBubble:
-        case MergeItemInfoPanel::TimeLockedItem:
-        case MergeItemInfoPanel::Transformer:
         case MergeItemInfoPanel::RegularItem: {
+          const MergeItemInfoLabels labels = GetItemInfoLabels(*item);
+          ShowRegularItemInfoPanelCommand(item, labels.title, labels.description).Execute();
+          return;
+        }
+        case MergeItemInfoPanel::ItemInBubble:
+          ShowItemInBubbleInfoPanelCommand(item).Execute();
+          return;
+        case MergeItemInfoPanel::TimeLockedItem:
+          ShowTimeLockedItemInfoPanelCommand(item).Execute();
+          return;
+        // The transformer's buttons come with their own command; until then it shows its texts.
+        case MergeItemInfoPanel::Transformer: {
           const MergeItemInfoLabels labels = GetItemInfoLabels(*item);
           tool->SetLabels(labels.description, labels.title);
           return;

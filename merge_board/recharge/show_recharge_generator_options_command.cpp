@@ -1,0 +1,66 @@
+#include "merge_board/recharge/show_recharge_generator_options_command.h"
+
+#include <string>
+#include <utility>
+
+#include "frame/configs/config_service.h"
+#include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
+#include "merge_board/info_panel/action_tool_view.h"
+#include "merge_board/info_panel/show_regular_item_info_panel_command.h"
+#include "merge_board/items/merge_item_service.h"
+#include "merge_board/scene/merge_scene_controller.h"
+#include "ui/popups/open_generic_popup_command.h"
+#include "ui/popups/show_error_popup_command.h"
+
+namespace hollin {
+
+namespace {
+
+// The designer's label of the info panel's button of `type`, such as its gem or video icon.
+std::string ButtonLabel(const MergeSceneController& board, MergeInfoActionType type) {
+  const MergeSceneView* view = board.View();
+  const ActionToolView* tool = view != nullptr ? view->actionToolView.get() : nullptr;
+  const ActionButtonInfo* info = tool != nullptr ? tool->FindActionInfo(type) : nullptr;
+  return info != nullptr ? info->ButtonLabel() : std::string();
+}
+
+GenericPopupConfig::ButtonConfig PayButton(std::string text, std::function<void()> pay) {
+  GenericPopupConfig::ButtonConfig button;
+  button.text = std::move(text);
+  button.type = PopupButton::Type::Positive;
+  button.postCloseAction = std::move(pay);
+  return button;
+}
+
+}  // namespace
+
+void ShowRechargeGeneratorOptionsCommand::Execute() {
+  MergeSceneController* board = MergeSceneController::Get();
+  MergeItemService* items = MergeItemService::TryGet();
+  if (board == nullptr || items == nullptr || item_ == nullptr) return;
+  const int cost = ConfigService::Get().Load<SkipGeneratorCooldownCostConfiguration>().GetGeneratorSkipCost(
+      items->GetGenericCooldownTime(*item_).secondsLeft);
+
+  GenericPopupConfig config;
+  config.titleText = LocalizePopupText(TITLE_KEY);
+  config.useCloseButton = true;
+  config.useBackgroundCloseButton = true;
+  const MergeItemPtr item = item_;
+  config.buttonConfigs.push_back(PayButton(
+      ShowRegularItemInfoPanelCommand::CostLabel(ButtonLabel(*board, MergeInfoActionType::Recharge), cost),
+      [item] {
+        if (MergeSceneController* live = MergeSceneController::Get())
+          live->RechargeGeneratorWithCurrency(item);
+      }));
+  config.buttonConfigs.push_back(PayButton(ButtonLabel(*board, MergeInfoActionType::Ads), [item] {
+    if (MergeSceneController* live = MergeSceneController::Get())
+      live->RechargeGeneratorWithRewardedVideo(item);
+  }));
+  if (const IItemConfig* itemConfig = item_->ItemConfig()) {
+    config.extraContentSprite = itemConfig->ItemSprite().name;
+    config.extraContentSpriteScale = 1;
+  }
+  OpenGenericPopupCommand<SimpleGenericPopup>(std::move(config)).Execute();
+}
+
+}  // namespace hollin
