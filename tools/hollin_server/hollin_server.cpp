@@ -159,6 +159,9 @@ ServerConfig LoadServerConfig(const std::filesystem::path& file) {
   number_of("storeConnections", config.storeConnections, 1, 256);
   number_of("longPollSeconds", config.longPollSeconds, 0, 300);
   number_of("busyTimeoutMs", config.busyTimeoutMs, 0, 60000);
+  // The stand-in provider mints a credential for any subject asked for, so whoever reaches the server
+  // could sign into any linked account: it is on by default only while the server listens on loopback.
+  config.standInIdentityProvider = IsLoopback(config.host);
   if (value.contains("standInIdentityProvider")) {
     if (!value["standInIdentityProvider"].is_boolean())
       fail("standInIdentityProvider", "must be true or false");

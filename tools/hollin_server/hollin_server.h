@@ -10,8 +10,8 @@
 //   "certificate", "privateKey"   PEM files: serve HTTPS (both or neither)
 //   "operatorKey" or "operatorKeyFile"   the operators' secret; without one the operator routes refuse
 //   "maxBodyBytes", "threads", "storeConnections", "longPollSeconds", "busyTimeoutMs"   limits
-//   "standInIdentityProvider"     false turns off the provider-token route (on by default: the desktop
-//                       game has no real identity provider to sign in with)
+//   "standInIdentityProvider"     the provider-token route, which the desktop game signs in with for
+//                       lack of a real identity provider: on by default only on a loopback host
 // Without a certificate the server listens only on a loopback address unless started with
 // --unencrypted-network. Neither the operator key nor a token, id or document is ever logged.
 
