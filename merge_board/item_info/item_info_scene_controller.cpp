@@ -234,6 +234,7 @@ void BuildItemInfoScene(platform::Scene& /*scene*/) {
   view.canvas = root.GetComponent<ui::Canvas>();
   view.canvasGroup = &root.AddComponent<ui::CanvasGroup>();
   view.hideOnAwake = true;
+  view.sortOrderOverride = ItemInfoSceneController::SORTING_ORDER;
   ApplyConfig(view);
 
   GameObject& dim = SceneWidgets::FullScreenPanel(root.transform(), "Background", {0, 0, 0, 0.6f});

@@ -36,6 +36,8 @@ class ItemInfoSceneController final : public ASceneController<ItemInfoSceneContr
                                       public IItemInfoHook {
  public:
   static constexpr float FADE_DURATION = 0.2f;
+  // Over the HUD and the board, under the flying currencies.
+  static constexpr int SORTING_ORDER = 20000;
 
   hollin::UIState UIState() const override { return hollin::UIState::PopupDefault; }
   void Init() override;
