@@ -8,6 +8,7 @@
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/scene/show_merge_board_command.h"
 #include "merge_board/tiers/merge_item_tier_service.h"
+#include "merge_board/transformers/validate_transformer_item_data_command.h"
 #include "merge_board/triggers/merge_item_auto_trigger_service.h"
 #include "merge_board/undo/undo_service.h"
 
@@ -25,7 +26,7 @@ void AddMergeBoardBootEntries(BootTable& table) {
   table.AddService<MergeItemAutoTriggerService>("MergeItemAutoTriggerService").After("VendorService");
   table.AddScene<MergeSceneController>(false).After("OnBeforeScenesLoad", "Popups");
   table.AddScene<ItemInfoSceneController>(false).After("OnBeforeScenesLoad", "CloudSignOut");
-  table.AddSlot("ReconcileTransformerItems").InLoadingComplete();
+  table.AddCommand<ValidateTransformerItemDataCommand>("ReconcileTransformerItems").InLoadingComplete();
   table.AddCommand<ShowMergeBoardUntilTheTownExistsCommand>(ShowMergeBoardUntilTheTownExistsCommand::NAME)
       .After(BootTable::GAME_LOADED, "MigrateMergeEventsCommand")
       .InLoadingComplete();
