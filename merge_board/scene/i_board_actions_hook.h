@@ -1,8 +1,8 @@
 #pragma once
-// Board features the board screen calls that later board parts build: the automatic triggers, the
-// no-energy popup and the reveal of blocked items.
+// Board features the board screen calls that later board parts build: the automatic triggers and the
+// no-energy popup.
 // Reached through Hook<IBoardActionsHook>; each owner installs it. Until then there are no triggers to
-// clear, nothing is revealed and no popup opens.
+// clear and no popup opens.
 
 #include <memory>
 #include <string>
@@ -22,7 +22,6 @@ class IBoardActionsHook {
   // earlier pending trigger for the item stays).
   virtual void RegisterTrigger(MergeItem& /*item*/, MergeGrid& /*board*/, float /*seconds*/) {}
   virtual void ShowNoEnergyPopup() {}
-  virtual void UpdateBlockedItems() {}
 };
 
 }  // namespace hollin

@@ -23,6 +23,7 @@
 #include "merge_board/grids/merge_grid_signals.h"
 #include "merge_board/info_panel/refresh_merge_item_info_command.h"
 #include "merge_board/item_info/i_item_info_hook.h"
+#include "merge_board/reveal/update_blocked_items_command.h"
 #include "merge_board/scene/i_board_actions_hook.h"
 #include "merge_board/scene/merge_scene_helpers.h"
 #include "merge_board/slot_views/merge_slot_input.h"
@@ -309,8 +310,7 @@ void MergeSceneController::OnShow() {
 
 void MergeSceneController::PrepareMergeBoard() {
   CommandQueue& queue = GetCommandQueue();
-  // The reveal of blocked items takes this place once it exists.
-  queue.Add(Action([] { Hook<IBoardActionsHook>::Get().UpdateBlockedItems(); }));
+  queue.Add(std::make_shared<UpdateBlockedItemsCommand>());
   queue.Add(Action([this] {
     if (MergeSceneView* view = View()) view->UpdateMergeSceneVisuals(UIState());
     CloseMissionsListIfOpen();
@@ -583,7 +583,7 @@ void MergeSceneController::HandleMerge(const std::shared_ptr<MergeResult>& resul
   const bool piggy = resultItem != nullptr && resultItem->TemplateId() == PIGGY_BANK_KEY_TEMPLATE_ID &&
                      Hook<IPerksHook>::Get().IsPerkUnlocked(PIGGY_BANK_PERK);
   CommandQueue& queue = GetCommandQueue();
-  queue.Add(Action([] { Hook<IBoardActionsHook>::Get().UpdateBlockedItems(); }));
+  queue.Add(std::make_shared<UpdateBlockedItemsCommand>());
   queue.Add(std::make_shared<BonusTriggerCommand>(result, location));
   queue.AddIf(rating, Action([this] { TryShowRating(); }));
   queue.AddIf(piggy, Action([] { Hook<IBoardPromptsHook>::Get().ScheduleShowPiggyBankKeyPopup(); }));

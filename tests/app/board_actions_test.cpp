@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "merge_board/commands/init_inventory_command.h"
+#include "merge_engine/items/components/blocked_component.h"
 #include "merge_engine/items/components/locked_component.h"
 #include "tests/app/board_fixture.h"
 #include "ui/links/game_object_link.h"
@@ -68,6 +69,10 @@ TEST_F(BoardActions, AnInactiveSlotIgnoresEveryInput) {
 
 TEST_F(BoardActions, DynamicSlotLinksPickTheirSlotsLowestTierFirst) {
   BootToBoard();
+  // The board reveals the content's blocked wood when it opens; blocked again for this case.
+  SlotAt(41)->Item()->AddComponent<BlockedComponent>();
+  Board().Refresh();
+  Step(2);
   auto templates = [this](const std::vector<MergeSlotView*>& views) {
     std::vector<std::string> ids;
     for (MergeSlotView* view : views)

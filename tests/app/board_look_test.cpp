@@ -102,7 +102,9 @@ TEST_F(BoardLook, EveryItemShowsItsPictureInItsSlotAndTheFirstBoardsLooks) {
   }
   EXPECT_GT(occupied, 20);
 
-  for (int index : {BLOCKED_SLOT, LOCKED_AND_BLOCKED_SLOT}) {
+  // Nothing encloses the blocked wood: the board revealed it when it opened, and it shows its picture.
+  EXPECT_FALSE(MergeItemExtensions::IsBlocked(SlotAt(BLOCKED_SLOT)->Item().get()));
+  for (int index : {LOCKED_AND_BLOCKED_SLOT}) {
     SCOPED_TRACE(index);
     const SpriteItemComponent* sprite = Shown<SpriteItemComponent>(index);
     const BackgroundComponent* background = Shown<BackgroundComponent>(index);

@@ -14,6 +14,7 @@
 #include "merge_board/undo/undo_dispose_item_action.h"
 #include "merge_board/undo/undo_service.h"
 #include "merge_engine/configs/merge_item_config.h"
+#include "merge_engine/items/components/blocked_component.h"
 #include "platform/async/cancellation.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -217,6 +218,8 @@ TEST_F(BoardSelling, ARemovalTheGridRefusesIsLoggedAndPaysNothing) {
 
 TEST_F(BoardSelling, LockedBlockedAndAbsentItemsAreNotSold) {
   BootToSellingBoard();
+  // The board reveals the content's blocked wood when it opens; blocked again for this case.
+  SlotAt(41)->Item()->AddComponent<BlockedComponent>();
   // 41 blocked, 55 locked (the board's own content); the third item is on no board.
   const MergeItemPtr absent = MergeItemService::Get().Create("wood_2");
   for (const MergeItemPtr& item : {SlotAt(41)->Item(), SlotAt(55)->Item(), absent}) {

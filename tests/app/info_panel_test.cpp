@@ -15,6 +15,7 @@
 #include "merge_board/info_panel/consumable_charged_generator_info_panel_view.h"
 #include "merge_board/info_panel/refresh_merge_item_info_command.h"
 #include "merge_board/tiers/merge_item_tier_service.h"
+#include "merge_engine/items/components/blocked_component.h"
 #include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/items/components/transformer_component.h"
@@ -92,6 +93,9 @@ TEST_F(InfoPanel, TheSelectionPicksThePanel) {
   milestones.milestoneIds = {"wood_3"};
   // The content's own bubble there ran out and burst at the first draw.
   PutInBubble(BUBBLED_WOOD, "wood_2", 60);
+  // The board reveals the content's blocked wood when it opens; blocked again for this case.
+  SlotAt(BLOCKED_WOOD)->Item()->AddComponent<BlockedComponent>();
+
   struct Case {
     const char* name;
     int slot;
