@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,11 @@
 #include "tests/app/board_fixture.h"
 #include "tests/app/tracked_events.h"
 #include "ui/hud/game_ui_scene_controller.h"
+#ifdef HOLLIN_HAS_DESKTOP
+#include "platform/desktop/canvas_draws.h"
+#include "platform/render/frame_draw_list.h"
+#include "tests/app/offscreen_capture.h"
+#endif
 
 namespace hollin {
 namespace {
@@ -134,6 +140,16 @@ TEST_F(MissionCompletionTest, TheHudOpensTheScreenOnTheMissionAndATapOnCollectCo
   ASSERT_TRUE(RunUntil([this] { return Screen().IsOpen(); }));
   Step(30);
   EXPECT_EQ(Screen().View()->titleLabel->text(), "Gather kindling");
+#ifdef HOLLIN_HAS_DESKTOP
+  const std::size_t source =
+      platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws);
+  platform::render::FrameDrawList::Rebuild();
+  const testing::OffscreenCapture capture =
+      testing::CaptureOffscreen(platform::render::FrameDrawList::commands(), "hollin_mission_info.png");
+  platform::render::FrameDrawList::RemoveSource(source);
+  if (capture.rendered && !capture.file.empty())
+    std::cout << "The mission info screen: " << capture.file << "\n";
+#endif
 
   const platform::Vector3 collect = Screen().View()->completeButton->transform().position();
   Tap(platform::Vector2{collect.x, collect.y});
