@@ -22,17 +22,12 @@
 
 namespace hollin {
 
-namespace {
-
-// Each click finds the board again: the panel may outlive the screen it was made on.
-template <class Operation>
-std::function<void()> OnBoard(const MergeItemPtr& item, Operation operation) {
-  return [item, operation] {
+std::function<void()> OnBoardOperation(MergeItemPtr item,
+                                       void (MergeSceneController::*operation)(const MergeItemPtr&)) {
+  return [item = std::move(item), operation] {
     if (MergeSceneController* board = MergeSceneController::Get()) (board->*operation)(item);
   };
 }
-
-}  // namespace
 
 ShowRegularItemInfoPanelCommand::ShowRegularItemInfoPanelCommand(MergeItemPtr item, std::string title,
                                                                  std::string description)
@@ -62,7 +57,7 @@ void ShowRegularItemInfoPanelCommand::Execute() {
   if (Hook<IItemPricingService>::IsSet() && inventories != nullptr &&
       InventoryQueries::CanBeDisposed(*inventories, *items, *item_)) {
     const int price = Hook<IItemPricingService>::Get().GetItemSellCoinsPrice(config->tier, config->family);
-    const auto dispose = OnBoard(item_, &MergeSceneController::DisposeMergeItem);
+    const auto dispose = OnBoardOperation(item_, &MergeSceneController::DisposeMergeItem);
     sellShown = price != 0
                     ? tool->RegisterNewActionButton(MergeInfoActionType::Sell, dispose,
                                                     "+" + std::to_string(price)) != nullptr
@@ -86,9 +81,9 @@ void ShowRegularItemInfoPanelCommand::Execute() {
     return;
   }
 
-  ActionButton* recharge =
-      tool->RegisterNewActionButton(MergeInfoActionType::Recharge,
-                                    OnBoard(item_, &MergeSceneController::RechargeGeneratorWithCurrency), {});
+  ActionButton* recharge = tool->RegisterNewActionButton(
+      MergeInfoActionType::Recharge,
+      OnBoardOperation(item_, &MergeSceneController::RechargeGeneratorWithCurrency), {});
   if (recharge != nullptr && recharge->buttonLabel) {
     const std::string prefix = recharge->buttonLabel->text();
     platform::Ptr<ActionButton> live(recharge);
@@ -106,9 +101,9 @@ void ShowRegularItemInfoPanelCommand::Execute() {
         static_cast<float>(secondsLeft));
   }
   if (videoPossible)
-    tool->RegisterNewActionButton(MergeInfoActionType::Ads,
-                                  OnBoard(item_, &MergeSceneController::RechargeGeneratorWithRewardedVideo),
-                                  {});
+    tool->RegisterNewActionButton(
+        MergeInfoActionType::Ads,
+        OnBoardOperation(item_, &MergeSceneController::RechargeGeneratorWithRewardedVideo), {});
 }
 
 }  // namespace hollin

@@ -5,6 +5,7 @@
 // recharge options. The recharge button's gem cost falls with the cooldown's countdown.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "frame/commands/a_sync_command.h"
@@ -12,7 +13,12 @@
 
 namespace hollin {
 
-class SkipGeneratorCooldownCostConfiguration;
+class MergeSceneController;
+
+// A button action running the board's `operation` on the item. Each click finds the board again: a
+// panel may outlive the screen it was made on.
+std::function<void()> OnBoardOperation(MergeItemPtr item,
+                                       void (MergeSceneController::*operation)(const MergeItemPtr&));
 
 class ShowRegularItemInfoPanelCommand final : public ASyncCommand {
  public:

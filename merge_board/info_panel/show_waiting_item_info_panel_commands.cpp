@@ -48,14 +48,6 @@ ActionToolView* PanelOnScreen() {
   return view != nullptr ? view->actionToolView.get() : nullptr;
 }
 
-// Each click finds the board again: the panel may outlive the screen it was made on.
-std::function<void()> OnBoard(const MergeItemPtr& item,
-                              void (MergeSceneController::*operation)(const MergeItemPtr&)) {
-  return [item, operation] {
-    if (MergeSceneController* board = MergeSceneController::Get()) (board->*operation)(item);
-  };
-}
-
 std::string LabelText(const ActionButton* button) {
   return button != nullptr && button->buttonLabel ? button->buttonLabel->text() : std::string();
 }
@@ -119,7 +111,7 @@ void ShowTimeLockedItemInfoPanelCommand::Execute() {
     const float duration = config != nullptr ? config->TimeLockDuration() : 0;
     tool->SetLabels(Localized(START_DESCRIPTION_KEY), title);
     tool->RegisterNewActionButton(MergeInfoActionType::TimeLockLocked,
-                                  OnBoard(item_, &MergeSceneController::StartTimeLock),
+                                  OnBoardOperation(item_, &MergeSceneController::StartTimeLock),
                                   FormatTime(duration, StartButtonTimeConfig()));
     return;
   }
@@ -127,15 +119,17 @@ void ShowTimeLockedItemInfoPanelCommand::Execute() {
   std::string description = Localized(KeyOr(keys.timeLockDescOverride, GEMS_DESCRIPTION_KEY));
   const int timeLeft = lock->SecondsLeft();
   ActionButton* unlock = tool->RegisterNewActionButton(
-      MergeInfoActionType::Unlock, OnBoard(item_, &MergeSceneController::SkipTimeLockWithCurrency), {});
+      MergeInfoActionType::Unlock, OnBoardOperation(item_, &MergeSceneController::SkipTimeLockWithCurrency),
+      {});
   const std::string prefix = LabelText(unlock);
   const auto& costs = ConfigService::Get().Load<SkipTimeLockCostConfiguration>();
   const int cost = costs.GetTimeLockSkipCost(timeLeft);
   if (cost > 0 && costs.maxCostSkippableWithAds >= cost &&
       Hook<IRewardedVideoAvailabilityHook>::Get().GetRewardedAvailability(SKIP_PLACEMENT) ==
           AdAvailability::Available) {
-    tool->RegisterNewActionButton(MergeInfoActionType::Ads,
-                                  OnBoard(item_, &MergeSceneController::SkipTimeLockWithRewardedVideo), {});
+    tool->RegisterNewActionButton(
+        MergeInfoActionType::Ads,
+        OnBoardOperation(item_, &MergeSceneController::SkipTimeLockWithRewardedVideo), {});
     description = Localized(GEMS_OR_VIDEO_DESCRIPTION_KEY);
   }
   tool->SetLabels(description, TimerTitle(timeLeft));
@@ -185,7 +179,7 @@ void ShowItemInBubbleInfoPanelCommand::Execute() {
   const std::optional<int> price = BubbleBreakHcPrice(*item_);
   if (price && (!special || ConfigService::Get().Load<SpecialBubbleConfiguration>().enableGemPopping)) {
     ActionButton* unlock = tool->RegisterNewActionButton(
-        MergeInfoActionType::Unlock, OnBoard(item_, &MergeSceneController::PopBubbleForHc), {});
+        MergeInfoActionType::Unlock, OnBoardOperation(item_, &MergeSceneController::PopBubbleForHc), {});
     SetLabelText(unlock, ShowRegularItemInfoPanelCommand::CostLabel(LabelText(unlock), *price));
   }
 

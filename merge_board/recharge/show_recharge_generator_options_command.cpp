@@ -45,17 +45,12 @@ void ShowRechargeGeneratorOptionsCommand::Execute() {
   config.titleText = LocalizePopupText(TITLE_KEY);
   config.useCloseButton = true;
   config.useBackgroundCloseButton = true;
-  const MergeItemPtr item = item_;
   config.buttonConfigs.push_back(PayButton(
       ShowRegularItemInfoPanelCommand::CostLabel(ButtonLabel(*board, MergeInfoActionType::Recharge), cost),
-      [item] {
-        if (MergeSceneController* live = MergeSceneController::Get())
-          live->RechargeGeneratorWithCurrency(item);
-      }));
-  config.buttonConfigs.push_back(PayButton(ButtonLabel(*board, MergeInfoActionType::Ads), [item] {
-    if (MergeSceneController* live = MergeSceneController::Get())
-      live->RechargeGeneratorWithRewardedVideo(item);
-  }));
+      OnBoardOperation(item_, &MergeSceneController::RechargeGeneratorWithCurrency)));
+  config.buttonConfigs.push_back(
+      PayButton(ButtonLabel(*board, MergeInfoActionType::Ads),
+                OnBoardOperation(item_, &MergeSceneController::RechargeGeneratorWithRewardedVideo)));
   if (const IItemConfig* itemConfig = item_->ItemConfig()) {
     config.extraContentSprite = itemConfig->ItemSprite().name;
     config.extraContentSpriteScale = 1;
