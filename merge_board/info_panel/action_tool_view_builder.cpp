@@ -64,18 +64,6 @@ GameObject& BuildActionButton(Transform* parent) {
 
 PLATFORM_PREFAB("ActionButton", &BuildActionButton);
 
-// What the recharge options popup shows under its text: the generator's options are added there.
-GameObject& BuildRechargeOptionsContent(Transform* parent) {
-  GameObject& root = ui::CreateUiObject("RechargeGeneratorOptionsExtraContent", parent);
-  ui::RectOf(root).set_sizeDelta({800, 200});
-  auto& layout = root.AddComponent<ui::HorizontalLayoutGroup>();
-  layout.childAlignment = ui::TextAnchor::MiddleCenter;
-  layout.spacing = 24;
-  return root;
-}
-
-PLATFORM_PREFAB("RechargeGeneratorOptionsExtraContent", &BuildRechargeOptionsContent);
-
 // The template object of `reference` parked inactive under `templates`; null for no or an unknown prefab.
 GameObject* Template(const platform::PrefabReference& reference, Transform& templates) {
   if (reference.empty()) return nullptr;

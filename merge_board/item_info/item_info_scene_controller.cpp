@@ -284,18 +284,9 @@ void BuildItemInfoScene(platform::Scene& /*scene*/) {
   view.completeCollectionAvailableCanvasGroup = &available.AddComponent<ui::CanvasGroup>();
   view.completeCollectionRewardLabel = &Label(available.transform(), "Label", {520, 140}, {-180, 0}, 38);
   GameObject& claim = SceneWidgets::Centred(available.transform(), "ClaimButton", {300, 120}, {280, 0});
-  auto& claimImage = claim.AddComponent<ui::Image>();
-  auto& popupButton = claim.AddComponent<PopupButton>();
-  popupButton.image = &claimImage;
-  popupButton.button = &claim.AddComponent<ui::Button>();
-  popupButton.buttonLabel = &Label(claim.transform(), "Label", {300, 120}, {}, 44);
-  popupButton.buttonLabel->set_color({1, 1, 1, 1});
-  popupButton.regular = "ui_button";
-  popupButton.negative = "ui_button_pressed";
-  popupButton.neutral = "ui_button";
-  popupButton.rewardedVideo = "ui_button";
-  popupButton.positive = "ui_button";
-  claimImage.set_sprite(popupButton.regular);
+  ui::Text& claimLabel = Label(claim.transform(), "Label", {300, 120}, {}, 44);
+  claimLabel.set_color({1, 1, 1, 1});
+  PopupButton& popupButton = AddStandardPopupButton(claim, claimLabel);
   view.completeCollectionRewardButton = &popupButton;
   collection.SetActive(false);
 }

@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "frame/configs/config_service.h"
+#include "frame/configs/interface_config.h"
 #include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/show_regular_item_info_panel_command.h"
 #include "merge_board/items/merge_item_service.h"
+#include "merge_board/recharge/recharge_generator_options_popup.h"
 #include "merge_board/scene/merge_scene_controller.h"
+#include "platform/engine/game_object.h"
 #include "ui/popups/open_generic_popup_command.h"
 #include "ui/popups/show_error_popup_command.h"
 
@@ -32,19 +35,43 @@ GenericPopupConfig::ButtonConfig PayButton(std::string text, std::function<void(
   return button;
 }
 
+// An instance of the action tool's content template; null without one.
+RechargeGeneratorOptionsPopup* MakeContent(const MergeSceneController& board) {
+  const MergeSceneView* view = board.View();
+  const ActionToolView* tool = view != nullptr ? view->actionToolView.get() : nullptr;
+  platform::GameObject* source =
+      tool != nullptr ? tool->rechargeGeneratorOptionsPopupExtraContentTemplate.get() : nullptr;
+  if (source == nullptr || source->GetComponent<RechargeGeneratorOptionsPopup>() == nullptr) return nullptr;
+  platform::GameObject* instance = platform::Object::Instantiate(*source);
+  auto* content = instance != nullptr ? instance->GetComponent<RechargeGeneratorOptionsPopup>() : nullptr;
+  if (content == nullptr) return nullptr;
+  instance->SetActive(true);
+  return content;
+}
+
 }  // namespace
 
 void ShowRechargeGeneratorOptionsCommand::Execute() {
   MergeSceneController* board = MergeSceneController::Get();
   MergeItemService* items = MergeItemService::TryGet();
   if (board == nullptr || items == nullptr || item_ == nullptr) return;
-  const int cost = ConfigService::Get().Load<SkipGeneratorCooldownCostConfiguration>().GetGeneratorSkipCost(
-      items->GetGenericCooldownTime(*item_).secondsLeft);
+  const auto& costs = ConfigService::Get().Load<SkipGeneratorCooldownCostConfiguration>();
 
   GenericPopupConfig config;
   config.titleText = LocalizePopupText(TITLE_KEY);
   config.useCloseButton = true;
   config.useBackgroundCloseButton = true;
+  if (RechargeGeneratorOptionsPopup* content = MakeContent(*board)) {
+    config.extraContentTemplate = &content->gameObject();
+    config.useExtraContentAsInstance = true;
+    OpenGenericPopupCommand<SimpleGenericPopup>(std::move(config)).Execute();
+    // Only once it sits in the shown popup: moving it there may disable it, which stops its price.
+    platform::Ptr<RechargeGeneratorOptionsPopup> live(content);
+    if (live) live->Initialize(item_, ConfigService::Get().Load<InterfaceConfig>(), costs);
+    return;
+  }
+  // Without its content the popup still offers both ways to pay, as plain popup buttons.
+  const int cost = costs.GetGeneratorSkipCost(items->GetGenericCooldownTime(*item_).secondsLeft);
   config.buttonConfigs.push_back(PayButton(
       ShowRegularItemInfoPanelCommand::CostLabel(ButtonLabel(*board, MergeInfoActionType::Recharge), cost),
       OnBoardOperation(item_, &MergeSceneController::RechargeGeneratorWithCurrency)));

@@ -11,10 +11,12 @@
 #include "economy/currency/currency_service.h"
 #include "frame/configs/config_service.h"
 #include "frame/time/time_formatter_letters.h"
+#include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
 #include "merge_board/info_panel/action_button.h"
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/refresh_merge_item_info_command.h"
 #include "merge_board/info_panel/show_waiting_item_info_panel_commands.h"
+#include "merge_board/recharge/recharge_generator_options_popup.h"
 #include "merge_board/triggers/merge_item_auto_trigger_service.h"
 #include "merge_engine/configs/bonus/special_bubble_configuration.h"
 #include "merge_engine/configs/merge_item_config.h"
@@ -26,9 +28,11 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "tests/app/board_fixture.h"
 #include "tests/app/item_pricing_double.h"
 #include "ui/links/game_object_linker.h"
+#include "ui/popups/popup_button.h"
 #include "ui/popups/popups_scene_controller.h"
 
 namespace hollin {
@@ -106,6 +110,20 @@ class InfoPanelButtons : public testing::BoardFixture {
   int Gems() const { return CurrencyService::Get().GetBalance("HardCurrency"); }
   int64_t AxeWaitLeft() const {
     return MergeItemService::Get().GetAutoGeneratorCooldownTime(*SlotAt(AXE)->Item()).secondsLeft;
+  }
+  // The recharge options of the waiting axe_2, opened by the panel's Skip button (a second axe_2 on the
+  // board makes the first sellable, which folds both ways to pay into Skip).
+  RechargeGeneratorOptionsPopup* OpenRechargeOptions() {
+    Put(FREE_SLOT, "axe_2");
+    MergeItemAutoTriggerService::Get().ClearAllScheduledTriggers();
+    videos.available.insert("RefillGenerator");
+    StartAxeWait();
+    Select(AXE);
+    if (Shown().size() != 2u) return nullptr;
+    Click(1);
+    const GenericPopupConfig* popup = PopupsSceneController::Get()->PopupConfig();
+    if (popup == nullptr || popup->extraContentTemplate == nullptr) return nullptr;
+    return popup->extraContentTemplate->GetComponent<RechargeGeneratorOptionsPopup>();
   }
   TimeLockComponent& LockAt(int index) const {
     return *SlotAt(index)->Item()->GetComponent<TimeLockComponent>();
@@ -190,28 +208,52 @@ TEST_F(InfoPanelButtons, TheRechargeLabelFollowsTheCountdownAndItsButtonPays) {
 
 TEST_F(InfoPanelButtons, SkipOpensTheRechargeOptionsAndEachPays) {
   Hook<IItemPricingService>::Set(&pricing);
-  Put(FREE_SLOT, "axe_2");
-  MergeItemAutoTriggerService::Get().ClearAllScheduledTriggers();
   videos.available = {"RefillGenerator"};
   for (std::size_t way : {0u, 1u}) {
     SCOPED_TRACE(way);
-    StartAxeWait();
-    Select(AXE);
-    ASSERT_EQ(Shown().size(), 2u);
-    Click(1);
-    const GenericPopupConfig* popup = PopupsSceneController::Get()->PopupConfig();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->titleText, "Recharge now");
-    ASSERT_EQ(popup->buttonConfigs.size(), 2u);
-    EXPECT_EQ(popup->buttonConfigs[0].text, std::string(GEM) + "1");
+    RechargeGeneratorOptionsPopup* options = OpenRechargeOptions();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(PopupsSceneController::Get()->PopupConfig()->titleText, "Recharge now");
+    EXPECT_EQ(options->hardCurrencyButton->buttonLabel->text(),
+              std::string("<size=110%>") + GEM + "1</size>");
+    EXPECT_EQ(options->rewardedVideoButton->buttonLabel->text(),
+              std::string("<size=90%>") + VIDEO + "</size>");
     const int before = Gems();
-    auto pay = popup->buttonConfigs[way].postCloseAction;
-    pay();
+    PopupButton& button = way == 0 ? *options->hardCurrencyButton : *options->rewardedVideoButton;
+    button.button->onClick.Invoke();
+    // The popup is gone before the payment shows anything of its own.
+    EXPECT_EQ(PopupsSceneController::Get()->PopupConfig(), nullptr);
     Step(3);
     EXPECT_EQ(AxeWaitLeft(), 0);
     EXPECT_EQ(Gems(), before - (way == 0 ? 1 : 0));
   }
   EXPECT_EQ(videos.shown, (std::vector<std::string>{"RefillGenerator"}));
+}
+
+TEST_F(InfoPanelButtons, TheRechargeOptionsCountDownWithAFallingPriceAndCloseWhenRecharged) {
+  // Two gems per minute left, so that the price visibly falls (and still leaves the video option).
+  auto& costs = const_cast<SkipGeneratorCooldownCostConfiguration&>(
+      ConfigService::Get().Load<SkipGeneratorCooldownCostConfiguration>());
+  const float baseCost = costs.baseCostPerHour;
+  costs.baseCostPerHour = 120;
+  RechargeGeneratorOptionsPopup* options = OpenRechargeOptions();
+  ASSERT_NE(options, nullptr);
+  const platform::GameObject& content = options->gameObject();
+  EXPECT_EQ(options->countdownLabel->text(), "5m 0s");
+  EXPECT_EQ(options->hardCurrencyButton->buttonLabel->text(), std::string("<size=110%>") + GEM + "10</size>");
+
+  // A paused game still shows the live price.
+  platform::Time::timeScale = 0;
+  Step(400, 0.25);  // 100 s
+  EXPECT_EQ(options->hardCurrencyButton->buttonLabel->text(), std::string("<size=110%>") + GEM + "7</size>");
+  platform::Time::timeScale = 1;
+  ASSERT_NE(PopupsSceneController::Get()->PopupConfig(), nullptr);
+
+  Step(810, 0.25);  // past the end of the wait
+  EXPECT_EQ(options->countdownLabel->text(), "Recharged!");
+  EXPECT_EQ(PopupsSceneController::Get()->PopupConfig(), nullptr);
+  EXPECT_FALSE(content.activeInHierarchy());
+  costs.baseCostPerHour = baseCost;
 }
 
 TEST_F(InfoPanelButtons, ATimeLockStartsFromThePanelAndCountsDown) {

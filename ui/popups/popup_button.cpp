@@ -7,6 +7,7 @@
 #include "platform/canvas/clone_references.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/engine/game_object.h"
 
 namespace hollin {
 
@@ -83,6 +84,21 @@ void PopupButton::RemapCopiedReferences() {
   image = CloneReference(image, *original, *this);
   buttonLabel = CloneReference(buttonLabel, *original, *this);
   duplicateLabel = CloneReference(duplicateLabel, *original, *this);
+}
+
+PopupButton& AddStandardPopupButton(platform::GameObject& object, platform::ui::Text& label) {
+  auto& image = object.AddComponent<platform::ui::Image>();
+  auto& popupButton = object.AddComponent<PopupButton>();
+  popupButton.image = &image;
+  popupButton.button = &object.AddComponent<platform::ui::Button>();
+  popupButton.buttonLabel = &label;
+  popupButton.regular = "ui_button";
+  popupButton.negative = "ui_button_pressed";
+  popupButton.neutral = "ui_button";
+  popupButton.rewardedVideo = "ui_button";
+  popupButton.positive = "ui_button";
+  image.set_sprite(popupButton.regular);
+  return popupButton;
 }
 
 }  // namespace hollin

@@ -9,6 +9,9 @@
 #include "platform/engine/ptr.h"
 #include "platform/engine/scene_component.h"
 
+namespace platform {
+class GameObject;
+}
 namespace platform::ui {
 class Button;
 class Image;
@@ -45,5 +48,9 @@ class PopupButton : public platform::SceneComponent {
  private:
   platform::Ptr<platform::Component> copiedFrom_;
 };
+
+// Makes `object` a popup button of the standard look (its picture, click target and styles), labelled by
+// `label`.
+PopupButton& AddStandardPopupButton(platform::GameObject& object, platform::ui::Text& label);
 
 }  // namespace hollin

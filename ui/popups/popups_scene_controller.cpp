@@ -58,17 +58,8 @@ constexpr platform::Color DIM{0, 0, 0, 0.6f};
 // The button every body copies; its styles are the look's button shapes.
 PopupButton& BuildButtonTemplate(Transform& parent) {
   GameObject& object = Centred("PopupButton", parent, {360, 140});
-  auto& image = object.AddComponent<ui::Image>();
-  auto& popupButton = object.AddComponent<PopupButton>();
-  popupButton.image = &image;
-  popupButton.button = &object.AddComponent<ui::Button>();
-  popupButton.buttonLabel = &Label(Stretched("Label", object.transform()), 56, {1, 1, 1, 1});
-  popupButton.regular = "ui_button";
-  popupButton.negative = "ui_button_pressed";
-  popupButton.neutral = "ui_button";
-  popupButton.rewardedVideo = "ui_button";
-  popupButton.positive = "ui_button";
-  image.set_sprite(popupButton.regular);
+  PopupButton& popupButton =
+      AddStandardPopupButton(object, Label(Stretched("Label", object.transform()), 56, {1, 1, 1, 1}));
   object.SetActive(false);
   return popupButton;
 }
