@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/canvas_bench_support.h"
 #include "economy/doobering/currency_ui_doobering_agent.h"
 #include "economy/doobering/doober_targets_manager.h"
 #include "economy/doobering/doobering_agent_factory.h"
@@ -20,8 +21,6 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/vertex_helper.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/particles/particle_system.h"
@@ -35,29 +34,6 @@ using platform::GameObject;
 constexpr int FLIGHTS = 10;
 constexpr int PARTICLES_PER_FLIGHT = 30;
 constexpr int MESH_PARTICLES = 200;
-
-class BenchEngine {
- public:
-  BenchEngine() {
-    platform::Debug::SetConsoleEnabled(false);
-    options_.clock = &clock_;
-    options_.dataDir = std::filesystem::temp_directory_path() / "hollin-bench-particle-flights";
-    options_.useHostLocale = false;
-    engine_ = &platform::Engine::Create(options_);
-  }
-  ~BenchEngine() {
-    platform::Engine::Shutdown();
-    std::filesystem::remove_all(options_.dataDir);
-  }
-  BenchEngine(const BenchEngine&) = delete;
-  BenchEngine& operator=(const BenchEngine&) = delete;
-  void Frame() { engine_->RunFrames(1); }
-
- private:
-  platform::FakeClock clock_;
-  platform::EngineOptions options_;
-  platform::Engine* engine_ = nullptr;
-};
 
 class Resolver final : public ADooberingAgentProjectReferencesResolver {
  public:
@@ -122,18 +98,18 @@ struct Flights {
 };
 
 void BM_FrameWith10ParticleFlightsOf30(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("particle-flights");
   Flights flights;
   flights.Launch();
-  engine.Frame();
+  engine.engine().RunFrames(1);
   for (auto _ : state) {
     if (flights.AllDone()) {
       state.PauseTiming();
       flights.Launch();
-      engine.Frame();
+      engine.engine().RunFrames(1);
       state.ResumeTiming();
     }
-    engine.Frame();
+    engine.engine().RunFrames(1);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -141,9 +117,9 @@ BENCHMARK(BM_FrameWith10ParticleFlightsOf30);
 
 // The floor: a frame of the same engine with nothing flying.
 void BM_FloorEmptyFrame(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("particle-flights");
   Flights flights;
-  for (auto _ : state) engine.Frame();
+  for (auto _ : state) engine.engine().RunFrames(1);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FloorEmptyFrame);
@@ -172,7 +148,7 @@ struct Mesh200 {
 };
 
 void BM_CanvasParticleMeshBuildOf200(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("particle-flights");
   Mesh200 mesh;
   for (auto _ : state) {
     mesh.graphic->SetVerticesDirty();
