@@ -20,6 +20,7 @@
 #include "merge_board/properties/item_info_popup_description_property.h"
 #include "merge_board/properties/not_transferable_item_property.h"
 #include "merge_board/properties/transformer_highlight_item_property.h"
+#include "merge_board/removal/item_removal_config.h"
 #include "merge_board/slot_views/bubbles/slot_bubbles_config.h"
 #include "merge_board/slot_views/components/background_component_config.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
@@ -80,6 +81,8 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<ActionToolViewConfig>("ActionToolViewConfig");
   ConfigsCollection::RegisterType<SkipTimeLockCostConfiguration>("SkipTimeLockCostConfiguration");
   ConfigsCollection::RegisterType<ItemInfoViewConfig>("ItemInfoViewConfig");
+  ConfigsCollection::RegisterType<ItemRemovalConfig>("ItemRemovalConfig");
+  ConfigsCollection::RegisterType<ItemRemovalDefinitionsConfig>("ItemRemovalDefinitionsConfig");
 }
 
 }  // namespace
