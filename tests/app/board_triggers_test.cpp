@@ -7,6 +7,7 @@
 
 #include "merge_board/triggers/merge_item_auto_trigger_service.h"
 #include "merge_board/triggers/run_auto_processors_command.h"
+#include "merge_engine/items/components/auto_generator_component.h"
 #include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/modules/module_utilities.h"
@@ -106,12 +107,15 @@ TEST_F(BoardTriggers, TheFirstBoardChangesByItself) {
   // The bubble of slot 25 ran out before the start: it burst at the first draw.
   EXPECT_EQ(At(25), "coin_0");
   EXPECT_FALSE(SlotAt(25)->Item()->HasComponent<BubbleComponent>());
+  // axe_2 spent its stored charge on the one free slot within its reach: slot 9, left empty for it.
+  EXPECT_EQ(At(9), "coin_0");
+  EXPECT_EQ(SlotAt(1)->Item()->GetComponent<AutoGeneratorComponent>()->cooldownData.activations, 1);
   // chest_1 unlocks by itself 60 s after the start, through its retried trigger.
   Step(58, 1.0);
   EXPECT_TRUE(SlotAt(13)->Item()->HasComponent<TimeLockComponent>());
   Step(4, 1.0);
   EXPECT_FALSE(SlotAt(13)->Item()->HasComponent<TimeLockComponent>());
-  // axe_2 drops a coin into the free slot next to it, once its stored charge is spent every 300 s.
+  // Then it drops a coin there every 300 s whenever the slot is free.
   std::vector<double> drops;
   for (int drop = 0; drop < 3; ++drop) {
     Put(9, "");
