@@ -5,6 +5,7 @@
 
 #include "frame/configs/config_service.h"
 #include "frame/configs/interface_config.h"
+#include "frame/log/log.h"
 #include "merge_board/configs/skip_generator_cooldown_cost_configuration.h"
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/show_regular_item_info_panel_command.h"
@@ -35,13 +36,17 @@ GenericPopupConfig::ButtonConfig PayButton(std::string text, std::function<void(
   return button;
 }
 
-// An instance of the action tool's content template; null without one.
+// An instance of the action tool's content template; null (logged) without a usable one.
 RechargeGeneratorOptionsPopup* MakeContent(const MergeSceneController& board) {
   const MergeSceneView* view = board.View();
   const ActionToolView* tool = view != nullptr ? view->actionToolView.get() : nullptr;
   platform::GameObject* source =
       tool != nullptr ? tool->rechargeGeneratorOptionsPopupExtraContentTemplate.get() : nullptr;
-  if (source == nullptr || source->GetComponent<RechargeGeneratorOptionsPopup>() == nullptr) return nullptr;
+  if (source == nullptr || source->GetComponent<RechargeGeneratorOptionsPopup>() == nullptr) {
+    Log::Error(ShowRechargeGeneratorOptionsCommand::MISSING_CONTENT_ERROR,
+               source == nullptr ? "is missing" : "has no RechargeGeneratorOptionsPopup");
+    return nullptr;
+  }
   platform::GameObject* instance = platform::Object::Instantiate(*source);
   auto* content = instance != nullptr ? instance->GetComponent<RechargeGeneratorOptionsPopup>() : nullptr;
   if (content == nullptr) return nullptr;

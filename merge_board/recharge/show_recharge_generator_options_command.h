@@ -11,6 +11,10 @@ namespace hollin {
 class ShowRechargeGeneratorOptionsCommand final : public ASyncCommand {
  public:
   static constexpr const char* TITLE_KEY = "infopanel_generator_recharge_popup_title";
+  // The popup then offers both ways to pay as plain popup buttons.
+  static constexpr const char* MISSING_CONTENT_ERROR =
+      "ActionToolViewConfig (merge_board/action_tool_view_config.json): "
+      "rechargeGeneratorOptionsPopupExtraContentTemplate {0}; the recharge options show plain buttons";
 
   explicit ShowRechargeGeneratorOptionsCommand(MergeItemPtr item) : item_(std::move(item)) {}
   void Execute() override;

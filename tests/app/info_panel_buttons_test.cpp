@@ -230,6 +230,46 @@ TEST_F(InfoPanelButtons, SkipOpensTheRechargeOptionsAndEachPays) {
   EXPECT_EQ(videos.shown, (std::vector<std::string>{"RefillGenerator"}));
 }
 
+TEST_F(InfoPanelButtons, RechargeOptionsWithoutTheirContentSayWhyAndStillOfferBothWaysToPay) {
+  Hook<IItemPricingService>::Set(&pricing);
+  platform::GameObject* content = Panel().rechargeGeneratorOptionsPopupExtraContentTemplate.get();
+  ASSERT_NE(content, nullptr);
+  struct Case {
+    const char* name;
+    platform::GameObject* template_;
+    const char* error;
+  };
+  const std::vector<Case> cases{
+      {"no template", nullptr, "rechargeGeneratorOptionsPopupExtraContentTemplate is missing"},
+      {"another prefab", &Panel().actionButtonTemplate->gameObject(),
+       "rechargeGeneratorOptionsPopupExtraContentTemplate has no RechargeGeneratorOptionsPopup"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panel().rechargeGeneratorOptionsPopupExtraContentTemplate = c.template_;
+    EXPECT_EQ(OpenRechargeOptions(), nullptr);
+    const std::vector<std::string> errors = loggedErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(),
+              std::string("ActionToolViewConfig (merge_board/action_tool_view_config.json): ") + c.error +
+                  "; the recharge options show plain buttons");
+    const GenericPopupConfig* popup = PopupsSceneController::Get()->PopupConfig();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->buttonConfigs.size(), 2u);
+    EXPECT_EQ(popup->buttonConfigs[0].text, std::string(GEM) + "1");
+    EXPECT_EQ(popup->buttonConfigs[1].text, VIDEO);
+    const int before = Gems();
+    const auto pay = popup->buttonConfigs[0].postCloseAction;
+    PopupsSceneController::Get()->ClosePopup();
+    Step(30);
+    pay();
+    Step(3);
+    EXPECT_EQ(AxeWaitLeft(), 0);
+    EXPECT_EQ(Gems(), before - 1);
+    Put(FREE_SLOT, "");
+  }
+  Panel().rechargeGeneratorOptionsPopupExtraContentTemplate = content;
+}
+
 TEST_F(InfoPanelButtons, TheRechargeOptionsCountDownWithAFallingPriceAndCloseWhenRecharged) {
   // Two gems per minute left, so that the price visibly falls (and still leaves the video option).
   auto& costs = const_cast<SkipGeneratorCooldownCostConfiguration&>(
