@@ -12,9 +12,12 @@
 #include "missions/objectives/empty_mission_objective.h"
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/objectives/level_mission_objective.h"
+#include "missions/objectives/time_mission_objective.h"
+#include "missions/objectives/waiting_mission_objective.h"
 #include "missions/properties/mission_custom_properties.h"
 #include "missions/rewards/currency_reward.h"
 #include "missions/rewards/item_reward.h"
+#include "missions/service/mission_timer_notification_action.h"
 #include "missions/toggles/toggling_step.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
@@ -33,6 +36,12 @@ void RegisterAll() {
   objectives.Register<ItemMissionObjective>("ItemMissionObjective");
   objectives.Register<LevelMissionObjective>("LevelMissionObjective");
   objectives.Register<CurrencyMissionObjective>("CurrencyMissionObjective");
+  objectives.Register<TimeMissionObjective>("TimeMissionObjective");
+  objectives.Register<WaitingMissionObjective>("WaitingMissionObjective");
+
+  // The local notification service creates its configured actions by name.
+  PolyRegistry<INotificationAction>::Get().Register<MissionTimerNotificationAction>(
+      "MissionTimerNotificationAction");
 
   auto& rewards = PolyRegistry<IReward>::Get();
   rewards.Register<ItemReward>("ItemReward");

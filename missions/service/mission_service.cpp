@@ -9,6 +9,7 @@
 #include "frame/log/log.h"
 #include "frame/signals/game_loaded_signal.h"
 #include "frame/signals/signal_bus_service.h"
+#include "frame/time/time_service.h"
 #include "liveops/i_merge_events_service.h"
 #include "merge_board/grids/inventory_service.h"
 #include "merge_board/items/merge_item_service.h"
@@ -109,6 +110,11 @@ platform::async::Task<> MissionService::Start() {
     return items != nullptr ? items->FindMergeItemConfigForTemplate(id) : nullptr;
   };
   infoManager_ = std::make_unique<MissionInfoManager>(std::move(sources), bus_);
+  MissionTimeProgressManager::Sources timeSources;
+  timeSources.missionData = [this](const IMission& mission) { return GetMissionData(mission); };
+  timeSources.missionUpdated = [this](const MissionPtr& mission) { HandleMissionUpdated(mission); };
+  timeProgressManager_ =
+      std::make_unique<MissionTimeProgressManager>(std::move(timeSources), TimeService::TryGet(), bus_);
   if (bus_ != nullptr) {
     bus_->Subscribe(this, &MissionService::OnCurrencyUpdated, InvokeTime::Immediate);
     bus_->Subscribe(this, &MissionService::OnGameLoaded, InvokeTime::Immediate);
@@ -143,6 +149,7 @@ void MissionService::Dispose() {
     if (!gameLoadedHeard_) bus_->Unsubscribe(this, &MissionService::OnGameLoaded, InvokeTime::Immediate);
   }
   subscribed_ = false;
+  if (timeProgressManager_) timeProgressManager_->Dispose();
   if (infoManager_) infoManager_->Dispose();
 }
 

@@ -6,8 +6,8 @@
 // HUD asks (the application became active); it rechecks completability on currency changes once
 // loading is complete, and every mission update becomes a MissionUpdatedSignal and a save.
 //
-// Daily missions, time phases and auto-play stories come with their own features; until then there
-// are none.
+// Time and waiting phases are woken by the time progress manager. Daily missions and auto-play
+// stories come with their own features; until then there are none.
 
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@
 #include "missions/model/mission_game_data.h"
 #include "missions/model/mission_manager.h"
 #include "missions/service/mission_info_manager.h"
+#include "missions/service/mission_time_progress_manager.h"
 #include "missions/service/missions_data_provider.h"
 #include "platform/engine/event.h"
 
@@ -88,6 +89,7 @@ class MissionService final : public AbstractService<MissionService>,
   // Null before Start or without a graph.
   MissionManager* GetMissionManager() const { return manager_.get(); }
   MissionInfoManager* GetMissionInfoManager() const { return infoManager_.get(); }
+  MissionTimeProgressManager* GetMissionTimeProgressManager() const { return timeProgressManager_.get(); }
   MissionGameData& Record() const { return *record_; }
 
   void HandleItemsAndMissionsChanges() override;
@@ -111,6 +113,7 @@ class MissionService final : public AbstractService<MissionService>,
   std::unique_ptr<MissionsDataProvider> provider_;
   std::unique_ptr<MissionManager> manager_;
   std::unique_ptr<MissionInfoManager> infoManager_;
+  std::unique_ptr<MissionTimeProgressManager> timeProgressManager_;
   MissionStateModuleHook stateModuleHook_;
   bool subscribed_ = false;
   bool levelUpSubscribed_ = false;
