@@ -160,7 +160,8 @@ void SpriteItemComponent::PlayPunchPositionAnimation() {
 void SpriteItemComponent::PlayNudgeAnimation(int count) {
   nudgeSequence_.Kill();
   platform::ui::RectTransform* root = animationsRoot.get();
-  if (root == nullptr || count <= 0) return;
+  // -1 nudges on until the next refresh of the picture kills it (the merge hint on other than generators).
+  if (root == nullptr || (count <= 0 && count != -1)) return;
   platform::tween::Sequence sequence = platform::tween::NewSequence();
   sequence.Append(
       platform::tween::DOPunchRotation(*root, {0, 0, nudgeReminderForce}, nudgeReminderDuration, 10, 0.5f));
