@@ -1,5 +1,6 @@
 // The particle effects currency and energy flights instantiate, one per counter kind: a particle
-// system pulled to "_TargetPosition", drawn in the canvas with the kind's picture, and its monitor.
+// system pulled to "_TargetPosition", drawn in the canvas with the kind's picture, and its monitor. The
+// grill's chili flies the same way.
 
 #include "economy/doobering/currency_ui_doobering_agent.h"
 #include "platform/canvas/rect_transform.h"
@@ -46,10 +47,15 @@ platform::GameObject& BuildEnergy(platform::Transform* parent) {
   return BuildEffect(parent, "DooberParticlesEnergy", "particle_energy");
 }
 
+platform::GameObject& BuildChili(platform::Transform* parent) {
+  return BuildEffect(parent, "DooberParticlesChili", "particle_chili");
+}
+
 PLATFORM_PREFAB("DooberParticlesCoins", &BuildCoins);
 PLATFORM_PREFAB("DooberParticlesGems", &BuildGems);
 PLATFORM_PREFAB("DooberParticlesXp", &BuildXp);
 PLATFORM_PREFAB("DooberParticlesEnergy", &BuildEnergy);
+PLATFORM_PREFAB("DooberParticlesChili", &BuildChili);
 
 }  // namespace
 

@@ -11,9 +11,12 @@
 namespace hollin {
 
 DooberingManager::DooberingManager(SignalBus& signalBus, IDooberingAgentFactory& agentFactory)
-    : signalBus_(&signalBus), agentFactory_(&agentFactory) {}
+    : signalBus_(&signalBus), agentFactory_(&agentFactory) {
+  signalBus_->Subscribe(this, &DooberingManager::OnTargetStateChanged, InvokeTime::Immediate);
+}
 
 DooberingManager::~DooberingManager() {
+  signalBus_->Unsubscribe(this, &DooberingManager::OnTargetStateChanged, InvokeTime::Immediate);
   for (auto& [uid, operation] : activeDooberingOperations_) {
     if (operation->dooberingAgent != nullptr) Unsubscribe(*operation->dooberingAgent);
   }
@@ -92,6 +95,13 @@ void DooberingManager::OnAgentComplete(IDooberingAgent& agent) {
 
 void DooberingManager::OnDooberingTargetChanged(IDooberingAgent& agent, IDooberingTarget* target) {
   if (auto operation = Find(agent)) operation->UpdateDooberingTarget(target);
+}
+
+void DooberingManager::OnTargetStateChanged(const DooberTargetStateChangedSignal& signal) {
+  if (signal.IsEnabled) return;
+  for (auto& [uid, operation] : activeDooberingOperations_) {
+    if (operation->dooberingTarget == signal.Target) operation->UpdateDooberingTarget(nullptr);
+  }
 }
 
 }  // namespace hollin

@@ -4,7 +4,8 @@
 // arrival and the completion fire DooberingOperationProgressSignal again. A completed operation gives its
 // agent back to its pool.
 //
-// Uids count from 1 per manager (one manager per run).
+// Uids count from 1 per manager (one manager per run). A target withdrawn from the registry gets no more
+// hits from the flights under way (a board slot's target may be destroyed with its board mid-flight).
 
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@ class IDooberingAgentConfig;
 class IDooberingAgentFactory;
 class IDooberingTarget;
 class SignalBus;
+struct DooberTargetStateChangedSignal;
 
 class IDooberingManager {
  public:
@@ -46,6 +48,7 @@ class DooberingManager final : public IDooberingManager {
   void OnEntityReachedTarget(IDooberingAgent& agent);
   void OnAgentComplete(IDooberingAgent& agent);
   void OnDooberingTargetChanged(IDooberingAgent& agent, IDooberingTarget* target);
+  void OnTargetStateChanged(const DooberTargetStateChangedSignal& signal);
   void Subscribe(IDooberingAgent& agent);
   void Unsubscribe(IDooberingAgent& agent);
   std::shared_ptr<DooberingOperation> Find(const IDooberingAgent& agent) const;

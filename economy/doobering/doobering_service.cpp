@@ -41,11 +41,13 @@ platform::async::Task<> DooberingService::Start() {
     if (auto helper = made.lock()) helper->Attach(*signalBus_, *manager_, *targetsManager_);
   }
   Hook<IDooberingService>::Set(&boardHook_);
+  Hook<IDooberingTargetsModuleHook>::Set(&targetsModuleHook_);
   return {};
 }
 
 void DooberingService::Dispose() {
   Hook<IDooberingService>::ResetIf(&boardHook_);
+  Hook<IDooberingTargetsModuleHook>::ResetIf(&targetsModuleHook_);
   for (const auto& made : MadeHelpers()) {
     if (auto helper = made.lock()) helper->Dispose();
   }

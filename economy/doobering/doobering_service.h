@@ -5,13 +5,15 @@
 //
 // While it exists it is the board's doobering service (Hook<IDooberingService>): it makes the trackers
 // of charged generators. Those belong to item configs, which outlive a reload: the service detaches
-// them when it goes and the next one attaches them to its own manager when it starts.
+// them when it goes and the next one attaches them to its own manager when it starts. It also gives the
+// board its slot target module (Hook<IDooberingTargetsModuleHook>).
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "economy/doobering/doobering_targets_module.h"
 #include "economy/doobering/i_doobering_service.h"
 #include "frame/services/abstract_service.h"
 #include "platform/engine/asset_refs.h"
@@ -90,6 +92,7 @@ class DooberingService final : public AbstractService<DooberingService> {
   const DooberingConfig* config_ = nullptr;
   bool reportedNoSpriteAgent_ = false;
   BoardHook boardHook_{*this};
+  DooberingTargetsModuleHook targetsModuleHook_;
 };
 
 }  // namespace hollin

@@ -1,8 +1,13 @@
 #include "merge_board/commands/consumable_grants.h"
 
 #include "economy/currency/currency_service.h"
+#include "economy/doobering/resource_doobering_helper.h"
 #include "economy/energy/energy_service.h"
 #include "merge_board/commands/tap_commands.h"
+#include "merge_board/grids/merge_grid.h"
+#include "merge_board/lookups/inventory_info.h"
+#include "merge_board/scene/merge_scene_controller.h"
+#include "merge_engine/configs/properties/consumable_charged_generator_property.h"
 #include "merge_engine/energy/energy_manager.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/transform.h"
@@ -39,6 +44,26 @@ ConsumableGrant ConsumableGrants::For(const std::string& consumableType) {
     grant.available = EnergyService::Exists() && EnergyService::Get().Manager() != nullptr;
     grant.grant = [](int value, platform::Transform* /*source*/) {
       EnergyService::Get().Manager()->AddInfiniteEnergyTime(value);
+    };
+    return grant;
+  }
+  if (consumableType == "chili") {
+    // The charges are booked when the result applies; this is only their flight, to the first free
+    // generator of the board that burns this consumable.
+    grant.grant = [consumableType](int value, platform::Transform* source) {
+      MergeSceneController* controller = MergeSceneController::Get();
+      if (controller == nullptr || !controller->Grid()) return;
+      const auto& slots = controller->Grid()->GetInventoryInfo().GetSlots(SlotIgnoreOptions::Blocked |
+                                                                          SlotIgnoreOptions::Locked);
+      for (const InventorySlotPtr& slot : slots) {
+        if (slot->IsEmpty() || slot->Item()->ItemConfig() == nullptr) continue;
+        const auto* property =
+            slot->Item()->ItemConfig()->GetCustomProperty<ConsumableChargedGeneratorProperty>();
+        if (property == nullptr || property->consumableId != consumableType) continue;
+        if (property->DooberingHelper)
+          property->DooberingHelper->ModifyBalance(value, platform::Ptr<platform::Transform>(source));
+        return;
+      }
     };
     return grant;
   }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/doobering/currency_ui_doobering_agent.h"
 #include "economy/doobering/doobering_service.h"
-#include "economy/doobering/fake_doobering_agent.h"
 #include "economy/doobering/resource_doobering_helper.h"
 #include "frame/hooks/frame_hooks.h"
 #include "merge_board/items/merge_item_service.h"
@@ -16,7 +16,7 @@ namespace {
 
 using EconomyBoot = testing::GameBootFixture;
 
-TEST_F(EconomyBoot, TheGrillsChiliGetsItsTrackerAndCountsUpOverThreeQuartersOfASecondAlsoAfterAReload) {
+TEST_F(EconomyBoot, TheGrillsChiliGetsItsTrackerAndWithoutASourceCountsUpOverThreeQuartersOfASecond) {
   ASSERT_TRUE(Boot());
   // The item configs outlive a reload, and so does the tracker the first run gave the grill.
   BootSceneController::Reload();
@@ -32,9 +32,9 @@ TEST_F(EconomyBoot, TheGrillsChiliGetsItsTrackerAndCountsUpOverThreeQuartersOfAS
   ResourceDooberingHelper& chili = *property->DooberingHelper;
   EXPECT_EQ(chili.TargetGroupId(), "ConsumableChargedGeneratorProperty");
   EXPECT_EQ(chili.TargetUid(), "chili");
-  const auto* agent = dynamic_cast<const FakeDooberingAgentConfig*>(chili.DooberingAgentConfig());
-  ASSERT_NE(agent, nullptr);
-  EXPECT_FLOAT_EQ(agent->valueChangeDuration, 0.75f);
+  const auto* agent = dynamic_cast<const CurrencyUiDooberingAgentConfig*>(chili.DooberingAgentConfig());
+  ASSERT_NE(agent, nullptr) << "chili flies into the grill as particles";
+  EXPECT_EQ(agent->entitiesLimit, 10);
 
   chili.ModifyBalance(100, {});
   EXPECT_EQ(chili.GetVisualBalance(100), 0);

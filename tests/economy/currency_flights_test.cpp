@@ -200,7 +200,7 @@ TEST_F(ParticleFlightContent, EveryParticleFlightShowsParticlesOfAnEffectThatExi
     EXPECT_NE(platform::Prefab::Find(particles->effectTemplate.name), nullptr) << owner;
     EXPECT_NE(particles->projectReferencesResolver, nullptr) << owner;
   }
-  EXPECT_EQ(particleFlights, 4) << "coins, gems, XP and energy";
+  EXPECT_EQ(particleFlights, 5) << "coins, gems, XP, energy and the grill's chili";
 }
 
 }  // namespace
