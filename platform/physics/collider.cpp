@@ -80,6 +80,74 @@ WorldCapsule ToWorld(const CapsuleCollider& capsule) {
   return {center - along * half, center + along * half, radius};
 }
 
+// ---- overlaps, for trigger pairs ----
+constexpr float TOUCH = 1e-5f;
+// Halving a convex distance along a segment this many times leaves well under a millionth of it.
+constexpr int SEARCH_STEPS = 60;
+
+Vector3 ClosestInBox(Vector3 point, const WorldShape& box) {
+  const Vector3 offset = point - box.center;
+  Vector3 result = box.center;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float along =
+        std::clamp(Vector3::Dot(offset, box.axes[axis]), -Axis(box.half, axis), Axis(box.half, axis));
+    result = result + box.axes[axis] * along;
+  }
+  return result;
+}
+
+// Distance from a point to a box or to a segment (without its radius).
+float DistanceTo(Vector3 point, const WorldShape& shape) {
+  const Vector3 closest =
+      shape.isBox ? ClosestInBox(point, shape) : ClosestOnSegment(point, shape.a, shape.b);
+  return (point - closest).magnitude();
+}
+
+// The least distance from the segment a-b to a convex shape. The distance to a convex set is convex
+// along a straight line, so a ternary search finds its minimum.
+float SegmentDistance(Vector3 a, Vector3 b, const WorldShape& shape) {
+  float low = 0;
+  float high = 1;
+  for (int step = 0; step < SEARCH_STEPS; ++step) {
+    const float first = low + (high - low) / 3;
+    const float second = high - (high - low) / 3;
+    if (DistanceTo(Vector3::LerpUnclamped(a, b, first), shape) <=
+        DistanceTo(Vector3::LerpUnclamped(a, b, second), shape)) {
+      high = second;
+    } else {
+      low = first;
+    }
+  }
+  return DistanceTo(Vector3::LerpUnclamped(a, b, (low + high) / 2), shape);
+}
+
+// Separating axes of two oriented boxes: the three faces of each and the nine edge pairs.
+bool BoxesOverlap(const WorldShape& first, const WorldShape& second) {
+  Vector3 axes[15];
+  int count = 0;
+  for (int i = 0; i < 3; ++i) {
+    axes[count++] = first.axes[i];
+    axes[count++] = second.axes[i];
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      const Vector3 cross = Vector3::Cross(first.axes[i], second.axes[j]);
+      if (cross.sqrMagnitude() > 1e-8f) axes[count++] = cross.normalized();
+    }
+  }
+  const Vector3 between = second.center - first.center;
+  for (int n = 0; n < count; ++n) {
+    const Vector3 axis = axes[n];
+    float reach = 0;
+    for (int i = 0; i < 3; ++i) {
+      reach += Axis(first.half, i) * std::fabs(Vector3::Dot(first.axes[i], axis));
+      reach += Axis(second.half, i) * std::fabs(Vector3::Dot(second.axes[i], axis));
+    }
+    if (std::fabs(Vector3::Dot(between, axis)) > reach + TOUCH) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Collider::OnEnable() {
@@ -197,6 +265,51 @@ bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit
   if (std::isinf(best) || best > maxDistance) return false;
   const Vector3 point = ray.GetPoint(best);
   return Hit(best, ray, (point - ClosestOnSegment(point, world.bottom, world.top)).normalized(), hit);
+}
+
+}  // namespace platform::physics
+
+namespace platform::physics {
+
+WorldShape BoxCollider::worldShape() const {
+  const Matrix4x4 matrix = transform().localToWorldMatrix();
+  WorldShape shape;
+  shape.isBox = true;
+  shape.center = matrix.MultiplyPoint3x4(center);
+  const Vector3 half = Abs(size) * 0.5f;
+  float halves[3] = {half.x, half.y, half.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    const Vector3 along = matrix.MultiplyVector(UnitAxis(axis, 1));
+    halves[axis] *= along.magnitude();
+    shape.axes[axis] = along.normalized();
+  }
+  shape.half = {halves[0], halves[1], halves[2]};
+  return shape;
+}
+
+WorldShape SphereCollider::worldShape() const {
+  WorldShape shape;
+  shape.a = shape.b = transform().localToWorldMatrix().MultiplyPoint3x4(center);
+  shape.center = shape.a;
+  shape.radius = std::fabs(radius) * MaxAxis(Abs(transform().lossyScale()));
+  return shape;
+}
+
+WorldShape CapsuleCollider::worldShape() const {
+  const WorldCapsule world = ToWorld(*this);
+  WorldShape shape;
+  shape.a = world.bottom;
+  shape.b = world.top;
+  shape.center = (world.bottom + world.top) * 0.5f;
+  shape.radius = world.radius;
+  return shape;
+}
+
+bool Overlaps(const WorldShape& first, const WorldShape& second) {
+  if (first.isBox && second.isBox) return BoxesOverlap(first, second);
+  if (first.isBox) return Overlaps(second, first);
+  const float reach = first.radius + (second.isBox ? 0 : second.radius);
+  return SegmentDistance(first.a, first.b, second) <= reach + TOUCH;
 }
 
 }  // namespace platform::physics

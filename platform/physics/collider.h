@@ -16,6 +16,21 @@ namespace platform::physics {
 
 class Collider;
 
+// A shape in world space for overlap tests: an oriented box, or the points within `radius` of the
+// segment a-b (a sphere is a segment of length 0, a capsule its axis).
+struct WorldShape {
+  bool isBox = false;
+  Vector3 center;
+  Vector3 axes[3];  // the box's unit axes
+  Vector3 half;     // the box's half sizes along them
+  Vector3 a;
+  Vector3 b;
+  float radius = 0;
+};
+
+// True when the two shapes touch or overlap.
+bool Overlaps(const WorldShape& first, const WorldShape& second);
+
 struct RaycastHit {
   Collider* collider = nullptr;
   Transform* transform = nullptr;
@@ -32,6 +47,7 @@ class Collider : public SceneComponent {
   virtual Bounds bounds() const = 0;
   // The nearest hit along the ray within maxDistance; the hit's collider and transform are set.
   virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+  virtual WorldShape worldShape() const = 0;
 
  protected:
   void OnEnable() override;
@@ -47,6 +63,7 @@ class BoxCollider : public Collider {
 
   Bounds bounds() const override;
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  WorldShape worldShape() const override;
 };
 
 class SphereCollider : public Collider {
@@ -56,6 +73,7 @@ class SphereCollider : public Collider {
 
   Bounds bounds() const override;
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  WorldShape worldShape() const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -67,6 +85,7 @@ class CapsuleCollider : public Collider {
 
   Bounds bounds() const override;
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  WorldShape worldShape() const override;
 };
 
 }  // namespace platform::physics

@@ -5,6 +5,9 @@
 // ray casts ignore) counts. Trigger colliders are hit unless the query or, for UseGlobal,
 // queriesHitTriggers says otherwise. Hits come nearest first; equal distances keep the order in which
 // the colliders were enabled.
+//
+// Trigger messages (trigger_handler.h) are worked out after the engine's own work of each fixed step,
+// from the first collider enabled on an engine on.
 
 #include <cmath>
 #include <span>
@@ -30,6 +33,9 @@ struct Physics {
   static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = INFINITY,
                              int layerMask = DefaultRaycastLayers,
                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+  // Works out and sends the trigger messages; the engine runs it after each fixed step.
+  static void UpdateTriggers();
 
   // The enabled colliders, in the order they were enabled.
   static const std::vector<Collider*>& Colliders();
