@@ -27,6 +27,7 @@
 #include "missions/rewards/item_reward.h"
 #include "platform/engine/configs_collection.h"
 #include "tests/app/board_fixture.h"
+#include "tests/app/tracked_events.h"
 #include "tests/missions/missions_test_support.h"
 
 namespace hollin {
@@ -168,8 +169,15 @@ TEST_F(RewardsTest, WrongTypesAndZeroAmountsGrantNothingAndAMissingApplicatorSto
   EXPECT_TRUE(Contains(loggedErrors(), "CurrencyRewardApplicator can only apply CurrencyReward"));
 
   const int coins = Coins();
+  testing::TrackedEvents changes{{"currencybalancechange"}};
+  Hook<ITrackingHook>::Set(&changes);
   RewardService::Get().ApplyRewards({Coins(0)});
   EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(changes.events, std::vector<std::string>{}) << "nothing changed, nothing to tell";
+  RewardService::Get().ApplyRewards({Coins(1)});
+  Hook<ITrackingHook>::ResetIf(&changes);
+  EXPECT_EQ(changes.events.size(), 1u) << "a real gain is told";
+  CurrencyService::Get().TryDeduct("SoftCurrency", 1, "test", CurrencyDeductOptions::IgnoreAll());
 
   try {
     RewardService::Get().ApplyRewards({std::make_shared<VehicleRewardDouble>(), Coins(5)});
