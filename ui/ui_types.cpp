@@ -11,6 +11,7 @@
 #include "ui/localization/language_setup.h"
 #include "ui/localization/localization_configuration.h"
 #include "ui/states/ui_state_config.h"
+#include "ui/welcome_back/welcome_back_gift_config.h"
 #include "ui/xp/player_progression_configuration.h"
 
 namespace hollin {
@@ -29,6 +30,7 @@ void RegisterUiTypes() {
         "PlayerProgressionConfiguration");
     platform::ConfigsCollection::RegisterType<InputManagerConfig>("InputManagerConfig");
     platform::ConfigsCollection::RegisterType<GameUiSceneConfig>("GameUiSceneConfig");
+    platform::ConfigsCollection::RegisterType<WelcomeBackGiftConfig>("WelcomeBackGiftConfig");
     return true;
   }();
   (void)registered;

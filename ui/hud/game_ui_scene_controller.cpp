@@ -42,6 +42,7 @@
 #include "ui/hud/i_hud_screens_hook.h"
 #include "ui/interruptions/gameplay_interruption_service.h"
 #include "ui/notifications/notification_flag_service.h"
+#include "ui/welcome_back/try_show_welcome_back_command.h"
 #include "ui/xp/player_level_view.h"
 
 namespace hollin {
@@ -248,7 +249,7 @@ void GameUiSceneController::FinishInit() {
 }
 
 void GameUiSceneController::OnLoadingComplete() {
-  // The welcome-back gift check takes the first place of this queue once it exists.
+  GetCommandQueue().Add(std::make_shared<TryShowWelcomeBackCommand>());
   IShopHudHook& shop = Hook<IShopHudHook>::Get();
   if (shop.IsPurchasingInitialized()) {
     shop.QueueTryShowOffer(GetCommandQueue());
