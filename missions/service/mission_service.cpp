@@ -123,6 +123,7 @@ platform::async::Task<> MissionService::Start() {
   Hook<IItemsAndMissionsChangesHook>::Set(this);
   Hook<IMissionInfoManagerHook>::Set(infoManager_.get());
   Hook<IMissionBookmarksHook>::Set(this);
+  Hook<IMissionRequiredItemsHook>::Set(this);
   Hook<IMissionStateModuleHook>::Set(&stateModuleHook_);
   co_return;
 }
@@ -131,6 +132,7 @@ void MissionService::Dispose() {
   AbstractService::Dispose();
   Hook<IItemsAndMissionsChangesHook>::ResetIf(this);
   Hook<IMissionBookmarksHook>::ResetIf(this);
+  Hook<IMissionRequiredItemsHook>::ResetIf(this);
   Hook<IMissionStateModuleHook>::ResetIf(&stateModuleHook_);
   if (infoManager_) Hook<IMissionInfoManagerHook>::ResetIf(infoManager_.get());
   if (manager_) {
@@ -309,6 +311,22 @@ std::vector<ItemMissionObjective*> MissionService::GetActiveItemMissionObjective
     }
   }
   return objectives;
+}
+
+std::vector<std::string> MissionService::GetRequiredItemTemplateIds() const {
+  std::vector<std::string> ids;
+  for (const MissionPtr& mission : Missions()) {
+    // Daily missions do not count.
+    if (dynamic_cast<const Mission*>(mission.get()) == nullptr) continue;
+    for (const auto& objective : mission->MissionConfig().MissionObjectives()) {
+      const auto* items = dynamic_cast<const ItemMissionObjective*>(objective.get());
+      if (items == nullptr) continue;
+      for (const auto& requirement : items->GetObjectives()) {
+        if (requirement.first != nullptr) ids.push_back(requirement.first->TemplateId());
+      }
+    }
+  }
+  return ids;
 }
 
 const std::vector<std::string>& MissionService::GetBookmarkedLandmarkIds() const {

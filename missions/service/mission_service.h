@@ -17,6 +17,7 @@
 #include "frame/services/abstract_service.h"
 #include "missions/i_items_and_missions_changes_hook.h"
 #include "missions/i_mission_bookmarks_hook.h"
+#include "missions/i_mission_required_items_hook.h"
 #include "missions/markers/mission_state_module.h"
 #include "missions/model/i_mission.h"
 #include "missions/model/mission_game_data.h"
@@ -46,7 +47,8 @@ class HandleItemsAndMissionsChangesCommand {
 
 class MissionService final : public AbstractService<MissionService>,
                              public IItemsAndMissionsChangesHook,
-                             public IMissionBookmarksHook {
+                             public IMissionBookmarksHook,
+                             public IMissionRequiredItemsHook {
  public:
   using MissionPtr = std::shared_ptr<IMission>;
   static constexpr const char* GRAPH_NAME = "MissionGraph";
@@ -82,6 +84,8 @@ class MissionService final : public AbstractService<MissionService>,
   std::vector<std::pair<std::string, int>> GetActiveCurrencyObjectives(const IMission& mission) const;
   std::vector<ItemMissionObjective*> GetActiveItemMissionObjectives() const;
   const std::vector<std::string>& GetBookmarkedLandmarkIds() const override;
+  // Every item objective's templates, of every phase, of the active graph missions.
+  std::vector<std::string> GetRequiredItemTemplateIds() const override;
   void AddBookmarkedLandmarkId(const std::string& landmarkId);
   void RemoveBookmarkedLandmarkId(const std::string& landmarkId);
   bool IsAvailable() const override { return true; }
