@@ -6,6 +6,7 @@
 #include "economy/doobering/doobering_agent_project_references_resolver.h"
 #include "economy/doobering/doobering_config.h"
 #include "economy/doobering/fake_doobering_agent.h"
+#include "economy/doobering/sprite_ui_doobering_agent.h"
 #include "economy/energy/energy_config.h"
 #include "economy/pricing/item_pricing_config.h"
 #include "platform/engine/configs_collection.h"
@@ -20,6 +21,8 @@ void RegisterEconomyTypes() {
         "FakeDooberingAgentConfig");
     platform::PolyRegistry<IDooberingAgentConfig>::Get().Register<CurrencyUiDooberingAgentConfig>(
         "CurrencyUiDooberingAgentConfig");
+    platform::PolyRegistry<IDooberingAgentConfig>::Get().Register<SpriteUiDooberingAgentConfig>(
+        "SpriteUiDooberingAgentConfig");
     platform::ConfigsCollection::RegisterType<DooberingAgentProjectReferencesResolver>(
         "DooberingAgentProjectReferencesResolver");
     platform::ConfigsCollection::RegisterType<DooberingConfig>("DooberingConfig");

@@ -8,7 +8,6 @@
 #include "economy/doobering/doobering_agent_project_references_resolver.h"
 #include "economy/doobering/i_doobering_target.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/canvas/rect_transform_utility.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game_object.h"
@@ -70,27 +69,6 @@ void CurrencyUiDooberingAgent::Configure(const CurrencyUiDooberingAgentConfig* c
   current_ = pfxInstances_.back().get();
 }
 
-bool CurrencyUiDooberingAgent::LocalPointOf(const platform::Transform& transform,
-                                            platform::Vector3& local) const {
-  const ADooberingAgentProjectReferencesResolver* resolver = config_.projectReferencesResolver;
-  platform::ui::RectTransform* container = resolver != nullptr ? resolver->DooberingContainer() : nullptr;
-  if (container == nullptr) return false;
-  platform::Vector2 screen;
-  if (dynamic_cast<const platform::ui::RectTransform*>(&transform) != nullptr) {
-    screen = platform::Vector2(transform.position().x, transform.position().y);
-  } else {
-    const platform::render::Camera* camera = resolver->MainGameCamera();
-    if (camera == nullptr) return false;
-    screen = platform::ui::RectTransformUtility::WorldToScreenPoint(camera, transform.position());
-  }
-  platform::Vector2 point;
-  if (!platform::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, screen, nullptr,
-                                                                              point))
-    return false;
-  local = platform::Vector3(point.x, point.y, 0);
-  return true;
-}
-
 void CurrencyUiDooberingAgent::Trigger(platform::Transform* from, IDooberingTarget* target, int entityCount) {
   target_ = target;
   targetTransform_ = target != nullptr ? target->Transform() : nullptr;
@@ -105,7 +83,8 @@ void CurrencyUiDooberingAgent::Trigger(platform::Transform* from, IDooberingTarg
   }
   instance->effectInstance->SetActive(true);
   platform::Vector3 local;
-  if (from != nullptr && LocalPointOf(*from, local))
+  if (from != nullptr && config_.projectReferencesResolver != nullptr &&
+      config_.projectReferencesResolver->LocalPointInContainer(*from, local))
     instance->effectInstance->transform().set_localPosition(local);
   Aim();
   instance->pfx->Play(true);

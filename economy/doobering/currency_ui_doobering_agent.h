@@ -78,8 +78,6 @@ class CurrencyUiDooberingAgent final : public ADooberingAgent<CurrencyUiDooberin
   void Aim();
   void CheckTarget();
   void Complete();
-  // Screen point of the transform, as a local point of the container; false when it cannot be had.
-  bool LocalPointOf(const platform::Transform& transform, platform::Vector3& local) const;
 
   CurrencyUiDooberingAgentConfig config_;
   bool configured_ = false;

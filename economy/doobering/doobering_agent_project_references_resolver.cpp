@@ -5,9 +5,30 @@
 #include "economy/doobering/doobering_service.h"
 #include "frame/hooks/frame_hooks.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/rect_transform_utility.h"
 #include "ui/hud/game_ui_scene_controller.h"
 
 namespace hollin {
+
+bool ADooberingAgentProjectReferencesResolver::LocalPointInContainer(const platform::Transform& transform,
+                                                                     platform::Vector3& local) const {
+  platform::ui::RectTransform* container = DooberingContainer();
+  if (container == nullptr) return false;
+  platform::Vector2 screen;
+  if (dynamic_cast<const platform::ui::RectTransform*>(&transform) != nullptr) {
+    screen = platform::Vector2(transform.position().x, transform.position().y);
+  } else {
+    const platform::render::Camera* camera = MainGameCamera();
+    if (camera == nullptr) return false;
+    screen = platform::ui::RectTransformUtility::WorldToScreenPoint(camera, transform.position());
+  }
+  platform::Vector2 point;
+  if (!platform::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, screen, nullptr,
+                                                                              point))
+    return false;
+  local = platform::Vector3(point.x, point.y, 0);
+  return true;
+}
 
 platform::Transform* DooberingAgentProjectReferencesResolver::PoolsRoot() const {
   GameUiSceneController* hud = GameUiSceneController::Get();

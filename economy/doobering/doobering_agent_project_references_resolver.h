@@ -9,7 +9,8 @@
 
 namespace platform {
 class Transform;
-}
+struct Vector3;
+}  // namespace platform
 namespace platform::render {
 class Camera;
 }
@@ -27,6 +28,11 @@ class ADooberingAgentProjectReferencesResolver : public platform::ScriptableObje
   virtual platform::ui::RectTransform* DooberingContainer() const = 0;
   virtual platform::render::Camera* MainGameCamera() const = 0;
   virtual ::hollin::DooberTargetsManager* DooberTargetsManager() const = 0;
+
+  // The transform's screen point as a local point of the doobering container: a UI rectangle's world
+  // position is already a screen point, anything else is projected by the main game camera. False
+  // without a container, without a camera for a world object, or when the point cannot be converted.
+  bool LocalPointInContainer(const platform::Transform& transform, platform::Vector3& local) const;
 };
 
 class DooberingAgentProjectReferencesResolver final : public ADooberingAgentProjectReferencesResolver {

@@ -3,12 +3,18 @@
 #include <utility>
 
 #include "economy/doobering/doobering_operation.h"
+#include "frame/signals/signal_bus_service.h"
 
 namespace hollin {
 
 void SimpleDooberingTarget::Configure(std::string groupId, std::string targetUid) {
   groupId_ = std::move(groupId);
   targetUid_ = std::move(targetUid);
+}
+
+void SimpleDooberingTarget::OnDestroy() {
+  if (SignalBusService* bus = SignalBusService::TryGet())
+    bus->SignalBus().Fire(DooberTargetStateChangedSignal{false, this});
 }
 
 void SimpleDooberingTarget::OnEntityHit(const DooberingOperation& operation) {

@@ -1,7 +1,8 @@
 #pragma once
 // A scene target: entities fly to `target`; every hit raises onEntityHit, and the hit that completes
 // the flight raises onLastEntityHit as well. It is announced to the registry by whoever owns it (the
-// screens' registerers).
+// screens' registerers); once destroyed it withdraws itself, so neither the registry nor a flight under
+// way holds on to it.
 
 #include <string>
 
@@ -26,6 +27,9 @@ class SimpleDooberingTarget final : public platform::SceneComponent, public IDoo
   const std::string& DooberingGroupId() const override { return groupId_; }
   const std::string& DooberingTargetUid() const override { return targetUid_; }
   void OnEntityHit(const DooberingOperation& operation) override;
+
+ protected:
+  void OnDestroy() override;
 
  private:
   std::string groupId_;

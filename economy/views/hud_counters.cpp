@@ -49,13 +49,15 @@ ui::Text& ValueLabel(platform::GameObject& place, const char* name, float shiftR
 
 }  // namespace
 
-void AddDooberTarget(platform::GameObject& icon, const std::string& groupId, const std::string& targetUid) {
+SimpleDooberingTarget& AddDooberTarget(platform::GameObject& icon, const std::string& groupId,
+                                       const std::string& targetUid) {
   auto& target = icon.AddComponent<SimpleDooberingTarget>();
   target.target = &icon.transform();
   auto& registerer = icon.AddComponent<DooberTargetRegisterer>();
   registerer.dooberingTarget = &target;
   registerer.dooberingGroupId = groupId;
   registerer.dooberingTargetUid = targetUid;
+  return target;
 }
 
 CurrencyView& BuildCurrencyCounter(platform::GameObject& place, const std::string& currencyId,

@@ -14,9 +14,11 @@ namespace hollin {
 class AClickable;
 class CurrencyView;
 class EnergyUIView;
+class SimpleDooberingTarget;
 
 // The target registerer of the pair on a child of `place` at its icon; the target is that icon.
-void AddDooberTarget(platform::GameObject& icon, const std::string& groupId, const std::string& targetUid);
+SimpleDooberingTarget& AddDooberTarget(platform::GameObject& icon, const std::string& groupId,
+                                       const std::string& targetUid);
 
 // The counter of the currency in the place: its icon on the left, the balance beside it.
 CurrencyView& BuildCurrencyCounter(platform::GameObject& place, const std::string& currencyId,

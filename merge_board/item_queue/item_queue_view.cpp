@@ -1,6 +1,9 @@
 #include "merge_board/item_queue/item_queue_view.h"
 
+#include "economy/doobering/doober_punch_scale_animation.h"
+#include "economy/doobering/doobering_service.h"
 #include "economy/doobering/simple_doobering_target.h"
+#include "economy/views/hud_counters.h"
 #include "frame/configs/config_service.h"
 #include "frame/scenes/scene_widgets.h"
 #include "merge_board/configs/item_queue_view_config.h"
@@ -80,8 +83,6 @@ namespace {
 constexpr float BUTTON_SIZE = 160;
 constexpr float COUNTER_SIZE = 56;
 constexpr float COUNTER_FONT_SIZE = 32;
-constexpr const char* DOOBERING_GROUP_ID = "MergeItem";
-constexpr const char* DOOBERING_TARGET_UID = "ItemQueue";
 
 }  // namespace
 
@@ -95,12 +96,15 @@ ItemQueueView& BuildItemQueueView(platform::Transform& parent, const ItemQueueVi
   auto& group = root.AddComponent<ui::CanvasGroup>();
 
   platform::GameObject& display = SceneWidgets::UiStretched(root.transform(), "DisplayAnimationRoot");
-  // Where flying items land on the button; announced to the doobering registry by its owner.
-  auto& dooberingTarget = display.AddComponent<SimpleDooberingTarget>();
-  dooberingTarget.target = &display.transform();
-  dooberingTarget.Configure(DOOBERING_GROUP_ID, DOOBERING_TARGET_UID);
+  // Where rewarded items fly to, announced while the button exists.
+  SimpleDooberingTarget& dooberingTarget = AddDooberTarget(
+      display, DooberingService::MERGE_ITEM_TARGET_GROUP_ID, DooberingService::ITEM_QUEUE_TARGET_UID);
   // The hooks punch this child, so that they never fight the show and hide scaling.
   platform::GameObject& punched = SceneWidgets::UiStretched(display.transform(), "Content");
+  // Every item that lands punches the button.
+  auto& landingPunch = punched.AddComponent<DooberPunchScaleAnimation>();
+  dooberingTarget.onEntityHit.Add(
+      platform::Event<>::Handler::From(&landingPunch, &DooberPunchScaleAnimation::Do));
   platform::GameObject& buttonObject = SceneWidgets::UiStretched(punched.transform(), "Button");
   buttonObject.AddComponent<ui::Image>().set_sprite("ui_button");
   buttonObject.AddComponent<ui::Button>();

@@ -2,7 +2,8 @@
 // The HUD's item queue button: shown while the board on screen has items waiting in its queue, with the
 // head item's picture and, from two items on, a counter. Showing and hiding scale displayAnimationRoot
 // between 0 and 1; its world position is where a taken item starts its flight. Tapping it is the HUD's
-// to bind (SpawnFromItemQueueCommand).
+// to bind (SpawnFromItemQueueCommand). Rewarded items fly to it: while it exists it is the flight target
+// "MergeItem"/"ItemQueue", and every item that lands punches it.
 //
 // Two states, hidden (at creation) and shown. A change animates and raises onShow or onHide right after
 // the scaling starts; asking for the current state again only snaps the scale and raises nothing.

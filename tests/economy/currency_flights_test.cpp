@@ -43,36 +43,10 @@ TEST(CurrencyFlightCounts, FewParticlesForSmallGainsAndSlowerGrowthAbove20UpToTh
   EXPECT_EQ(config.GetEntitiesCountForAmount(100), 0);
 }
 
-// The scene the agent draws in: a full-screen container and the registry, handed over by a resolver.
-class TestResolver final : public ADooberingAgentProjectReferencesResolver {
- public:
-  platform::Transform* PoolsRoot() const override { return pools; }
-  platform::ui::RectTransform* DooberingContainer() const override { return container; }
-  platform::render::Camera* MainGameCamera() const override { return nullptr; }
-  ::hollin::DooberTargetsManager* DooberTargetsManager() const override { return registry; }
-  platform::Transform* pools = nullptr;
-  platform::ui::RectTransform* container = nullptr;
-  ::hollin::DooberTargetsManager* registry = nullptr;
-  PLATFORM_RECORD(TestResolver)
-};
-
-class CurrencyFlights : public testing::DooberingFixture {
+class CurrencyFlights : public testing::ScreenFlightsFixture {
  protected:
-  void Configure(platform::EngineOptions& options) override {
-    options.device.screenWidth = 400;
-    options.device.screenHeight = 800;
-  }
   void SetUp() override {
-    DooberingFixture::SetUp();
-    GameObject& canvas = platform::ui::CreateUiObject("Doobering");
-    canvas.AddComponent<platform::ui::Canvas>();
-    GameObject& container = platform::ui::CreateUiObject("DooberContainer", &canvas.transform());
-    auto& rect = platform::ui::RectOf(container);
-    rect.set_anchorMin({0, 0});
-    rect.set_anchorMax({1, 1});
-    rect.set_sizeDelta({0, 0});
-    resolver.container = &rect;
-    resolver.registry = targets.get();
+    ScreenFlightsFixture::SetUp();
     config.monitorTargetTransform = true;
     config.entitiesLimit = 30;
     config.effectTemplate.name = "DooberParticlesCoins";
@@ -84,14 +58,7 @@ class CurrencyFlights : public testing::DooberingFixture {
     target->Configure("CurrencyUi", "SoftCurrency");
     Announce(*target, true);
   }
-  platform::Transform& At(const char* name, float x, float y) {
-    GameObject& object = platform::ui::CreateUiObject(name);
-    auto& rect = platform::ui::RectOf(object);
-    rect.set_anchorMin({0, 0});
-    rect.set_anchorMax({0, 0});
-    rect.set_anchoredPosition({x, y});
-    return object.transform();
-  }
+  platform::Transform& At(const char* name, float x, float y) { return UiAt(name, x, y); }
   std::shared_ptr<DooberingOperation> Fly(int amount) {
     return manager->Doober(source, target, amount, config);
   }
@@ -108,7 +75,6 @@ class CurrencyFlights : public testing::DooberingFixture {
     return platform::Object::FindObjectsOfType<CanvasParticleSystem>();
   }
 
-  TestResolver resolver;
   CurrencyUiDooberingAgentConfig config;
   platform::Transform* source = nullptr;
   platform::Transform* counter = nullptr;

@@ -63,6 +63,18 @@ TEST_F(DooberTargets, TheRegistererEnabledLastReceivesAndDisablingItHandsBack) {
   EXPECT_EQ(Receiver(), nullptr);
 }
 
+TEST_F(DooberTargets, ADestroyedTargetLeavesTheRegistryEvenWithoutARegisterer) {
+  GameObject& object = GameObject::Create("Popup");
+  auto& target = object.AddComponent<SimpleDooberingTarget>();
+  target.target = &object.transform();
+  target.Configure("CurrencyUi", "SoftCurrency");
+  Bus().Fire(DooberTargetStateChangedSignal{true, &target});
+  ASSERT_EQ(Receiver(), &target);
+  platform::Object::Destroy(&object);
+  Step();
+  EXPECT_EQ(Receiver(), nullptr);
+}
+
 TEST_F(DooberTargets, HitsEveryFramePlayTheSoundAtMostOncePerPause) {
   StartAudio();
   DooberTargetRegisterer& registerer = Registerer("Counter", Sound::tile_eject);

@@ -8,12 +8,15 @@
 
 #include "economy/doobering/doober_targets_manager.h"
 #include "economy/doobering/doobering_agent_factory.h"
+#include "economy/doobering/doobering_agent_project_references_resolver.h"
 #include "economy/doobering/doobering_config.h"
 #include "economy/doobering/doobering_manager.h"
 #include "economy/doobering/doobering_operation.h"
 #include "economy/doobering/i_doobering_target.h"
 #include "economy/doobering/simple_doobering_target.h"
 #include "frame/signals/signal_bus.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/json_record.h"
 #include "tests/support/game_services_fixture.h"
@@ -82,6 +85,19 @@ class CountingTarget final : public IDooberingTarget {
   std::string uid_;
 };
 
+// The scene the agent draws in: a full-screen container and the registry, handed over by a resolver.
+class TestResolver final : public ADooberingAgentProjectReferencesResolver {
+ public:
+  platform::Transform* PoolsRoot() const override { return pools; }
+  platform::ui::RectTransform* DooberingContainer() const override { return container; }
+  platform::render::Camera* MainGameCamera() const override { return nullptr; }
+  ::hollin::DooberTargetsManager* DooberTargetsManager() const override { return registry; }
+  platform::Transform* pools = nullptr;
+  platform::ui::RectTransform* container = nullptr;
+  ::hollin::DooberTargetsManager* registry = nullptr;
+  PLATFORM_RECORD(TestResolver)
+};
+
 class DooberingFixture : public GameServicesFixture {
  protected:
   void SetUp() override {
@@ -107,10 +123,47 @@ class DooberingFixture : public GameServicesFixture {
   // A live scene object to fly from.
   platform::Transform& Source() { return platform::GameObject::Create("Source").transform(); }
 
+  // The doobering scene's canvas with its full-screen container.
+  static platform::ui::RectTransform& FullScreenContainer() {
+    platform::GameObject& canvas = platform::ui::CreateUiObject("Doobering");
+    canvas.AddComponent<platform::ui::Canvas>();
+    platform::GameObject& container = platform::ui::CreateUiObject("DooberContainer", &canvas.transform());
+    auto& rect = platform::ui::RectOf(container);
+    rect.set_anchorMin({0, 0});
+    rect.set_anchorMax({1, 1});
+    rect.set_sizeDelta({0, 0});
+    return rect;
+  }
+  // A UI object at the screen point.
+  static platform::Transform& UiAt(const char* name, float x, float y) {
+    platform::GameObject& object = platform::ui::CreateUiObject(name);
+    auto& rect = platform::ui::RectOf(object);
+    rect.set_anchorMin({0, 0});
+    rect.set_anchorMax({0, 0});
+    rect.set_anchoredPosition({x, y});
+    return object.transform();
+  }
+
   std::unique_ptr<SignalBus> bus;
   std::unique_ptr<DooberingAgentFactory> factory;
   std::unique_ptr<DooberingManager> manager;
   std::unique_ptr<DooberTargetsManager> targets;
+};
+
+// Flights drawn on a 400 × 800 screen, in the doobering container that the resolver hands over.
+class ScreenFlightsFixture : public DooberingFixture {
+ protected:
+  void Configure(platform::EngineOptions& options) override {
+    options.device.screenWidth = 400;
+    options.device.screenHeight = 800;
+  }
+  void SetUp() override {
+    DooberingFixture::SetUp();
+    resolver.container = &FullScreenContainer();
+    resolver.registry = targets.get();
+  }
+
+  TestResolver resolver;
 };
 
 }  // namespace hollin::testing
