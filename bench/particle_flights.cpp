@@ -1,7 +1,8 @@
 // Particle flights on screen: one frame while 10 currency flights of 30 particles each run (their
-// simulation, canvas meshes, deaths and target checks), beside the floor of an empty frame; and one
-// canvas mesh build of 200 live particles, beside the floor of writing the same 800 vertices and 1200
-// indices into the graphic's vertex stream.
+// simulation, canvas meshes, deaths and target checks), alone and with 20 sprite flights of 3 merge
+// item pictures each beside them (their launch sequences, scale and path tweens and pooled views),
+// beside the floor of an empty frame; and one canvas mesh build of 200 live particles, beside the floor
+// of writing the same 800 vertices and 1200 indices into the graphic's vertex stream.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "economy/doobering/doobering_manager.h"
 #include "economy/doobering/doobering_operation.h"
 #include "economy/doobering/simple_doobering_target.h"
+#include "economy/doobering/sprite_ui_doobering_agent.h"
 #include "frame/signals/signal_bus.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
@@ -34,6 +36,8 @@ using platform::GameObject;
 constexpr int FLIGHTS = 10;
 constexpr int PARTICLES_PER_FLIGHT = 30;
 constexpr int MESH_PARTICLES = 200;
+constexpr int SPRITE_FLIGHTS = 20;
+constexpr int PICTURES_PER_SPRITE_FLIGHT = 3;
 
 class Resolver final : public ADooberingAgentProjectReferencesResolver {
  public:
@@ -70,6 +74,8 @@ struct Flights {
     config.entitiesLimit = PARTICLES_PER_FLIGHT;
     config.effectTemplate.name = "DooberParticlesCoins";
     config.projectReferencesResolver = &resolver;
+    spriteConfig.sprite.name = "wood_1";
+    spriteConfig.projectConfig = &resolver;
     from = &UiAt("Slot", nullptr, {200, 300}).transform();
     GameObject& counter = UiAt("Counter", nullptr, {600, 2200});
     target = &counter.AddComponent<SimpleDooberingTarget>();
@@ -81,20 +87,29 @@ struct Flights {
     running.clear();
     for (int i = 0; i < FLIGHTS; ++i) running.push_back(manager.Doober(from, target, 100, config));
   }
-  bool AllDone() const {
-    for (const auto& operation : running)
+  void LaunchSprites() {
+    sprites.clear();
+    for (int i = 0; i < SPRITE_FLIGHTS; ++i)
+      sprites.push_back(manager.Doober(from, target, PICTURES_PER_SPRITE_FLIGHT, spriteConfig));
+  }
+  static bool AllDone(const std::vector<std::shared_ptr<DooberingOperation>>& operations) {
+    for (const auto& operation : operations)
       if (!operation->IsCompleted()) return false;
     return true;
   }
+  bool AllDone() const { return AllDone(running); }
+  bool AllSpritesDone() const { return AllDone(sprites); }
   SignalBus bus;
   DooberingAgentFactory factory;
   DooberingManager manager;
   DooberTargetsManager targets;
   Resolver resolver;
   CurrencyUiDooberingAgentConfig config;
+  SpriteUiDooberingAgentConfig spriteConfig;
   platform::Transform* from = nullptr;
   SimpleDooberingTarget* target = nullptr;
   std::vector<std::shared_ptr<DooberingOperation>> running;
+  std::vector<std::shared_ptr<DooberingOperation>> sprites;
 };
 
 void BM_FrameWith10ParticleFlightsOf30(benchmark::State& state) {
@@ -114,6 +129,26 @@ void BM_FrameWith10ParticleFlightsOf30(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FrameWith10ParticleFlightsOf30);
+
+void BM_FrameWith10ParticleFlightsOf30And20SpriteFlights(benchmark::State& state) {
+  bench::UiBenchEngine engine("particle-flights");
+  Flights flights;
+  flights.Launch();
+  flights.LaunchSprites();
+  engine.engine().RunFrames(1);
+  for (auto _ : state) {
+    if (flights.AllDone() || flights.AllSpritesDone()) {
+      state.PauseTiming();
+      if (flights.AllDone()) flights.Launch();
+      if (flights.AllSpritesDone()) flights.LaunchSprites();
+      engine.engine().RunFrames(1);
+      state.ResumeTiming();
+    }
+    engine.engine().RunFrames(1);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FrameWith10ParticleFlightsOf30And20SpriteFlights);
 
 // The floor: a frame of the same engine with nothing flying.
 void BM_FloorEmptyFrame(benchmark::State& state) {
