@@ -6,6 +6,7 @@
 #include "frame/pools/game_object_pool.h"
 #include "frame/utils/task_extensions.h"
 #include "merge_board/info_panel/action_button.h"
+#include "merge_board/info_panel/transformer_action_button.h"
 #include "platform/async/awaiters.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
@@ -38,7 +39,7 @@ platform::async::Task<> FadeIn(platform::Ptr<platform::ui::CanvasGroup> group, p
 }  // namespace
 
 void ActionToolView::SetButtonPools(GameObjectPool<ActionButton>* actionButtons,
-                                    ObjectPoolBase* transformerButtons) {
+                                    GameObjectPool<TransformerActionButton>* transformerButtons) {
   actionButtonsPool_ = actionButtons;
   transformerButtonsPool_ = transformerButtons;
 }
@@ -140,6 +141,11 @@ ActionButton* ActionToolView::RegisterNewActionButton(MergeInfoActionType type,
   button.Setup(*info, info->ButtonLabel() + labelText, std::move(callback));
   spawned_.emplace_back(&button);
   return &button;
+}
+
+TransformerActionButton* ActionToolView::SpawnTransformerButton() {
+  if (transformerButtonsPool_ == nullptr) return nullptr;
+  return &transformerButtonsPool_->SpawnItem(buttonsContainer ? buttonsContainer.get() : nullptr);
 }
 
 void ActionToolView::Animate(std::function<void(float)> onUpdate, float seconds) {

@@ -33,7 +33,6 @@ namespace hollin {
 
 class ActionButton;
 class ConsumableChargedGeneratorInfoPanelView;
-class ObjectPoolBase;
 class TransformerActionButton;
 template <class T>
 class GameObjectPool;
@@ -78,8 +77,9 @@ class ActionToolView : public platform::SceneComponent {
   std::vector<ActionButtonInfo> actionsInfo;
 
   // The HUD's pools; null (no buttons) until it hands them over, and again once it closes.
-  void SetButtonPools(GameObjectPool<ActionButton>* actionButtons, ObjectPoolBase* transformerButtons);
-  ObjectPoolBase* TransformerButtonsPool() const { return transformerButtonsPool_; }
+  void SetButtonPools(GameObjectPool<ActionButton>* actionButtons,
+                      GameObjectPool<TransformerActionButton>* transformerButtons);
+  GameObjectPool<TransformerActionButton>* TransformerButtonsPool() const { return transformerButtonsPool_; }
 
   const std::string& TitleText() const { return titleText_; }
   const std::string& DescriptionText() const { return descriptionText_; }
@@ -98,6 +98,9 @@ class ActionToolView : public platform::SceneComponent {
   // A button for `type` with the record's label followed by `labelText`; null without a record or pool.
   ActionButton* RegisterNewActionButton(MergeInfoActionType type, std::function<void()> callback,
                                         const std::string& labelText);
+  // A transformer requirement button after the buttons so far, for the caller to set up; null without
+  // its pool.
+  TransformerActionButton* SpawnTransformerButton();
   // Counts `seconds` down to 0 on real time, calling `onUpdate` with the seconds left at every step.
   void Animate(std::function<void(float)> onUpdate, float seconds);
 
@@ -114,7 +117,7 @@ class ActionToolView : public platform::SceneComponent {
   void StartFadeIn();
 
   GameObjectPool<ActionButton>* actionButtonsPool_ = nullptr;
-  ObjectPoolBase* transformerButtonsPool_ = nullptr;
+  GameObjectPool<TransformerActionButton>* transformerButtonsPool_ = nullptr;
   std::vector<platform::Ptr<ActionButton>> spawned_;
   std::string titleText_;
   std::string descriptionText_;

@@ -6,15 +6,18 @@
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/action_tool_view_config.h"
 #include "merge_board/info_panel/consumable_charged_generator_info_panel_view.h"
+#include "merge_board/info_panel/transformer_action_button.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/layout_group.h"
+#include "platform/canvas/mesh_effect.h"
 #include "platform/canvas/rect_mask_2d.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
+#include "ui/clickables/clickable_button.h"
 
 namespace hollin {
 
@@ -63,6 +66,42 @@ GameObject& BuildActionButton(Transform* parent) {
 }
 
 PLATFORM_PREFAB("ActionButton", &BuildActionButton);
+
+// A requirement of a transformer: a tile with the required item or currency and the amount still
+// wanted. The whole tile is the button; the backgrounds mark a requirement nothing on the boards can
+// meet yet (dark) or one fulfilled (light, tinted green).
+GameObject& BuildTransformerActionButton(Transform* parent) {
+  constexpr Vector2 TILE_SIZE{BUTTON_SIZE.y, BUTTON_SIZE.y};
+  GameObject& root = ui::CreateUiObject("TransformerActionButton", parent);
+  ui::RectOf(root).set_sizeDelta(TILE_SIZE);
+  auto& view = root.AddComponent<TransformerActionButton>();
+  GameObject& required = SceneWidgets::UiStretched(root.transform(), "RequiredStateBg");
+  Picture(required).set_sprite("ui_slot_dark");
+  GameObject& completed = SceneWidgets::UiStretched(root.transform(), "CompletedStateBg");
+  ui::Image& completedImage = Picture(completed);
+  completedImage.set_sprite("ui_slot_light");
+  completedImage.set_color({0.55f, 0.85f, 0.45f, 1});
+  GameObject& container = SceneWidgets::UiStretched(root.transform(), "ButtonContainer");
+  container.AddComponent<ui::Image>().set_sprite("ui_button");
+  container.AddComponent<ui::Button>();
+  view.actionButton = &container.AddComponent<ClickableButton>();
+  GameObject& icon = SceneWidgets::Centred(root.transform(), "ItemIcon", {96, 96}, {0, 10});
+  view.itemIcon = &Picture(icon);
+  auto& outline = icon.AddComponent<ui::Shadow>();
+  outline.effectColor = {1, 1, 1, 0.8f};
+  outline.effectDistance = {3, -3};
+  view.itemIconOutline = &outline;
+  view.amountLabel = &Label(root.transform(), "AmountLabel", {TILE_SIZE.x, 44}, {0, -TILE_SIZE.y / 2 + 24},
+                            34, ui::TextAlignment::Center);
+  view.labelDefaultColor = {0.35f, 0.23f, 0.12f, 1};
+  view.labelActionNotAvailableColor = {0.85f, 0.2f, 0.15f, 1};
+  view.requiredStateBg = &required;
+  view.completedStateBg = &completed;
+  view.buttonContainer = &container;
+  return root;
+}
+
+PLATFORM_PREFAB("TransformerActionButton", &BuildTransformerActionButton);
 
 // The template object of `reference` parked inactive under `templates`; null for no or an unknown prefab.
 GameObject* Template(const platform::PrefabReference& reference, Transform& templates) {
@@ -158,7 +197,8 @@ ActionToolView& BuildActionToolView(Transform& parent, Vector2 size, Vector2 off
     view.actionButtonTemplate = button->GetComponent<ActionButton>();
   view.rechargeGeneratorOptionsPopupExtraContentTemplate =
       Template(config->rechargeGeneratorOptionsPopupExtraContentTemplate, templates.transform());
-  // transformerButtonTemplate stays empty until the transformer button exists.
+  if (GameObject* button = Template(config->transformerButtonTemplate, templates.transform()))
+    view.transformerButtonTemplate = button->GetComponent<TransformerActionButton>();
   return view;
 }
 

@@ -19,7 +19,6 @@ class ActionToolViewConfig : public platform::ScriptableObject {
   platform::Color bodyColor{1, 1, 1, 1};
   std::vector<ActionButtonInfo> actionsInfo;
   platform::PrefabReference actionButtonTemplate;
-  // Empty until the transformer button exists.
   platform::PrefabReference transformerButtonTemplate;
   platform::PrefabReference rechargeGeneratorOptionsPopupExtraContentTemplate;
 

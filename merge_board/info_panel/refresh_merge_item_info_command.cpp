@@ -7,6 +7,7 @@
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/consumable_charged_generator_info_panel_view.h"
 #include "merge_board/info_panel/show_regular_item_info_panel_command.h"
+#include "merge_board/info_panel/show_transformer_item_info_panel_command.h"
 #include "merge_board/info_panel/show_waiting_item_info_panel_commands.h"
 #include "merge_board/items/merge_item_service.h"
 #include "merge_board/scene/merge_scene_controller.h"
@@ -90,10 +91,10 @@ void RefreshMergeItemInfoCommand::Execute() {
         case MergeItemInfoPanel::TimeLockedItem:
           ShowTimeLockedItemInfoPanelCommand(item).Execute();
           return;
-        // The transformer's buttons come with their own command; until then it shows its texts.
         case MergeItemInfoPanel::Transformer: {
           const MergeItemInfoLabels labels = GetItemInfoLabels(*item);
-          tool->SetLabels(labels.description, labels.title);
+          ShowTransformerItemInfoPanelCommand(item, slot, selected, labels.title, labels.description)
+              .Execute();
           return;
         }
       }

@@ -15,6 +15,7 @@
 #include "liveops/i_perks_hook.h"
 #include "merge_board/grids/inventory_service.h"
 #include "merge_board/grids/merge_grid_signals.h"
+#include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/items/merge_item_service.h"
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/slot_views/merge_slot_view.h"
@@ -29,6 +30,8 @@
 #include "messaging/i_board_prompts_hook.h"
 #include "messaging/i_screen_notifications_hook.h"
 #include "platform/audio/audio_middleware.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/testing/input_sim.h"
 #include "save/game_data/game_data_service.h"
@@ -208,6 +211,19 @@ class BoardFixture : public GameBootFixture {
   void Drag(platform::Vector2 from, platform::Vector2 to) {
     input->Drag(from, to, 8);
     Step(30);
+  }
+
+  // The bottom panel's shown buttons of type T (its action or transformer buttons), in their order.
+  template <class T>
+  std::vector<T*> PanelButtons() const {
+    std::vector<T*> buttons;
+    platform::ui::RectTransform& container = *Board().View()->actionToolView->buttonsContainer;
+    for (int i = 0; i < container.childCount(); ++i) {
+      platform::GameObject& child = container.GetChild(i)->gameObject();
+      auto* button = child.GetComponent<T>();
+      if (button != nullptr && child.activeSelf()) buttons.push_back(button);
+    }
+    return buttons;
   }
 
   std::vector<std::string> ToastMessages() const {

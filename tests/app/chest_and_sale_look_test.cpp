@@ -14,7 +14,6 @@
 #include "merge_board/undo/undo_service.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "platform/canvas/button.h"
-#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/frame_draw_list.h"
@@ -39,16 +38,7 @@ class ChestAndSaleLook : public testing::BoardFixture {
     BoardFixture::TearDown();
   }
   ActionToolView& Panel() const { return *Board().View()->actionToolView; }
-  std::vector<ActionButton*> Buttons() const {
-    std::vector<ActionButton*> buttons;
-    auto& container = *Panel().buttonsContainer;
-    for (int i = 0; i < container.childCount(); ++i) {
-      platform::GameObject& child = container.GetChild(i)->gameObject();
-      auto* button = child.GetComponent<ActionButton>();
-      if (button != nullptr && child.activeInHierarchy()) buttons.push_back(button);
-    }
-    return buttons;
-  }
+  std::vector<ActionButton*> Buttons() const { return PanelButtons<ActionButton>(); }
   void TapOn(const platform::Component& target) {
     const platform::Vector3 at = target.transform().position();
     Tap(platform::Vector2{at.x, at.y});

@@ -12,6 +12,7 @@
 #include "frame/utils/task_extensions.h"
 #include "merge_board/info_panel/action_button.h"
 #include "merge_board/info_panel/action_tool_view.h"
+#include "merge_board/info_panel/transformer_action_button.h"
 #include "merge_board/item_queue/item_queue_view.h"
 #include "merge_board/stash/player_inventory_drop_slot.h"
 #include "missions/service/mission_service.h"
@@ -286,17 +287,21 @@ TEST_F(HudOnBoard, OpeningTheMissionsPanelChecksTheEndOfContentAndClosingDoesNot
   EXPECT_EQ(calls.Take(), std::vector<std::string>{"close missions view"});
 }
 
-TEST_F(HudOnBoard, TheActionButtonsPoolLivesUnderTheHudPoolsRootNamedAfterTheBoardsTemplate) {
-  GameObjectPool<ActionButton>* pool = Hud().ActionButtonsPool();
-  ASSERT_NE(pool, nullptr);
+TEST_F(HudOnBoard, TheButtonPoolsLiveUnderTheHudPoolsRootNamedAfterTheBoardsTemplates) {
   const ActionToolView& tool = *Board().View()->actionToolView;
   ASSERT_TRUE(tool.actionButtonTemplate);
-  EXPECT_EQ(pool->Parent().parent(), HudView().poolsRoot.get());
-  EXPECT_EQ(pool->Parent().gameObject().name(), tool.actionButtonTemplate->gameObject().name());
-  EXPECT_GE(pool->LentCount() + pool->ParkedCount(), 1);
-  // No transformer button template yet, so no pool for it.
-  EXPECT_EQ(Hud().TransformerButtonsPool(), nullptr);
-  EXPECT_EQ(tool.TransformerButtonsPool(), nullptr);
+  ASSERT_TRUE(tool.transformerButtonTemplate);
+  GameObjectPool<ActionButton>* actions = Hud().ActionButtonsPool();
+  ASSERT_NE(actions, nullptr);
+  EXPECT_EQ(actions->Parent().parent(), HudView().poolsRoot.get());
+  EXPECT_EQ(actions->Parent().gameObject().name(), tool.actionButtonTemplate->gameObject().name());
+  EXPECT_GE(actions->LentCount() + actions->ParkedCount(), 1);
+  GameObjectPool<TransformerActionButton>* transformers = Hud().TransformerButtonsPool();
+  ASSERT_NE(transformers, nullptr);
+  EXPECT_EQ(tool.TransformerButtonsPool(), transformers);
+  EXPECT_EQ(transformers->Parent().parent(), HudView().poolsRoot.get());
+  EXPECT_EQ(transformers->Parent().gameObject().name(), tool.transformerButtonTemplate->gameObject().name());
+  EXPECT_GE(transformers->LentCount() + transformers->ParkedCount(), 1);
 }
 
 TEST_F(HudOnBoard, TheBoardsInfoRefreshThroughTheHudReachesThePanel) {

@@ -80,16 +80,7 @@ class InfoPanelButtons : public testing::BoardFixture {
     Board().SetSelectedMergeSlotView(&ViewAt(index));
     RefreshMergeItemInfoCommand().Execute();
   }
-  std::vector<ActionButton*> Buttons() const {
-    std::vector<ActionButton*> buttons;
-    auto& container = *Panel().buttonsContainer;
-    for (int i = 0; i < container.childCount(); ++i) {
-      platform::GameObject& child = container.GetChild(i)->gameObject();
-      auto* button = child.GetComponent<ActionButton>();
-      if (button != nullptr && child.activeSelf()) buttons.push_back(button);
-    }
-    return buttons;
-  }
+  std::vector<ActionButton*> Buttons() const { return PanelButtons<ActionButton>(); }
   // Each shown button as "<kind> <label>", the kind from its link name.
   std::vector<std::string> Shown() const {
     std::vector<std::string> shown;

@@ -20,6 +20,7 @@
 #include "merge_board/info_panel/action_button.h"
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/refresh_merge_item_info_command.h"
+#include "merge_board/info_panel/transformer_action_button.h"
 #include "merge_board/item_queue/item_queue_view.h"
 #include "merge_board/item_queue/spawn_from_item_queue_command.h"
 #include "merge_board/item_queue/update_item_queue_view_command.h"
@@ -304,18 +305,28 @@ void GameUiSceneController::OnDispose() {
   if (GameUiSceneView* view = View()) TweenExtensionMethods::SafeKill(view->cinematicBarSequence);
 }
 
+namespace {
+
+// A pool of the template under a parent of its own in `root`, named after the template.
+template <class T>
+std::unique_ptr<GameObjectPool<T>> MakeButtonPool(const T& prefab, platform::Transform& root) {
+  platform::GameObject& parent = platform::GameObject::Create(prefab.gameObject().name(), &root);
+  return std::make_unique<GameObjectPool<T>>(1, 1, prefab, &parent.transform());
+}
+
+}  // namespace
+
 // The board's action tool borrows its buttons from pools kept under the HUD's poolsRoot, each with a
-// parent of its own named after its template. The transformer button has no template yet: no pool.
+// parent of its own named after its template.
 void GameUiSceneController::CreateButtonPools() {
   GameUiSceneView* view = View();
   MergeSceneController* board = MergeSceneController::Get();
   MergeSceneView* boardView = board != nullptr ? board->View() : nullptr;
   ActionToolView* tool = boardView != nullptr ? boardView->actionToolView.get() : nullptr;
   if (view == nullptr || !view->poolsRoot || tool == nullptr || !tool->actionButtonTemplate) return;
-  const ActionButton& prefab = *tool->actionButtonTemplate;
-  platform::GameObject& parent =
-      platform::GameObject::Create(prefab.gameObject().name(), view->poolsRoot.get());
-  actionButtonsPool_ = std::make_unique<GameObjectPool<ActionButton>>(1, 1, prefab, &parent.transform());
+  actionButtonsPool_ = MakeButtonPool(*tool->actionButtonTemplate, *view->poolsRoot);
+  if (tool->transformerButtonTemplate)
+    transformerButtonsPool_ = MakeButtonPool(*tool->transformerButtonTemplate, *view->poolsRoot);
   tool->SetButtonPools(actionButtonsPool_.get(), transformerButtonsPool_.get());
 }
 
@@ -327,6 +338,7 @@ void GameUiSceneController::DisposeButtonPools() {
   }
   if (actionButtonsPool_) actionButtonsPool_->Dispose();
   actionButtonsPool_.reset();
+  if (transformerButtonsPool_) transformerButtonsPool_->Dispose();
   transformerButtonsPool_.reset();
 }
 

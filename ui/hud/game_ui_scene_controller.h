@@ -37,8 +37,8 @@ namespace hollin {
 
 class AClickable;
 class ActionButton;
+class TransformerActionButton;
 class ClickableButton;
-class ObjectPoolBase;
 template <class T>
 class GameObjectPool;
 class GameUiSceneConfig;
@@ -80,7 +80,9 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
   void MoveCinematicBarsOut();
   // The board's action-tool buttons; null until the HUD is initialised over a board with templates.
   GameObjectPool<ActionButton>* ActionButtonsPool() const { return actionButtonsPool_.get(); }
-  ObjectPoolBase* TransformerButtonsPool() const { return transformerButtonsPool_.get(); }
+  GameObjectPool<TransformerActionButton>* TransformerButtonsPool() const {
+    return transformerButtonsPool_.get();
+  }
 
  protected:
   void OnDispose() override;
@@ -122,7 +124,7 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
 
   BoardHud boardHud_;
   std::unique_ptr<GameObjectPool<ActionButton>> actionButtonsPool_;
-  std::unique_ptr<ObjectPoolBase> transformerButtonsPool_;
+  std::unique_ptr<GameObjectPool<TransformerActionButton>> transformerButtonsPool_;
   bool isMissionUIOpen_ = false;
   double lastOpenMissionInfoActionTime_ = 0;
   bool hasOpenedMissionInfo_ = false;
