@@ -163,7 +163,7 @@ class MissionPhasesTest : public testing::BoardFixture {
 
 const Ids BEFORE_ORCHARD_02 = {"intro_01", "intro_02", "intro_03", "orchard_01"};
 
-TEST_F(MissionPhasesTest, AnItemPhaseThenATimePhaseCompletesAfterItsWaitAndIsWrittenOncePerPress) {
+TEST_F(MissionPhasesTest, AnItemPhaseThenATimePhaseThatWaitsAcrossARestartAndIsWrittenOncePerPress) {
   BootToBoard();
   std::shared_ptr<IMission> orchard = ActiveAfterTheOthers(BEFORE_ORCHARD_02, "orchard_02");
   ASSERT_NE(orchard, nullptr);
@@ -193,9 +193,9 @@ TEST_F(MissionPhasesTest, AnItemPhaseThenATimePhaseCompletesAfterItsWaitAndIsWri
       (std::vector<std::pair<MissionPhase, MissionPhase>>{{MissionPhase::Resources, MissionPhase::Time}}));
   EXPECT_EQ(writes, 1);
   EXPECT_EQ(orchard->GetMissionPhaseState(), MissionPhaseState::InProgress);
-  const auto& tracked = MissionService::Get().GetMissionTimeProgressManager()->MissionsInTimeProgress();
-  ASSERT_EQ(tracked.size(), 1u);
-  EXPECT_EQ(tracked.front().mission->Id(), "orchard_02");
+  const auto* waiting = &MissionService::Get().GetMissionTimeProgressManager()->MissionsInTimeProgress();
+  ASSERT_EQ(waiting->size(), 1u);
+  EXPECT_EQ(waiting->front().mission->Id(), "orchard_02");
 
   // Leaving the game now: the notification names the wait unless it is shorter than the minimum.
   Hook<ILocalNotificationsHook>::Set(&notifications);
@@ -212,16 +212,30 @@ TEST_F(MissionPhasesTest, AnItemPhaseThenATimePhaseCompletesAfterItsWaitAndIsWri
   EXPECT_EQ(notifications.sent.front().first.ToUnixTimeSeconds(), device.ToUnixTimeSeconds() + left);
   EXPECT_FALSE(notifications.sent.front().second) << "night hours move to the safe hours";
 
+  // The wait goes on across a restart: the saved start puts the mission back under the timer.
+  const int64_t started = entry->timeObjectiveStartedTimeInSeconds;
+  Forget();
+  Restart();
+  Hook<ITrackingHook>::Set(&tracked);
+  orchard = Mission("orchard_02");
+  ASSERT_NE(orchard, nullptr);
+  EXPECT_EQ(orchard->GetMissionPhase(), MissionPhase::Time);
+  waiting = &MissionService::Get().GetMissionTimeProgressManager()->MissionsInTimeProgress();
+  ASSERT_EQ(waiting->size(), 1u);
+  EXPECT_EQ(waiting->front().deadline.ToUnixTimeSeconds(), started + 900);
+  Listen();
+
   // The wait runs out on the game's clock: the one timer makes the mission completable.
   ClearHeard();
   platform::Time::maximumDeltaTime = 1;
-  Step(static_cast<int>(left) - 2, 1.0);
+  const int64_t remaining = started + 900 - Now();
+  Step(static_cast<int>(remaining) - 2, 1.0);
   EXPECT_EQ(orchard->GetMissionPhaseState(), MissionPhaseState::InProgress);
   EXPECT_EQ(updates, 0);
   Step(4, 1.0);
   EXPECT_EQ(orchard->GetMissionPhaseState(), MissionPhaseState::Completable);
   EXPECT_GE(updates, 1);
-  EXPECT_TRUE(tracked.empty());
+  EXPECT_TRUE(waiting->empty());
 
   // The last press grants, completes and moves on.
   ClearHeard();
