@@ -23,6 +23,7 @@
 #include "missions/mission_updated_signal.h"
 #include "missions/model/i_mission.h"
 #include "missions/objectives/time_mission_objective.h"
+#include "missions/objectives/waiting_mission_objective.h"
 #include "missions/rewards/currency_reward.h"
 #include "missions/rewards/item_reward.h"
 #include "missions/service/mission_service.h"
@@ -302,6 +303,15 @@ TEST_F(MissionPhasesTest, TheEndOfContentIsToldOnceEachTimeTheMainMissionsRunOut
   GameUiSceneController::Get()->SetMissionsUnfold(true);
   Step(10);
   EXPECT_EQ(PopupTitle(), "");
+
+  // A new year's Thursday: the market opens on Friday, less than a day ahead.
+  market->UpdateMissionProgress();
+  EXPECT_FALSE(market->IsCompletable());
+  const auto* wait = market->GetActiveObjectives<WaitingMissionObjective>().front();
+  const int64_t left =
+      wait->GetTimeLeftToCompletion(MissionService::Get().Record().FindProgress("market_02"));
+  EXPECT_GT(left, 0);
+  EXPECT_LE(left, 24 * 3600);
 
   // The market opens on Fridays and Saturdays, whatever the local offset at midnight UTC.
   clock().Advance(platform::TimeSpan::FromDays(9));
