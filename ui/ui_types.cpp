@@ -7,6 +7,7 @@
 #include "ui/components/type_writer_config.h"
 #include "ui/hud/game_ui_scene_config.h"
 #include "ui/input/input_manager_config.h"
+#include "ui/level_popup/level_up_reward_configuration.h"
 #include "ui/localization/language_data.h"
 #include "ui/localization/language_setup.h"
 #include "ui/localization/localization_configuration.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<InputManagerConfig>("InputManagerConfig");
     platform::ConfigsCollection::RegisterType<GameUiSceneConfig>("GameUiSceneConfig");
     platform::ConfigsCollection::RegisterType<WelcomeBackGiftConfig>("WelcomeBackGiftConfig");
+    platform::ConfigsCollection::RegisterType<LevelUpRewardConfiguration>("LevelUpRewardConfiguration");
     return true;
   }();
   (void)registered;

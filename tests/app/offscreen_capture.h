@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/canvas_draws.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/png_file.h"
 #include "platform/render/frame_draw_list.h"
@@ -37,6 +38,16 @@ inline OffscreenCapture CaptureOffscreen(const std::vector<platform::render::Dra
   if (!platform::desktop::WritePng(file, window->Capture()))
     return {true, {}, "could not write " + file.string()};
   return {true, file, {}};
+}
+
+// The canvases of the frame as they stand, drawn as CaptureOffscreen does.
+inline OffscreenCapture CaptureCanvasesOffscreen(const std::string& fileName, float scale = 0.5f) {
+  const std::size_t source =
+      platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws);
+  platform::render::FrameDrawList::Rebuild();
+  const std::vector<platform::render::DrawCommand> draws = platform::render::FrameDrawList::commands();
+  platform::render::FrameDrawList::RemoveSource(source);
+  return CaptureOffscreen(draws, fileName, scale);
 }
 
 }  // namespace hollin::testing

@@ -118,7 +118,8 @@ TEST_F(PlayerXp, TheLevelIsSavedAsPlayerLevelData) {
   ASSERT_TRUE(GameDataService::Get().Serialize(false));
   const auto* record = GameDataService::Get().Data().FindRecord("playerLevelData");
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->dump(), "{\"level\":3}");
+  // The paid levels beside it: a new game paid none beyond level 0.
+  EXPECT_EQ(record->dump(), "{\"level\":3,\"highestRewardedLevel\":0}");
 }
 
 TEST_F(PlayerXp, TheBadgeFillsAndShowsTheLevelUpOnlyAfterItsFirstUpdate) {

@@ -40,6 +40,7 @@
 #include "ui/clickables/clickable_button.h"
 #include "ui/clickables/link_ui_button_command.h"
 #include "ui/hud/game_ui_scene_config.h"
+#include "ui/hud/hud_screens.h"
 #include "ui/hud/i_hud_screens_hook.h"
 #include "ui/interruptions/gameplay_interruption_service.h"
 #include "ui/notifications/notification_flag_service.h"
@@ -154,6 +155,7 @@ GameUiSceneController::~GameUiSceneController() {
 }
 
 void GameUiSceneController::Init() {
+  if (!Hook<IHudScreensHook>::IsSet()) Hook<IHudScreensHook>::Set(&HudScreens::Instance());
   if (GameUiSceneView* view = View(); view != nullptr && view->hudShopButton) {
     Hook<IShopHudHook>::Get().InitHudShopButton(*view->hudShopButton,
                                                 [this](ShopSection section) { ToggleShop(section); });
@@ -268,6 +270,7 @@ void GameUiSceneController::OnLoadingComplete() {
 }
 
 platform::async::Task<> GameUiSceneController::Close() {
+  Hook<IHudScreensHook>::ResetIf(&HudScreens::Instance());
   if (IsInitialized()) {
     if (purchasingListener_) {
       Hook<IShopHudHook>::Get().RemoveInitializeSuccessListener(IShopHudHook::InitializeSuccessHandler::From(

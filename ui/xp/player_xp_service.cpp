@@ -36,6 +36,9 @@ PlayerXpService::~PlayerXpService() = default;
 platform::async::Task<> PlayerXpService::Start() {
   if (GameDataService* save = GameDataService::TryGet())
     data_ = &save->RegisterRecord<PlayerLevelData>(SAVE_KEY);
+  // An older save paid the rewards of its saved level; taken now, before a lowering of the level.
+  PlayerLevelData& data = data_ != nullptr ? *data_ : fresh_;
+  if (!data.highestRewardedLevel.has_value()) data.highestRewardedLevel = data.level;
   if (ConfigService* configs = ConfigService::TryGet())
     config_ = &configs->Load<PlayerProgressionConfiguration>();
   if (SignalBusService* bus = SignalBusService::TryGet()) {
@@ -64,6 +67,15 @@ void PlayerXpService::SetLevel(int level) {
   const int previous = data.level;
   data.level = level;
   if (level > previous) OnPlayerLeveledUp.Invoke(level);
+}
+
+int PlayerXpService::HighestRewardedLevel() const {
+  const PlayerLevelData& data = data_ != nullptr ? *data_ : fresh_;
+  return data.highestRewardedLevel.value_or(data.level);
+}
+
+void PlayerXpService::SetHighestRewardedLevel(int level) {
+  (data_ != nullptr ? *data_ : fresh_).highestRewardedLevel = level;
 }
 
 int PlayerXpService::Amount() const {

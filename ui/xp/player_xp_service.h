@@ -9,6 +9,7 @@
 // logged and the loaded values are used instead.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -33,7 +34,10 @@ struct CurrencyUpdatedSignal;
 
 struct PlayerLevelData {
   int level = 0;
-  PLATFORM_RECORD(PlayerLevelData, level)
+  // The highest internal level whose rewards were paid; none in older saves, which count the saved level
+  // as paid. Kept apart from `level` since a requirement change may lower that.
+  std::optional<int> highestRewardedLevel;
+  PLATFORM_RECORD(PlayerLevelData, level, highestRewardedLevel)
 };
 
 class PlayerXpService final : public AbstractService<PlayerXpService> {
@@ -53,6 +57,8 @@ class PlayerXpService final : public AbstractService<PlayerXpService> {
   // Raises OnPlayerLeveledUp only when higher; a lower level is stored silently.
   void SetLevel(int level);
   int Amount() const;
+  int HighestRewardedLevel() const;
+  void SetHighestRewardedLevel(int level);
   int NeededXPForLevelUp(int targetLevel) { return GetRequireXPForLevel(targetLevel); }
   bool CanLevelUp();
   // (XP, requirement of the level, requirement of the next level)
