@@ -16,15 +16,11 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
-#include "platform/render/frame_draw_list.h"
 #include "tests/app/board_fixture.h"
 #include "tests/app/item_pricing_double.h"
 #include "tests/app/offscreen_capture.h"
 #include "ui/popups/popup_button.h"
 #include "ui/popups/popups_scene_controller.h"
-#ifdef HOLLIN_HAS_DESKTOP
-#include "platform/desktop/canvas_draws.h"
-#endif
 
 namespace hollin {
 namespace {
@@ -53,12 +49,7 @@ class ChestAndSaleLook : public testing::BoardFixture {
   // Draws the frame as it stands into the temp folder; skipped where no renderer exists.
   void Capture(const std::string& fileName, const std::string& what) {
 #ifdef HOLLIN_HAS_DESKTOP
-    const std::size_t source =
-        platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws);
-    platform::render::FrameDrawList::Rebuild();
-    const std::vector<platform::render::DrawCommand> draws = platform::render::FrameDrawList::commands();
-    platform::render::FrameDrawList::RemoveSource(source);
-    const testing::OffscreenCapture capture = testing::CaptureOffscreen(draws, fileName);
+    const testing::OffscreenCapture capture = testing::CaptureCanvasesOffscreen(fileName);
     if (!capture.rendered) {
       std::cout << "not drawn: " << capture.error << "\n";
       return;

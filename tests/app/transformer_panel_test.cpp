@@ -11,6 +11,7 @@
 #include "merge_board/info_panel/action_button.h"
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/refresh_merge_item_info_command.h"
+#include "merge_board/info_panel/show_transformer_item_info_panel_command.h"
 #include "merge_board/info_panel/transformer_action_button.h"
 #include "merge_board/triggers/merge_item_auto_trigger_service.h"
 #include "merge_engine/configs/merge_item_config.h"
@@ -268,6 +269,36 @@ TEST_F(TransformerPanel, FeedingTakesOnlyUsableItemsUpToTheAmountWanted) {
   Select(LOCKED_SLOT);
   EXPECT_EQ(Shown()[0], "wood_2 1 Required");
   EXPECT_FALSE(Requirements()[0]->buttonContainer->activeSelf());
+}
+
+TEST_F(TransformerPanel, OnAnEventBoardItsOwnActiveSlotsFeedFirst) {
+  InventoryService& inventories = InventoryService::Get();
+  const std::shared_ptr<MergeGrid> event = inventories.GetMergeGrid("extra_inventory_b");
+  ASSERT_NE(event, nullptr);
+  const auto& slots = event->GetInventory().Slots();
+  const MergeItemPtr transformer = MergeItemService::Get().Create("lockedslot_0");
+  transformer->AddComponent<TransformerComponent>().remainingRequiredItems = {{0, 2}};
+  slots[10]->SetItem(transformer);
+  slots[20]->SetItem(MergeItemService::Get().Create("wood_2"));
+  slots[21]->SetItem(MergeItemService::Get().Create("wood_2"));
+  slots[21]->isActive = false;
+  inventories.SetActiveGrid(event->Name());
+  UpdatedGrids updated;
+  SignalBus& bus = SignalBusService::Get().SignalBus();
+  bus.Subscribe(&updated, &UpdatedGrids::On, InvokeTime::Immediate);
+
+  ShowTransformerItemInfoPanelCommand(transformer, slots[10], nullptr, {}, {}).SupplyItems(0);
+  Step(2);
+  bus.Unsubscribe(&updated, &UpdatedGrids::On, InvokeTime::Immediate);
+  inventories.SetActiveGrid(InventoryService::MAIN_GRID_NAME);
+  EXPECT_TRUE(slots[20]->IsEmpty());
+  EXPECT_FALSE(slots[21]->IsEmpty()) << "an inactive slot keeps its item";
+  EXPECT_EQ(At(11), "-");
+  EXPECT_EQ(At(12), "wood_2") << "the main board only after the event board";
+  EXPECT_EQ(transformer->GetComponent<TransformerComponent>()->remainingRequiredItems[0].amount, 0);
+  ASSERT_GE(updated.names.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(updated.names.end() - 4, updated.names.end()),
+            (std::vector<std::string>{"main", "extra_inventory", event->Name(), event->Name()}));
 }
 
 TEST_F(TransformerPanel, DuringATutorialTheCurrencyIsFreeAndStillCompletesItsRequirement) {
