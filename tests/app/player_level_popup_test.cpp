@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -112,6 +113,7 @@ TEST_F(PlayerLevelPopup, ALevelUpPaysOnceAndRefillsForTheNextLevel) {
   OpenFromBadge();
   const int coins = Balance("SoftCurrency");
   const int gems = Balance("HardCurrency");
+  TakeSounds();
 
   View().levelUpButton->onClick.Invoke();
   View().levelUpButton->onClick.Invoke();  // a second press while the first runs
@@ -123,6 +125,12 @@ TEST_F(PlayerLevelPopup, ALevelUpPaysOnceAndRefillsForTheNextLevel) {
   EXPECT_EQ(View().rewardsLabel->text(), "Next level rewards");
   EXPECT_FALSE(View().levelUpButtonCanvasGroup->interactable);
   EXPECT_EQ(GameUiSceneController::Get()->View()->playerLevelView->hollinLevelLabel->text(), "3");
+  const std::vector<std::string> sounds = TakeSounds();
+  const auto confirm = std::find(sounds.begin(), sounds.end(), "btn_confirm");
+  const auto fanfare = std::find(sounds.begin(), sounds.end(), "mus_reward_levelup");
+  EXPECT_TRUE(confirm != sounds.end() && fanfare != sounds.end() && confirm < fanfare)
+      << "the confirm sound, then the level-up music";
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "mus_reward_levelup"), 1);
 
   SetXp(263);
   Step(5);
