@@ -10,6 +10,29 @@ function(hollin_platform_module name)
   target_link_libraries(platform_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# hollin_run_time_module(<target> SOURCES <files>... LIBS <targets>... FOR <library> PATH_MACRO <name>)
+# Builds a shared module that <library> opens at run time (platform/engine/run_time_module.h), into
+# the build's app/ folder beside the programs; <library> gets its path as PATH_MACRO and builds it with
+# it. --no-undefined proves the module links none of the engine's code, whose singletons must exist
+# once, in the program; it sees only the engine's headers.
+function(hollin_run_time_module target)
+  cmake_parse_arguments(ARG "" "FOR;PATH_MACRO" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}
+                             $<TARGET_PROPERTY:nlohmann_json::nlohmann_json,INTERFACE_INCLUDE_DIRECTORIES>
+                             $<TARGET_PROPERTY:glm::glm,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # The sanitizer's type checks would name the engine's type info.
+  if(HOLLIN_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+  endif()
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden LIBRARY_OUTPUT_DIRECTORY
+                                             ${PROJECT_BINARY_DIR}/app)
+  target_compile_definitions(${ARG_FOR} PRIVATE ${ARG_PATH_MACRO}="$<TARGET_FILE:${target}>")
+  add_dependencies(${ARG_FOR} ${target})
+endfunction()
+
 # The game's layers, lowest first. Each is one static library and links only the layers under it, so
 # an include that reaches upward fails to link.
 set(HOLLIN_FRAME_FOLDERS frame)

@@ -1,11 +1,12 @@
 #include "platform/cloud/http_client.h"
 
-#include <httplib.h>
-
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/http_transport.h"
 #include "platform/cloud/http_wire.h"
 #include "platform/engine/json.h"
 
@@ -25,17 +26,11 @@ bool IsServerUrl(std::string_view location) {
 HttpClient::HttpClient(std::string url, Options options) : url_(std::move(url)), options_(options) {
   if (!IsServerUrl(url_)) throw std::invalid_argument("a server address starts with http:// or https://");
   while (url_.ends_with('/')) url_.pop_back();
-  client_ = std::make_unique<httplib::Client>(url_);
-  if (!client_->is_valid()) throw std::invalid_argument("the server address cannot be used");
-  const auto seconds = [](std::chrono::milliseconds ms) { return static_cast<time_t>(ms.count() / 1000); };
-  const auto micros = [](std::chrono::milliseconds ms) {
-    return static_cast<time_t>((ms.count() % 1000) * 1000);
-  };
-  client_->set_connection_timeout(seconds(options_.connectTimeout), micros(options_.connectTimeout));
-  client_->set_read_timeout(seconds(options_.readTimeout), micros(options_.readTimeout));
-  client_->set_write_timeout(seconds(options_.readTimeout), micros(options_.readTimeout));
-  client_->set_keep_alive(true);
-  if (url_.starts_with("https://")) client_->enable_server_certificate_verification(true);
+  HttpTransportOptions transport;
+  transport.connectTimeout = options_.connectTimeout;
+  transport.readTimeout = options_.readTimeout;
+  client_ = LoadHttpModule().open(url_, transport);
+  if (!client_) throw std::invalid_argument("the server address cannot be used");
 }
 
 HttpClient::~HttpClient() = default;
@@ -45,7 +40,7 @@ void HttpClient::Stop() {
     std::lock_guard lock(mutex_);
     stopped_ = true;
   }
-  client_->stop();
+  client_->Stop();
 }
 
 json::Value HttpClient::Post(std::string_view route, const json::Value& body, std::string_view bearer,
@@ -78,16 +73,16 @@ json::Value HttpClient::PostOnce(std::string_view route, const std::string& body
     std::lock_guard lock(mutex_);
     if (stopped_) throw CloudException(ErrorCode::Unavailable, "the connection to the server was closed");
   }
-  httplib::Headers headers;
-  if (!bearer.empty()) headers.emplace("Authorization", "Bearer " + std::string(bearer));
-  if (!operatorKey.empty()) headers.emplace(wire::OPERATOR_KEY_HEADER, std::string(operatorKey));
-  auto result = client_->Post(std::string(route), headers, body, "application/json");
-  if (!result) {
-    throw CloudException(ErrorCode::Unavailable, "the server " + url_ + " cannot be reached (" +
-                                                     httplib::to_string(result.error()) + ")");
+  std::vector<std::pair<std::string, std::string>> headers;
+  if (!bearer.empty()) headers.emplace_back("Authorization", "Bearer " + std::string(bearer));
+  if (!operatorKey.empty()) headers.emplace_back(wire::OPERATOR_KEY_HEADER, std::string(operatorKey));
+  const HttpReply reply = client_->Post(std::string(route), headers, body);
+  if (!reply.answered) {
+    throw CloudException(ErrorCode::Unavailable,
+                         "the server " + url_ + " cannot be reached (" + reply.error + ")");
   }
-  if (result->status != 200) throw wire::ErrorFrom(result->status, result->body);
-  json::Value answer = json::detail::ParseTextOrDiscarded(result->body);
+  if (reply.status != 200) throw wire::ErrorFrom(reply.status, reply.body);
+  json::Value answer = json::detail::ParseTextOrDiscarded(reply.body);
   if (!answer.is_object())
     throw CloudException(ErrorCode::Internal, "the server's answer is not a JSON object");
   return answer;

@@ -12,11 +12,9 @@
 
 #include "platform/engine/json_fwd.h"
 
-namespace httplib {
-class Client;
-}
-
 namespace platform::cloud {
+
+class HttpTransport;
 
 class HttpClient {
  public:
@@ -28,7 +26,8 @@ class HttpClient {
     std::chrono::milliseconds firstBackoff{100};
   };
 
-  // "http://HOST:PORT" or "https://HOST:PORT"; std::invalid_argument for anything else.
+  // "http://HOST:PORT" or "https://HOST:PORT"; std::invalid_argument for anything else. Opens the
+  // HTTP module (http_transport.h), throwing its CloudException when it cannot be loaded.
   HttpClient(std::string url, Options options);
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
@@ -49,7 +48,7 @@ class HttpClient {
   std::string url_;
   Options options_;
   std::mutex mutex_;
-  std::unique_ptr<httplib::Client> client_;
+  std::unique_ptr<HttpTransport> client_;
   bool stopped_ = false;
 };
 

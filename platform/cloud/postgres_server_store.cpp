@@ -1,7 +1,5 @@
 #include "platform/cloud/postgres_server_store.h"
 
-#include <libpq-fe.h>
-
 #include <condition_variable>
 #include <functional>
 #include <initializer_list>
@@ -9,6 +7,7 @@
 #include <utility>
 
 #include "platform/cloud/cloud_exception.h"
+#include "platform/cloud/libpq_library.h"
 #include "platform/cloud/server_store_shared.h"
 #include "platform/cloud/token_crypto.h"
 
@@ -98,15 +97,15 @@ class Result {
   Result(const Result&) = delete;
   Result& operator=(const Result&) = delete;
   ~Result() {
-    if (result_ != nullptr) PQclear(result_);
+    if (result_ != nullptr) Pq().clear(result_);
   }
 
   const PGresult* raw() const { return result_; }
-  int rows() const { return PQntuples(result_); }
-  bool IsNull(int row, int column) const { return PQgetisnull(result_, row, column) != 0; }
+  int rows() const { return Pq().ntuples(result_); }
+  bool IsNull(int row, int column) const { return Pq().getisnull(result_, row, column) != 0; }
   std::string Text(int row, int column) const {
-    return std::string(PQgetvalue(result_, row, column),
-                       static_cast<std::size_t>(PQgetlength(result_, row, column)));
+    return std::string(Pq().getvalue(result_, row, column),
+                       static_cast<std::size_t>(Pq().getlength(result_, row, column)));
   }
   int64_t Int(int row, int column) const { return std::stoll(Text(row, column)); }
   bool Flag(int row, int column) const { return Text(row, column) == "t"; }
@@ -132,36 +131,36 @@ class DamageNotice {
 class Connection {
  public:
   Connection(const std::string& uri, DamageNotice* damage) : connection_(Connect(uri)), damage_(damage) {
-    if (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK) {
+    if (connection_ == nullptr || Pq().status(connection_) != CONNECTION_OK) {
       // libpq's reason names the host and port, never the password.
-      std::string why = connection_ != nullptr ? PQerrorMessage(connection_) : "out of memory";
+      std::string why = connection_ != nullptr ? Pq().errorMessage(connection_) : "out of memory";
       while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
       for (char& c : why) {
         if (c == '\n') c = ' ';
       }
-      if (connection_ != nullptr) PQfinish(connection_);
+      if (connection_ != nullptr) Pq().finish(connection_);
       throw CloudException(ErrorCode::Unavailable, "the cloud database cannot be reached (" + why + ")");
     }
-    PQsetClientEncoding(connection_, "UTF8");
+    Pq().setClientEncoding(connection_, "UTF8");
     // The server's notices ("already exists, skipping") are no news, and would go to stderr.
-    PQsetNoticeProcessor(
+    Pq().setNoticeProcessor(
         connection_, [](void*, const char*) {}, nullptr);
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
-  ~Connection() { PQfinish(connection_); }
+  ~Connection() { Pq().finish(connection_); }
 
   // A host that never answers would hold the call for the system's TCP time-out; the URI's own
   // connect_timeout, when it has one, comes later and wins.
   static PGconn* Connect(const std::string& uri) {
     const char* keys[] = {"connect_timeout", "dbname", nullptr};
     const char* values[] = {"10", uri.c_str(), nullptr};
-    return PQconnectdbParams(keys, values, 1);
+    return Pq().connectdbParams(keys, values, 1);
   }
 
   // Fit to go back to the pool: connected and outside any transaction.
   bool reusable() const {
-    return PQstatus(connection_) == CONNECTION_OK && PQtransactionStatus(connection_) == PQTRANS_IDLE;
+    return Pq().status(connection_) == CONNECTION_OK && Pq().transactionStatus(connection_) == PQTRANS_IDLE;
   }
 
   // `sql` is a constant of this file; every value is a parameter. `operation` names the call in errors.
@@ -182,8 +181,8 @@ class Connection {
       texts.emplace_back(*param);
       values.push_back(texts.back().c_str());
     }
-    Result result(PQexecParams(connection_, sql, static_cast<int>(values.size()), nullptr, values.data(),
-                               nullptr, nullptr, 0));
+    Result result(Pq().execParams(connection_, sql, static_cast<int>(values.size()), nullptr, values.data(),
+                                  nullptr, nullptr, 0));
     Check(operation, result);
     return result;
   }
@@ -199,12 +198,12 @@ class Connection {
 // never the server's text: its details may quote the values.
 void Connection::Check(std::string_view operation, const Result& result) const {
   const PGresult* raw = result.raw();
-  const ExecStatusType status = PQresultStatus(raw);
+  const ExecStatusType status = Pq().resultStatus(raw);
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
-  const char* field = raw != nullptr ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
+  const char* field = raw != nullptr ? Pq().resultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
   const std::string state = field != nullptr ? field : "";
   const std::string what(operation);
-  if (PQstatus(connection_) != CONNECTION_OK || state.empty() || state.starts_with("08") ||
+  if (Pq().status(connection_) != CONNECTION_OK || state.empty() || state.starts_with("08") ||
       state.starts_with("57P")) {
     throw CloudException(ErrorCode::Unavailable,
                          "the connection to the cloud database was lost (" + what + ")");
