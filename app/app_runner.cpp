@@ -10,6 +10,8 @@
 #include "app/front_end.h"
 #include "frame/services/services.h"
 #include "platform/cloud/backend.h"
+#include "platform/cloud/http_client.h"
+#include "platform/cloud/local_backend.h"
 #include "platform/engine/application.h"
 #include "platform/engine/atomic_file.h"
 #include "platform/engine/clock.h"
@@ -71,6 +73,10 @@ int RunApp(const CommandLine& options, const char* scene) {
   int code = 0;
   try {
     auto& engine = platform::Engine::Create(engineOptions);
+    // A new or changed cloud database is made or checked on a worker while the first scene loads.
+    if (!platform::cloud::IsServerUrl(options.cloudFile.string())) {
+      platform::cloud::Backend::Default().OpenServerInBackground();
+    }
     // Headless too: the draw list is what tests and tools read of a frame.
     platform::render::DrawListRecorder recorder(engine);
     const char* first = scene ? scene : platform::IsSceneRegistered(FIRST_SCENE) ? FIRST_SCENE : DEMO_SCENE;

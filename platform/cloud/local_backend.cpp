@@ -121,6 +121,10 @@ CloudAdmin& LocalBackend::Admin() {
   return *admin_;
 }
 
+void LocalBackend::OpenServerInBackground() {
+  if (server_) server_->OpenInBackground();
+}
+
 void LocalBackend::RunQueue() {
   while (true) {
     std::function<void()> next;

@@ -79,6 +79,11 @@ class ServerStore {
   virtual const std::filesystem::path& file() const = 0;
   // Opens the database now when it is not open; throws what opening it throws.
   virtual void Open() = 0;
+  // Starts opening the database on a worker thread, so that making or checking it overlaps the
+  // caller's other work; the next call waits for it and reports what opening found, as if it had
+  // opened the database itself. Does nothing when the database is open or being opened, or when the
+  // store opens nothing ahead.
+  virtual void OpenInBackground() {}
   // What is wrong with the database, one line each; empty when it is sound. Reads it on a connection
   // of its own, whether or not this store found it damaged; Unavailable when it cannot be opened.
   virtual std::vector<std::string> Check() = 0;

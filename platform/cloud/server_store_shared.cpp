@@ -46,8 +46,8 @@ std::optional<std::string> ReadProviderToken(std::span<const uint8_t> key, Provi
   return std::string(subject->begin(), subject->end());
 }
 
-std::optional<std::map<std::string, std::string>> ReadRemoteValuesSeed(
-    const std::filesystem::path& seedFile) {
+std::optional<std::map<std::string, std::string>> ReadRemoteValuesSeed(const std::filesystem::path& seedFile,
+                                                                       std::string& problem) {
   std::map<std::string, std::string> pairs;
   if (seedFile.empty()) return pairs;
   std::ifstream file(seedFile, std::ios::binary);
@@ -56,21 +56,29 @@ std::optional<std::map<std::string, std::string>> ReadRemoteValuesSeed(
   text << file.rdbuf();
   const auto values = json::detail::ParseTextOrDiscarded(text.str());
   if (values.is_discarded() || !values.is_object()) {
-    Debug::LogError("The remote values seed " + seedFile.string() +
-                    " is not a JSON object; the cloud database starts without remote values.");
+    problem = "The remote values seed " + seedFile.string() +
+              " is not a JSON object; the cloud database starts without remote values.";
     return std::nullopt;
   }
   // Remote values are plain texts (numbers and flags are kept as their JSON text); one field of
   // another kind makes the whole seed suspect, so none of it is used.
   for (const auto& [key, value] : values.items()) {
     if (!value.is_primitive() || value.is_null()) {
-      Debug::LogError("The remote values seed " + seedFile.string() + " gives the field \"" + key +
-                      "\" a value that is not a text, number or flag; the cloud database starts without "
-                      "remote values.");
+      problem = "The remote values seed " + seedFile.string() + " gives the field \"" + key +
+                "\" a value that is not a text, number or flag; the cloud database starts without "
+                "remote values.";
       return std::nullopt;
     }
     pairs.emplace(key, value.is_string() ? value.get<std::string>() : value.dump());
   }
+  return pairs;
+}
+
+std::optional<std::map<std::string, std::string>> ReadRemoteValuesSeed(
+    const std::filesystem::path& seedFile) {
+  std::string problem;
+  auto pairs = ReadRemoteValuesSeed(seedFile, problem);
+  if (!problem.empty()) Debug::LogError(problem);
   return pairs;
 }
 

@@ -30,5 +30,8 @@ std::optional<std::string> ReadProviderToken(std::span<const uint8_t> key, Provi
 // The seed's remote values as texts; none (after a logged error naming the file and field) when it
 // is not a JSON object of texts, numbers and flags, or an empty map when there is no such file.
 std::optional<std::map<std::string, std::string>> ReadRemoteValuesSeed(const std::filesystem::path& seedFile);
+// The same without logging: the error is left in `problem`, for a worker thread that reports it later.
+std::optional<std::map<std::string, std::string>> ReadRemoteValuesSeed(const std::filesystem::path& seedFile,
+                                                                       std::string& problem);
 
 }  // namespace platform::cloud::server_store

@@ -1,11 +1,13 @@
 #include "platform/cloud/sqlite_server_store.h"
 
+#include <system_error>
 #include <utility>
 
 #include "platform/cloud/cloud_exception.h"
 #include "platform/cloud/server_store_shared.h"
 #include "platform/cloud/sqlite_connection.h"
 #include "platform/cloud/token_crypto.h"
+#include "platform/engine/debug.h"
 
 namespace platform::cloud {
 namespace {
@@ -119,11 +121,35 @@ void SqliteServerStore::NoteDataLoss(const CloudException& error) {
   if (options_.onDataLoss) options_.onDataLoss(error);
 }
 
+void SqliteServerStore::OpenInBackground() {
+  if (damage_ || connection_ || opening_.valid()) return;
+  try {
+    opening_ = std::async(std::launch::async, [this] { return OpenConnection(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first call opens the file itself.
+  }
+}
+
 SqliteConnection& SqliteServerStore::Connection() {
   if (damage_) throw *damage_;
   if (connection_) return *connection_;
+  Opened opened;
+  try {
+    // A failed opening is tried afresh by the next call.
+    opened = opening_.valid() ? opening_.get() : OpenConnection();
+  } catch (const CloudException& error) {
+    if (error.code() == ErrorCode::DataLoss) NoteDataLoss(error);
+    throw;
+  }
+  if (!opened.seedProblem.empty()) Debug::LogError(opened.seedProblem);
+  opened.connection->OnDataLoss([this](const CloudException& error) { NoteDataLoss(error); });
+  connection_ = std::move(opened.connection);
+  return *connection_;
+}
+
+SqliteServerStore::Opened SqliteServerStore::OpenConnection() const {
+  Opened opened;
   auto connection = std::make_unique<SqliteConnection>(options_.file, options_.busyTimeout);
-  connection->OnDataLoss([this](const CloudException& error) { NoteDataLoss(error); });
   // Write-ahead logging lets one instance read while another writes, and commits without flushing.
   connection->UseWriteAheadLog();
   {
@@ -137,10 +163,7 @@ SqliteConnection& SqliteServerStore::Connection() {
   // A damaged page elsewhere in the file would otherwise go unnoticed until a call reads it, after
   // other calls had written around it.
   if (const auto problems = connection->QuickCheck(1); !problems.empty()) {
-    const CloudException error(ErrorCode::DataLoss,
-                               "the cloud database file is damaged (" + problems.back() + ")");
-    NoteDataLoss(error);
-    throw error;
+    throw CloudException(ErrorCode::DataLoss, "the cloud database file is damaged (" + problems.back() + ")");
   }
   // Two instances may find the file new at once: the transaction lets one of them make it.
   SqliteTransaction transaction(*connection);
@@ -151,13 +174,13 @@ SqliteConnection& SqliteServerStore::Connection() {
   }
   if (schema == 0) {
     CreateSchema(*connection);
-    Seed(*connection);
+    Seed(*connection, opened.seedProblem);
   } else if (schema < SCHEMA_VERSION) {
     UpgradeSchema(*connection, schema);
   }
   transaction.Commit();
-  connection_ = std::move(connection);
-  return *connection_;
+  opened.connection = std::move(connection);
+  return opened;
 }
 
 void SqliteServerStore::CreateSchema(SqliteConnection& connection) {
@@ -177,8 +200,8 @@ void SqliteServerStore::UpgradeSchema(SqliteConnection& connection, int64_t from
   connection.Execute("PRAGMA user_version = 2");
 }
 
-void SqliteServerStore::Seed(SqliteConnection& connection) {
-  const auto values = server_store::ReadRemoteValuesSeed(options_.seedFile);
+void SqliteServerStore::Seed(SqliteConnection& connection, std::string& problem) const {
+  const auto values = server_store::ReadRemoteValuesSeed(options_.seedFile, problem);
   if (!values) return;
   for (const auto& [key, value] : *values) {
     connection.Prepare("INSERT OR REPLACE INTO remote_config(key, value) VALUES(?, ?)")

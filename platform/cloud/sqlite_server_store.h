@@ -2,15 +2,18 @@
 // The server side in one SQLite file that every game instance on the machine shares, as a player's
 // devices share one hosted backend.
 //
-// The file is opened at the first call, and again at the next call after opening failed, so that a
-// locked or missing file gives errors and never stops the game. A file made new gets the schema, the
+// The file is opened at the first call (or ahead of it on a worker thread, OpenInBackground), and
+// again at the next call after opening failed, so that a locked or missing file gives errors and never
+// stops the game. A file made new gets the schema, the
 // server's signing key and the seed's remote values in one transaction.
 //
 // Opening checks the file (PRAGMA quick_check). Once the check or any statement has found the file
 // damaged, every later call fails with that same DataLoss without touching the file again: nothing is
 // written over damage, and the store is tried afresh only by the next one made (the next start).
 
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/cloud/server_store.h"
@@ -29,6 +32,9 @@ class SqliteServerStore final : public ServerStore {
 
   const std::filesystem::path& file() const override { return options_.file; }
   void Open() override;
+  // The worker touches only the file, the seed and the system's random bytes: it logs nothing and
+  // tells onDataLoss nothing, which the next call does on the caller's thread.
+  void OpenInBackground() override;
   std::vector<std::string> Check() override;
 
   UserRow CreateAnonymousUser(int64_t nowUnixSeconds) override;
@@ -73,11 +79,19 @@ class SqliteServerStore final : public ServerStore {
   bool HasInstallation(std::string_view installId) override;
 
  private:
+  struct Opened {
+    std::unique_ptr<SqliteConnection> connection;
+    // A seed that could not be used, logged by the caller's thread.
+    std::string seedProblem;
+  };
+
   SqliteConnection& Connection();
+  // Opens, checks and (when new) makes the file; safe on a worker thread.
+  Opened OpenConnection() const;
   void NoteDataLoss(const CloudException& error);
-  void CreateSchema(SqliteConnection& connection);
-  void UpgradeSchema(SqliteConnection& connection, int64_t fromVersion);
-  void Seed(SqliteConnection& connection);
+  static void CreateSchema(SqliteConnection& connection);
+  static void UpgradeSchema(SqliteConnection& connection, int64_t fromVersion);
+  void Seed(SqliteConnection& connection, std::string& problem) const;
   const std::vector<uint8_t>& SigningKey();
   UserRow InsertUser(SqliteConnection& connection, Provider provider, std::string_view subject,
                      int64_t nowUnixSeconds);
@@ -86,6 +100,8 @@ class SqliteServerStore final : public ServerStore {
   std::unique_ptr<SqliteConnection> connection_;
   std::unique_ptr<CloudException> damage_;
   std::vector<uint8_t> signingKey_;
+  // Last: destroying it waits for the worker, which reads options_.
+  std::future<Opened> opening_;
 };
 
 }  // namespace platform::cloud

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -76,6 +78,67 @@ TEST_F(DatabaseTroubleTest, AFileThatCannotBeMadeIsUnavailableAndTriedAgainLater
 
   std::filesystem::remove(blocker);
   EXPECT_NE(SignInAnonymously(device), nullptr);
+}
+
+TEST_F(DatabaseTroubleTest, ADatabaseOpenedAheadOnAWorkerGivesTheFirstCallWhatOpeningItThereWouldHave) {
+  struct Case {
+    std::string name;
+    // Given the database file and the seed file of the run.
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& seed)> prepare;
+    std::optional<ErrorCode> firstCall;
+    std::string loggedError;  // logged once, on the thread that runs the frames
+    // Mends what failed; a second sign-in then succeeds.
+    std::function<void(const std::filesystem::path& file)> mend;
+  };
+  const std::vector<Case> cases = {
+      {"a new file", [](const auto&, const auto&) {}, std::nullopt, "", nullptr},
+      {"a damaged file",
+       [](const auto& file, const auto&) {
+         std::ofstream(file, std::ios::binary) << std::string(8192, '\x5a');
+       },
+       ErrorCode::DataLoss, "is damaged; the cloud stays off until the next start", nullptr},
+      {"a file that cannot be made",
+       [](const auto& file, const auto&) {
+         std::filesystem::remove_all(file.parent_path());
+         std::ofstream(file.parent_path()) << "a file where the folder should be";
+       },
+       ErrorCode::Unavailable, "", [](const auto& file) { std::filesystem::remove(file.parent_path()); }},
+      {"a new file with a seed that is not an object",
+       [](const auto&, const auto& seed) { std::ofstream(seed) << "[1, 2]"; }, std::nullopt,
+       "is not a JSON object; the cloud database starts without remote values", nullptr},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    for (bool ahead : {false, true}) {
+      SCOPED_TRACE(c.name + (ahead ? ", opened ahead" : ", opened at the first call"));
+      const auto folder = dataDir() / ("run" + std::to_string(run++));
+      LocalBackend::Options options;
+      options.databaseFile = folder / "server" / "cloud.sqlite";
+      options.seedFile = folder / "seed.json";
+      std::filesystem::create_directories(options.databaseFile.parent_path());
+      c.prepare(options.databaseFile, options.seedFile);
+      ClearLogs();
+      auto& device = Device("device" + std::to_string(run), options);
+      if (ahead) device.OpenServerInBackground();
+
+      EXPECT_EQ(FailureOf(device.auth().SignInAnonymouslyAsync()), c.firstCall);
+      const auto errors = loggedErrors();
+      if (c.loggedError.empty()) {
+        EXPECT_TRUE(errors.empty()) << errors.front();
+      } else {
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [&](const std::string& error) {
+                                  return error.find(c.loggedError) != std::string::npos;
+                                }),
+                  1);
+      }
+      if (c.mend) {
+        c.mend(options.databaseFile);
+        EXPECT_NE(SignInAnonymously(device), nullptr) << "a failed opening is tried again";
+      }
+      Close(device);
+    }
+  }
 }
 
 }  // namespace
