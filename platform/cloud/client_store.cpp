@@ -146,21 +146,33 @@ SqliteConnection* ClientStore::CacheConnection() {
   if (cache_) return cache_.get();
   try {
     auto connection = std::make_unique<SqliteConnection>(folder_ / CACHE_FILE, std::chrono::milliseconds(0));
-    // Each cached read is its own commit: in the write-ahead log that is an append with no flush (a
-    // power cut may drop the last ones, which the server still holds).
+    // The cache holds only what the server holds, so it is never flushed: not its log's making, nor
+    // its commits, nor its checkpoints. A killed game still loses nothing of it (the system has every
+    // write); a power cut may lose or damage it, and a damaged cache is made anew (DropCache).
     connection->UseWriteAheadLog();
+    connection->Execute("PRAGMA synchronous=OFF");
     connection->Execute(
         "CREATE TABLE IF NOT EXISTS cached_documents(collection TEXT NOT NULL, id TEXT NOT NULL, "
         "present INTEGER NOT NULL, json TEXT NOT NULL, PRIMARY KEY(collection, id))");
     cache_ = std::move(connection);
   } catch (const CloudException& error) {
-    DisableCache(error);
+    DropCache(error);
   }
   return cache_.get();
 }
 
-void ClientStore::DisableCache(const std::exception& error) {
+void ClientStore::DropCache(const CloudException& error) {
   cache_.reset();
+  // Once a run, so that a file that cannot be made sound again does not cost every call.
+  if (error.code() == ErrorCode::DataLoss && !cacheRemade_) {
+    cacheRemade_ = true;
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::filesystem::remove(folder_ / (std::string(CACHE_FILE) + suffix), ignored);
+    }
+    Debug::LogWarning(std::string("The cloud document cache is damaged and is made anew: ") + error.what());
+    return;
+  }
   cacheDisabled_ = true;
   Debug::LogWarning(std::string("The cloud document cache is off for this run: ") + error.what());
 }
@@ -176,7 +188,7 @@ std::optional<ClientStore::CachedDocument> ClientStore::GetCached(std::string_vi
     if (!statement.Step()) return std::nullopt;
     return CachedDocument{statement.ColumnInt(0) != 0, statement.ColumnText(1)};
   } catch (const CloudException& error) {
-    DisableCache(error);
+    DropCache(error);
     return std::nullopt;
   }
 }
@@ -194,7 +206,7 @@ void ClientStore::Cache(std::string_view collection, std::string_view id,
         .BindText(4, json ? std::string_view(*json) : std::string_view(""))
         .Run();
   } catch (const CloudException& error) {
-    DisableCache(error);
+    DropCache(error);
   }
 }
 
@@ -204,7 +216,7 @@ void ClientStore::ClearCache() {
   try {
     connection->Execute("DELETE FROM cached_documents");
   } catch (const CloudException& error) {
-    DisableCache(error);
+    DropCache(error);
   }
 }
 

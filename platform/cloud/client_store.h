@@ -19,6 +19,7 @@
 
 namespace platform::cloud {
 
+class CloudException;
 class SqliteConnection;
 
 class ClientStore {
@@ -62,7 +63,8 @@ class ClientStore {
   // The next InstallationId makes a new one.
   void DeleteInstallationId();
 
-  // The cache never fails a call: when its file cannot be used it logs one warning and stays empty.
+  // The cache never fails a call: when its file cannot be used it logs one warning and stays empty;
+  // a damaged file is made anew once a run.
   std::optional<CachedDocument> GetCached(std::string_view collection, std::string_view id);
   // None records that the document does not exist.
   void Cache(std::string_view collection, std::string_view id, const std::optional<std::string>& json);
@@ -74,12 +76,15 @@ class ClientStore {
   // made here is flushed, but its name only by the caller's next write into the folder.
   std::vector<uint8_t> DeviceKey(bool create);
   SqliteConnection* CacheConnection();
-  void DisableCache(const std::exception& error);
+  // Closes the cache after a failure: a damaged file is removed for the next use to make anew, else
+  // the cache stays off for the run.
+  void DropCache(const CloudException& error);
 
   std::filesystem::path folder_;
   std::optional<std::string> installationId_;
   std::unique_ptr<SqliteConnection> cache_;
   bool cacheDisabled_ = false;
+  bool cacheRemade_ = false;
 };
 
 }  // namespace platform::cloud

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/cloud/analytics.h"
+#include "platform/cloud/client_store.h"
 #include "platform/cloud/database.h"
 #include "platform/cloud/functions.h"
 #include "platform/cloud/remote_config.h"
@@ -139,6 +140,24 @@ TEST_F(DatabaseTroubleTest, ADatabaseOpenedAheadOnAWorkerGivesTheFirstCallWhatOp
       Close(device);
     }
   }
+}
+
+TEST_F(DatabaseTroubleTest, ADamagedDocumentCacheIsMadeAnewAndServesOfflineReadsInTheSameRun) {
+  std::filesystem::create_directories(ClientFolder("phone"));
+  std::ofstream(ClientFolder("phone") / ClientStore::CACHE_FILE, std::ios::binary)
+      << std::string(8192, '\x5a');
+  auto& device = Device("phone");
+  SignInAnonymously(device);
+  auto note = device.database().Collection("notes").Document("n");
+
+  Await(note.SetAsync(Value{{"v", 1}}));
+  EXPECT_TRUE(std::any_of(logs().begin(), logs().end(), [](const auto& entry) {
+    return entry.message.find("The cloud document cache is damaged and is made anew") != std::string::npos;
+  }));
+  Await(note.SetAsync(Value{{"v", 2}}));
+  device.SetOffline(true);
+  EXPECT_EQ(Await(note.GetAsync()).data()["v"], 2) << "the remade cache keeps what this device wrote";
+  EXPECT_TRUE(loggedErrors().empty());
 }
 
 }  // namespace
