@@ -36,6 +36,12 @@ class ItemRewardFlight : public testing::BoardFixture {
   testing::ItemConfigs configs;
 };
 
+// A reward amount with a fraction, as mission balancing may give.
+struct FractionalItemReward final : ItemReward {
+  double Amount() const override { return fraction; }
+  double fraction = 0;
+};
+
 TEST_F(ItemRewardFlight, RewardedItemsFlyFromTheScreenCentreToTheQueueButtonAndPunchIt) {
   BootToBoard();
   Main().GetMergeEngine().SeedRandom(7);
@@ -71,6 +77,28 @@ TEST_F(ItemRewardFlight, RewardedItemsFlyFromTheScreenCentreToTheQueueButtonAndP
   EXPECT_LT(closest, 40) << "they reach the button";
   EXPECT_TRUE(Flying().empty()) << "both landed";
   EXPECT_GT(punch, 0.01f) << "the landings punch the button";
+  EXPECT_TRUE(loggedErrors().empty()) << loggedErrors().front();
+}
+
+TEST_F(ItemRewardFlight, AFractionalAmountQueuesRoundedUpButFliesTheWholeItemsOnly) {
+  BootToBoard();
+  Main().GetMergeEngine().SeedRandom(7);
+  auto reward = std::make_shared<FractionalItemReward>();
+  MergeItemConfig* wood = configs.Get("wood_1");
+  wood->itemSprite.name = "wood_1";
+  reward->itemConfig = wood;
+  reward->fraction = 2.5;
+  const std::size_t queued = Main().GetItemQueue().Queue().size();
+  ItemRewardApplicator().Apply(*reward);
+  EXPECT_EQ(Main().GetItemQueue().Queue().size(), queued + 3);
+
+  std::vector<SpriteUiDooberingEntityView*> launched;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    for (SpriteUiDooberingEntityView* entity : Flying())
+      if (std::find(launched.begin(), launched.end(), entity) == launched.end()) launched.push_back(entity);
+  }
+  EXPECT_EQ(launched.size(), 2U) << "the flight shows the truncated amount";
   EXPECT_TRUE(loggedErrors().empty()) << loggedErrors().front();
 }
 
