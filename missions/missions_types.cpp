@@ -2,6 +2,7 @@
 
 #include "city/missions/city_mission_properties.h"
 #include "liveops/missions/merge_event_house_upgrade_mission_property.h"
+#include "missions/cards/mission_card_controllers_config.h"
 #include "missions/configs/mission_chain.h"
 #include "missions/configs/skip_time_objective_cost_configuration.h"
 #include "missions/graph/matchers_dependency_node.h"
@@ -73,6 +74,7 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<AreaConfig>("AreaConfig");
   ConfigsCollection::RegisterType<MergeEventConfigEntry>("MergeEventConfigEntry");
   ConfigsCollection::RegisterType<SkipTimeObjectiveCostConfiguration>("SkipTimeObjectiveCostConfiguration");
+  ConfigsCollection::RegisterType<MissionCardControllersConfig>("MissionCardControllersConfig");
 }
 
 }  // namespace

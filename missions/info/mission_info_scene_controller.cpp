@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "city/i_mission_completion_city_hook.h"
 #include "economy/rewards/reward_context.h"
@@ -14,7 +15,15 @@
 #include "merge_board/scene/merge_scene_controller.h"
 #include "missions/completion/mission_completion_commands.h"
 #include "missions/configs/mission_config.h"
+#include "missions/i_hud_missions_hook.h"
+#include "missions/info/level_reward_item.h"
+#include "missions/info/mission_info_buttons_view.h"
+#include "missions/info/mission_info_objectives_view.h"
+#include "missions/info/mission_info_rewards_view.h"
+#include "missions/info/mission_item.h"
+#include "missions/info/mission_screen_widgets.h"
 #include "missions/model/i_mission.h"
+#include "missions/objectives/level_mission_objective.h"
 #include "missions/service/mission_service.h"
 #include "platform/async/awaiters.h"
 #include "platform/canvas/button.h"
@@ -22,13 +31,18 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic_raycaster.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/layout_group.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
 #include "save/game_data/game_data_service.h"
 #include "ui/audio/audio_service.h"
 #include "ui/game_ui_service.h"
 #include "ui/interruptions/gameplay_interruption_service.h"
+#include "ui/localization/label_extensions.h"
+#include "ui/localization/localization_service.h"
 
 namespace hollin {
 
@@ -37,58 +51,91 @@ namespace {
 namespace ui = platform::ui;
 using platform::GameObject;
 
-constexpr platform::Color INK{0.25f, 0.2f, 0.15f, 1};
+using Widgets = MissionScreenWidgets;
 constexpr platform::Color DIM{0, 0, 0, 0.6f};
-// Below the popups, which may open over it.
-constexpr int SORTING_ORDER = -1;
+constexpr platform::Color REWARDS_PLATE{0.93f, 0.86f, 0.7f, 1};
 
-ui::Text& Label(GameObject& object, float size) {
-  auto& label = object.AddComponent<ui::Text>();
-  label.set_fontSize(size);
-  label.set_alignment(ui::TextAlignment::Center);
-  label.set_wordWrapping(true);
-  label.set_color(INK);
-  label.raycastTarget = false;
-  return label;
+// A template parked inactive under `templates`, as a scene keeps the rows it copies.
+template <class T>
+T* ParkedTemplate(const char* prefab, platform::Transform& templates) {
+  GameObject* object = platform::Object::Instantiate(platform::Prefab::Get(prefab), &templates);
+  object->SetActive(false);
+  return object->GetComponent<T>();
 }
 
-ui::Button& TextButton(platform::Transform& parent, const char* name, platform::Vector2 size,
-                       platform::Vector2 offset, const char* sprite, const std::string& text) {
-  GameObject& object = SceneWidgets::Centred(parent, name, size, offset);
-  object.AddComponent<ui::Image>().set_sprite(sprite);
-  auto& button = object.AddComponent<ui::Button>();
-  if (!text.empty()) Label(SceneWidgets::UiStretched(object.transform(), "Label"), 52).set_text(text);
-  return button;
+ui::RectTransform& Row(GameObject& object, bool vertical, float spacing) {
+  ui::HorizontalOrVerticalLayoutGroup& layout =
+      vertical
+          ? static_cast<ui::HorizontalOrVerticalLayoutGroup&>(object.AddComponent<ui::VerticalLayoutGroup>())
+          : object.AddComponent<ui::HorizontalLayoutGroup>();
+  layout.spacing = spacing;
+  layout.childAlignment = ui::TextAnchor::MiddleCenter;
+  layout.childForceExpandWidth = false;
+  layout.childForceExpandHeight = false;
+  layout.childControlWidth = false;
+  layout.childControlHeight = false;
+  return ui::RectOf(object);
 }
 
 void BuildMissionInfoScene(platform::Scene& /*scene*/) {
-  GameObject& root = SceneWidgets::CanvasRoot("MissionInfo", SORTING_ORDER);
+  GameObject& root = SceneWidgets::CanvasRoot("MissionInfo", 0);
   root.AddComponent<ui::GraphicRaycaster>();
   auto& view = root.AddComponent<MissionInfoSceneView>();
+  view.canvas = root.GetComponent<ui::Canvas>();
+  view.sortOrderOverride = MissionInfoSceneController::SORTING_ORDER;
   view.canvasGroup = &root.AddComponent<ui::CanvasGroup>();
   view.hideOnAwake = true;
+  GameObject& templates = GameObject::Create("Templates", &root.transform());
+  templates.SetActive(false);
 
   GameObject& dim = SceneWidgets::UiStretched(root.transform(), "BackgroundCloseButton");
   auto& dimImage = dim.AddComponent<ui::Image>();
   dimImage.set_color(DIM);
   view.backgroundCloseButtonImage = &dimImage;
   view.backgroundCloseButtonOriginalAlpha = DIM.a;
-  view.backgroundCloseButton = &dim.AddComponent<ui::Button>();
+  auto& backgroundClose = dim.AddComponent<ui::Button>();
 
   GameObject& frame = SceneWidgets::Centred(root.transform(), "Frame", {940, 1100});
   view.moveRoot = &frame.transform();
   frame.AddComponent<ui::Image>().set_sprite("ui_panel");
-  view.titleLabel = &Label(SceneWidgets::Centred(frame.transform(), "Title", {840, 120}, {0, 440}), 72);
+  view.titleLabel =
+      &Widgets::Label(SceneWidgets::Centred(frame.transform(), "Title", {840, 120}, {0, 440}), 72);
   view.descriptionLabel =
-      &Label(SceneWidgets::Centred(frame.transform(), "Description", {840, 120}, {0, 320}), 42);
-  view.objectivesView = &SceneWidgets::Centred(frame.transform(), "Objectives", {840, 300}, {0, 100});
-  view.rewardsView = &SceneWidgets::Centred(frame.transform(), "Rewards", {840, 160}, {0, -160});
+      &Widgets::Label(SceneWidgets::Centred(frame.transform(), "Description", {840, 140}, {0, 310}), 42);
+
+  GameObject& objectives = SceneWidgets::Centred(frame.transform(), "Objectives", {840, 330}, {0, 70});
+  auto& objectivesView = objectives.AddComponent<MissionInfoObjectivesView>();
+  objectivesView.missionObjectiveTemplate =
+      ParkedTemplate<MissionItem>(MissionItem::PREFAB, templates.transform());
+  GameObject& rows = SceneWidgets::UiStretched(objectives.transform(), "Rows");
+  objectivesView.missionObjectivesContainer = &Row(rows, true, 16);
+  view.objectivesView = &objectivesView;
+
+  GameObject& rewards = SceneWidgets::Centred(frame.transform(), "Rewards", {840, 200}, {0, -200});
+  auto& rewardsView = rewards.AddComponent<MissionInfoRewardsView>();
+  rewardsView.rewardsBackgroundImage = &Widgets::Picture(rewards, "", REWARDS_PLATE);
+  rewardsView.defaultRewardsBackgroundColor = REWARDS_PLATE;
+  rewardsView.rewardTemplate =
+      ParkedTemplate<LevelRewardItem>(LevelRewardItem::PREFAB, templates.transform());
+  GameObject& rewardRow = SceneWidgets::UiStretched(rewards.transform(), "RewardItems");
+  rewardsView.rewardItemsContainer = &Row(rewardRow, false, 40);
+  view.rewardsView = &rewardsView;
+
   GameObject& buttons = SceneWidgets::Centred(frame.transform(), "Buttons", {840, 160}, {0, -420});
-  view.buttonsView = &buttons;
-  view.completeButton = &TextButton(buttons.transform(), "CompleteButton", {420, 140}, {0, 0}, "ui_button",
-                                    Hook<ILocalizationHook>::Get().Translate("button_label_collect"));
-  view.closeButton = &TextButton(frame.transform(), "CloseButton", {110, 110}, {420, 500},
-                                 "ui_button_pressed", std::string());
+  auto& buttonsView = buttons.AddComponent<MissionInfoButtonsView>();
+  auto& complete = buttons.AddComponent<MissionInfoButtonsCompleteView>();
+  complete.completeButton =
+      &Widgets::SpriteButton(buttons.transform(), "CompleteButton", {420, 140}, {0, 0}, "ui_button");
+  complete.completeButtonLabel =
+      &Widgets::Label(SceneWidgets::UiStretched(complete.completeButton->transform(), "Label"), 52);
+  complete.availableFontColor = Widgets::INK;
+  auto& close = buttons.AddComponent<MissionInfoButtonsCloseView>();
+  close.closeButtons = {
+      &Widgets::SpriteButton(frame.transform(), "CloseButton", {110, 110}, {420, 500}, "button_close"),
+      &backgroundClose};
+  buttonsView.completeButtonView = &complete;
+  buttonsView.closeButtonView = &close;
+  view.buttonsView = &buttonsView;
 }
 
 PLATFORM_SCENE("MissionInfo", &BuildMissionInfoScene);
@@ -134,38 +181,21 @@ class MissionInfoSceneController::CompletionLocks {
   bool released_ = false;
 };
 
+hollin::UIState MissionInfoSceneController::UIState() const {
+  return activeMission != nullptr && Hook<IHudMissionsHook>::Get().IsDailyMission(*activeMission)
+             ? hollin::UIState::DailyMissionPopup
+             : hollin::UIState::PopupDefault;
+}
+
 void MissionInfoSceneController::Init() {
-  ASceneController::Init();
   mergeBoard_ = MergeSceneController::Get();
-  if (!Hook<IHudMissionsHook>::IsSet()) Hook<IHudMissionsHook>::Set(&hudHook_);
-  MissionInfoSceneView* view = View();
-  if (view == nullptr) return;
-  if (ui::Button* button = view->completeButton.get())
-    button->onClick.Add(platform::Event<>::Handler::FromLambda([this] { CompleteMissionPhase(); }));
-  if (ui::Button* button = view->closeButton.get())
-    button->onClick.Add(platform::Event<>::Handler::FromLambda([this] { CloseAction(); }));
-  if (ui::Button* button = view->backgroundCloseButton.get())
-    button->onClick.Add(platform::Event<>::Handler::FromLambda([this] { CloseAction(); }));
+  ASceneController::Init();
 }
 
 platform::async::Task<> MissionInfoSceneController::Close() {
-  Hook<IHudMissionsHook>::ResetIf(&hudHook_);
+  if (MissionInfoSceneView* view = View(); view != nullptr && view->buttonsView)
+    view->buttonsView->Unregister();
   co_await ASceneController::Close();
-}
-
-void MissionInfoSceneController::HudHook::QueueShowMissionInfo(CommandQueue& queue,
-                                                               const std::shared_ptr<IMission>& mission) {
-  queue.Add(std::make_shared<ActionCommand>([mission] {
-    MissionInfoSceneController* screen = MissionInfoSceneController::Get();
-    if (screen == nullptr || mission == nullptr) return;
-    mission->UpdateMissionProgress();
-    screen->SetMission(mission);
-    if (screen->activeMission == mission) screen->Show();
-  }));
-}
-
-void MissionInfoSceneController::HudHook::QueueCheckForEndOfContent(CommandQueue& queue) {
-  queue.Add(std::make_shared<CheckForEndOfContentCommand>());
 }
 
 void MissionInfoSceneController::SetMission(std::shared_ptr<IMission> mission) {
@@ -178,16 +208,76 @@ void MissionInfoSceneController::SetMission(std::shared_ptr<IMission> mission) {
   isMissionPhaseCompletionLocked = false;
   MissionInfoSceneView* view = View();
   if (view == nullptr) return;
-  const ILocalizationHook& texts = Hook<ILocalizationHook>::Get();
+  FillTexts(*view);
+  view->ToggleBackgroundButtonImage(true);
+  if (view->objectivesView) view->objectivesView->Setup(activeMission);
+  if (view->rewardsView) view->rewardsView->Setup(activeMission);
+  if (view->buttonsView) view->buttonsView->Setup(activeMission);
+}
+
+// The config's title and description; a level objective first in the phase puts its level into {0}.
+void MissionInfoSceneController::FillTexts(MissionInfoSceneView& view) {
   const auto* config = dynamic_cast<const MissionConfig*>(&activeMission->MissionConfig());
-  if (ui::Text* title = view->titleLabel.get())
-    title->set_text(config ? texts.Translate(config->missionTitle) : "");
-  if (ui::Text* description = view->descriptionLabel.get())
-    description->set_text(config ? texts.Translate(config->missionDesc) : "");
+  const std::vector<IMissionObjective*> objectives = activeMission->GetActiveObjectives();
+  const auto* level =
+      objectives.empty() ? nullptr : dynamic_cast<const LevelMissionObjective*>(objectives.front());
+  std::vector<std::string> titleValues;
+  std::vector<std::string> descriptionValues;
+  if (level != nullptr) {
+    titleValues.push_back(std::to_string(level->levelToReach));
+    descriptionValues.push_back(std::to_string(static_cast<int>(activeMission->Progress().second)));
+  }
+  if (ui::Text* title = view.titleLabel.get()) {
+    const LocalizationService* texts = LocalizationService::TryGet();
+    std::string text;
+    if (config != nullptr)
+      text = texts != nullptr ? texts->GetLocalizedText(config->missionTitle, titleValues)
+                              : Hook<ILocalizationHook>::Get().Translate(config->missionTitle);
+    title->set_text(text);
+  }
+  if (ui::Text* description = view.descriptionLabel.get()) {
+    if (config != nullptr) {
+      LabelExtensions::Localized(*description, config->missionDesc, descriptionValues);
+    } else {
+      description->set_text(std::string());
+    }
+  }
+}
+
+void MissionInfoSceneController::Dismiss() {
+  if (MissionInfoSceneView* view = View()) {
+    if (view->rewardsView) view->rewardsView->Clear();
+    if (view->objectivesView) view->objectivesView->Clear();
+  }
+  Hide();
 }
 
 void MissionInfoSceneController::CloseAction() {
-  Hide();
+  DismissStackDownTo([](const ISceneController& controller) {
+    return dynamic_cast<const MergeSceneController*>(&controller);
+  });
+}
+
+// The UI stack never hides its bottom entry, which in the whole game is the town. Until the town
+// exists this screen may be that entry; it then hides itself, and the state the HUD shows stays.
+void MissionInfoSceneController::DismissStackDownTo(
+    const std::function<bool(const ISceneController&)>& stop) {
+  GameUIService* screens = GameUIService::TryGet();
+  const std::vector<ISceneController*> stack =
+      screens != nullptr ? screens->ControllersStack() : std::vector<ISceneController*>{};
+  if (stack.empty() || (stack.size() == 1 && stack.front() == this)) {
+    Hide();
+    return;
+  }
+  screens->DismissStack(stop);
+}
+
+void MissionInfoSceneView::ToggleBackgroundButtonImage(bool isShowing) {
+  ui::Image* image = backgroundCloseButtonImage.get();
+  if (image == nullptr) return;
+  platform::Color color = image->color();
+  color.a = isShowing ? backgroundCloseButtonOriginalAlpha : 0;
+  image->set_color(color);
 }
 
 void MissionInfoSceneController::CompleteMissionPhase() {
@@ -201,7 +291,7 @@ void MissionInfoSceneController::CompleteMissionPhase() {
 
   auto locks = std::make_shared<CompletionLocks>(this);
   isMissionPhaseCompletionLocked = true;
-  if (auto* screens = GameUIService::TryGet()) screens->DismissStack();
+  DismissStackDownTo({});
   const bool completable = mission->IsCompletable();
   if (auto* audio = AudioService::TryGet()) {
     audio->PlaySound(Sound::btn_confirm, 1);

@@ -1,33 +1,34 @@
 #pragma once
-// The mission info screen "MissionInfo": the shown mission's title and description, its complete and
-// close buttons, and the completion of its current phase. CompleteMissionPhase closes the screens,
-// waits for the board to close, then runs the world change, the rewards (only when the whole mission
-// is finished), the consumption of items and currency, the next phase, the town's updates, one save,
-// and the end-of-content check, strictly in that order on this controller's queue. Saving and
-// gameplay interruptions stay locked while the queue runs and are released on every way out of it.
+// The mission info screen "MissionInfo": the shown mission's title and description, its objective
+// rows, its rewards and its buttons, and the completion of its current phase. SetMission fills the
+// views in a fixed order: texts, the background button's alpha, objectives, rewards, buttons.
+// CompleteMissionPhase closes the screens, waits for the board to close, then runs the world change, the
+// rewards (only when the whole mission is finished), the consumption of items and currency, the next phase,
+// the town's updates, one save, and the end-of-content check, strictly in that order on this controller's
+// queue. Saving and gameplay interruptions stay locked while the queue runs and are released on every way out
+// of it.
 
+#include <functional>
 #include <memory>
 
 #include "frame/scenes/animated_scene_view.h"
 #include "frame/scenes/scene_contracts.h"
 #include "frame/scenes/scene_controller.h"
-#include "missions/i_hud_missions_hook.h"
 #include "platform/async/task.h"
 #include "platform/engine/ptr.h"
 
 namespace platform::ui {
-class Button;
 class Image;
 class Text;
 }  // namespace platform::ui
-namespace platform {
-class GameObject;
-}
 
 namespace hollin {
 
 class IMission;
 class MergeSceneController;
+class MissionInfoButtonsView;
+class MissionInfoObjectivesView;
+class MissionInfoRewardsView;
 class MissionInfoSceneView;
 
 class MissionInfoSceneController final
@@ -35,10 +36,13 @@ class MissionInfoSceneController final
  public:
   static constexpr const char* COMPLETED_PHASE_ERROR =
       "Tried completing a completed mission phase (mission id: ";
+  // Over the HUD, its missions panel and the board; under the item info screen and flying rewards.
+  static constexpr int SORTING_ORDER = 10000;
   static constexpr const char* COMPLETED_MISSION_ERROR =
       "Tried Setting mission with a completed mission state (mission id: ";
 
-  hollin::UIState UIState() const override { return hollin::UIState::PopupDefault; }
+  // DailyMissionPopup for a daily mission, else PopupDefault.
+  hollin::UIState UIState() const override;
   void Init() override;
   platform::async::Task<> Close() override;
 
@@ -46,7 +50,11 @@ class MissionInfoSceneController final
   void SetMission(std::shared_ptr<IMission> mission);
   void CompleteMissionPhase();
   void TogglePhaseCompletionLock(bool locked) { isMissionPhaseCompletionLocked = locked; }
+  // Clears the rewards and the objective rows, then hides the screen.
+  void Dismiss();
+  // Dismisses the UI stack down to, not including, the merge board screen.
   void CloseAction();
+  const std::shared_ptr<IMission>& ActiveMission() const { return activeMission; }
 
   std::shared_ptr<IMission> activeMission;
   bool isMissionPhaseCompletionLocked = false;
@@ -55,17 +63,10 @@ class MissionInfoSceneController final
   class CompletionLocks;
 
   platform::async::Task<> RunCompletion(std::shared_ptr<CompletionLocks> locks);
-
-  // Until the missions panel installs the HUD's missions hook, this screen answers the HUD's two asks
-  // it serves: opening a mission and the end-of-content check.
-  class HudHook final : public IHudMissionsHook {
-   public:
-    void QueueShowMissionInfo(CommandQueue& queue, const std::shared_ptr<IMission>& mission) override;
-    void QueueCheckForEndOfContent(CommandQueue& queue) override;
-  };
+  void FillTexts(MissionInfoSceneView& view);
+  void DismissStackDownTo(const std::function<bool(const ISceneController&)>& stop);
 
   MergeSceneController* mergeBoard_ = nullptr;
-  HudHook hudHook_;
 };
 
 class MissionInfoSceneView final
@@ -73,14 +74,15 @@ class MissionInfoSceneView final
  public:
   platform::Ptr<platform::ui::Text> titleLabel;
   platform::Ptr<platform::ui::Text> descriptionLabel;
-  platform::Ptr<platform::GameObject> objectivesView;
-  platform::Ptr<platform::GameObject> rewardsView;
-  platform::Ptr<platform::GameObject> buttonsView;
-  platform::Ptr<platform::ui::Button> completeButton;
-  platform::Ptr<platform::ui::Button> closeButton;
-  platform::Ptr<platform::ui::Button> backgroundCloseButton;
+  platform::Ptr<MissionInfoObjectivesView> objectivesView;
+  platform::Ptr<MissionInfoRewardsView> rewardsView;
+  platform::Ptr<MissionInfoButtonsView> buttonsView;
   platform::Ptr<platform::ui::Image> backgroundCloseButtonImage;
+  // The background button image's alpha as built.
   float backgroundCloseButtonOriginalAlpha = 0;
+
+  // The authored alpha when showing, else 0.
+  void ToggleBackgroundButtonImage(bool isShowing);
 };
 
 }  // namespace hollin

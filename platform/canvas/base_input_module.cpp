@@ -87,6 +87,7 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObje
 
 void BaseInputModule::ClearSelection() {
   for (auto& [id, data] : pointers_) HandlePointerExitAndEnter(*data, nullptr);
+  for (auto& [id, data] : pointers_) retired_.push_back(std::move(data));
   pointers_.clear();
   if (EventSystem* system = eventSystem()) system->SetSelectedGameObject(nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas/pointer_event_data.h"
 #include "platform/engine/scene_component.h"
@@ -32,9 +33,14 @@ class BaseInputModule : public SceneComponent {
   // Exit from what the pointer leaves, enter into what it reaches, stopping at their common parent.
   void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
   void ClearSelection();
+  // Frees the pointer data a ClearSelection dropped; called where processing starts.
+  void ReleaseRetiredPointers() { retired_.clear(); }
 
  private:
   std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+  // A handler may switch the event system off while the module still works on the pointer it runs
+  // for, so dropped data lives until the next processing starts.
+  std::vector<std::unique_ptr<PointerEventData>> retired_;
 };
 
 }  // namespace platform::ui

@@ -16,6 +16,7 @@ constexpr float DOUBLE_CLICK_SECONDS = 0.3f;
 }  // namespace
 
 void StandaloneInputModule::Process() {
+  ReleaseRetiredPointers();
   if (!eventSystem()) return;
   if (Input::touchCount() > 0) {
     ProcessTouchEvents();

@@ -13,6 +13,7 @@
 #include "city/i_mission_completion_city_hook.h"
 #include "economy/currency/currency_service.h"
 #include "frame/commands/action_command.h"
+#include "missions/info/mission_info_buttons_view.h"
 #include "missions/info/mission_info_scene_controller.h"
 #include "missions/model/i_mission.h"
 #include "missions/service/mission_service.h"
@@ -24,8 +25,6 @@
 #include "tests/app/tracked_events.h"
 #include "ui/hud/game_ui_scene_controller.h"
 #ifdef HOLLIN_HAS_DESKTOP
-#include "platform/desktop/canvas_draws.h"
-#include "platform/render/frame_draw_list.h"
 #include "tests/app/offscreen_capture.h"
 #endif
 
@@ -141,17 +140,13 @@ TEST_F(MissionCompletionTest, TheHudOpensTheScreenOnTheMissionAndATapOnCollectCo
   Step(30);
   EXPECT_EQ(Screen().View()->titleLabel->text(), "Gather kindling");
 #ifdef HOLLIN_HAS_DESKTOP
-  const std::size_t source =
-      platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws);
-  platform::render::FrameDrawList::Rebuild();
-  const testing::OffscreenCapture capture =
-      testing::CaptureOffscreen(platform::render::FrameDrawList::commands(), "hollin_mission_info.png");
-  platform::render::FrameDrawList::RemoveSource(source);
+  const testing::OffscreenCapture capture = testing::CaptureCanvasesOffscreen("hollin_mission_info.png");
   if (capture.rendered && !capture.file.empty())
     std::cout << "The mission info screen: " << capture.file << "\n";
 #endif
 
-  const platform::Vector3 collect = Screen().View()->completeButton->transform().position();
+  const platform::Vector3 collect =
+      Screen().View()->buttonsView->completeButtonView->completeButton->transform().position();
   Tap(platform::Vector2{collect.x, collect.y});
   ASSERT_TRUE(Finished());
   EXPECT_FALSE(Screen().IsOpen());

@@ -12,6 +12,7 @@
 #include "frame/scenes/scene_widgets.h"
 #include "merge_board/item_queue/item_queue_view.h"
 #include "merge_board/stash/player_inventory_drop_slot.h"
+#include "missions/cards/missions_view.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphic_raycaster.h"
@@ -155,7 +156,7 @@ void BuildGameUiScene(platform::Scene& /*scene*/) {
   BuildCurrencyCounter(gems, "HardCurrency", "icon_gem");
   view.settingsButton = &Button(Element(parent, *config, "SettingsButton", UIGroupName::SettingsButtonUI),
                                 "Button", "button_settings");
-  view.missionsView = &Element(parent, *config, "Missions", UIGroupName::MissionMenuUI);
+  view.missionsView = &BuildMissionsView(Element(parent, *config, "Missions", UIGroupName::MissionMenuUI));
   view.playerInventoryDropSlot = &BuildPlayerInventoryDropSlot(
       Element(parent, *config, "StashDropSlot", UIGroupName::ExtraInventoryUI).transform());
   view.itemQueueView =

@@ -27,6 +27,7 @@
 #include "merge_board/scene/merge_scene_controller.h"
 #include "merge_board/stash/player_inventory_drop_slot.h"
 #include "messaging/i_in_game_notifications_hook.h"
+#include "missions/cards/mission_card_controller_factory.h"
 #include "missions/i_hud_missions_hook.h"
 #include "missions/model/mission.h"
 #include "missions/service/mission_service.h"
@@ -160,6 +161,8 @@ void GameUiSceneController::Init() {
     Hook<IShopHudHook>::Get().InitHudShopButton(*view->hudShopButton,
                                                 [this](ShopSection section) { ToggleShop(section); });
   }
+  if (GameUiSceneView* view = View(); view != nullptr && view->poolsRoot)
+    missionCardControllerFactory_ = std::make_unique<MissionCardControllerFactory>(view->poolsRoot.get());
   CommandQueue& queue = GetCommandQueue();
   BindButtons(queue);
   IHudMissionsHook& missions = Hook<IHudMissionsHook>::Get();
@@ -305,6 +308,8 @@ platform::async::Task<> GameUiSceneController::Close() {
 void GameUiSceneController::OnDispose() {
   if (IsInitialized()) Hook<IHudCityHook>::Get().DisposeAreaWidget();
   DisposeButtonPools();
+  if (missionCardControllerFactory_) missionCardControllerFactory_->Dispose();
+  missionCardControllerFactory_.reset();
   if (GameUiSceneView* view = View()) TweenExtensionMethods::SafeKill(view->cinematicBarSequence);
 }
 

@@ -46,6 +46,8 @@ class GameUiSceneView;
 class IClickable;
 class IMission;
 class ItemQueueView;
+class MissionCardControllerFactory;
+class MissionsView;
 class PlayerInventoryDropSlot;
 class PlayerLevelView;
 struct LiveOpsActivityUpdatedSignal;
@@ -83,6 +85,8 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
   GameObjectPool<TransformerActionButton>* TransformerButtonsPool() const {
     return transformerButtonsPool_.get();
   }
+  // The one mission card factory, on the view's poolsRoot from Init to disposal.
+  MissionCardControllerFactory* MissionCardFactory() const { return missionCardControllerFactory_.get(); }
 
  protected:
   void OnDispose() override;
@@ -125,6 +129,7 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
   BoardHud boardHud_;
   std::unique_ptr<GameObjectPool<ActionButton>> actionButtonsPool_;
   std::unique_ptr<GameObjectPool<TransformerActionButton>> transformerButtonsPool_;
+  std::unique_ptr<MissionCardControllerFactory> missionCardControllerFactory_;
   bool isMissionUIOpen_ = false;
   double lastOpenMissionInfoActionTime_ = 0;
   bool hasOpenedMissionInfo_ = false;
@@ -141,7 +146,7 @@ class GameUiSceneView final : public ASceneView<GameUiSceneView, GameUiSceneCont
   platform::Ptr<platform::ui::Canvas> rootCanvas;
   platform::Ptr<platform::Transform> poolsRoot;
   platform::Ptr<platform::Transform> screenCenter;
-  platform::Ptr<platform::GameObject> missionsView;
+  platform::Ptr<MissionsView> missionsView;
   platform::Ptr<PlayerLevelView> playerLevelView;
   platform::Ptr<platform::GameObject> energyUIView;
   platform::Ptr<platform::GameObject> areaWidgetView;

@@ -51,6 +51,25 @@ INSTANTIATE_TEST_SUITE_P(Covers, ClickThroughCoverTest,
                                            CoverCase{"Blocking", true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A click that switches input off at once (a lock taken in the handler) ends the tap cleanly, and the
+// next tap after input is back clicks again.
+TEST_F(PointerClickTest, AClickHandlerMaySwitchTheEventSystemOff) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  Button& button = MakeBox("Button", canvas, {200, 400}, {200, 100}).AddComponent<Button>();
+  int clicks = 0;
+  button.onClick += Delegate<void()>::FromLambda([&] {
+    ++clicks;
+    events->set_enabled(false);
+  });
+
+  input->Tap({210, 395});
+  EXPECT_EQ(clicks, 1);
+  events->set_enabled(true);
+  input->Tap({210, 395});
+  EXPECT_EQ(clicks, 2);
+  events->set_enabled(true);
+}
+
 struct GestureCase {
   const char* name;
   int pointer;   // finger id, or -1 for the mouse

@@ -1,0 +1,91 @@
+#pragma once
+// A mission card of the HUD's missions panel. Cards are pooled per kind (MissionCardControllerPool):
+// the factory's Create spawns one, Setup fills it (again at every change of its mission), Despawn
+// hands it back. The common part of every card, MissionCardControllerCommons, holds the root the
+// panel moves, the card's alpha and the container button through which the mission opens; the frame
+// tints, the group progress, the decorations and the link name come with the cards that show them.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/engine/ptr.h"
+#include "platform/engine/scene_component.h"
+
+namespace platform::ui {
+class CanvasGroup;
+class RectTransform;
+}  // namespace platform::ui
+
+namespace hollin {
+
+class IMission;
+class IMissionObjective;
+class MissionCardContainerButtonController;
+class MissionCardControllerPool;
+
+enum class MissionCardContext : int32_t { None = 0, MissionCardsScroller = 1, AreaListWidget = 2 };
+
+// A set flag hides the matching part of a card.
+enum class MissionCardIgnoreOptions : int32_t {
+  None = 0,
+  ItemObjective = 1,
+  TimeObjective = 2,
+  CurrencyObjective = 4,
+  StoryObjective = 8,
+  LevelObjective = 16,
+  CityPointObjective = 32,
+  MultiStepProgress = 64,
+};
+
+constexpr bool HasFlag(MissionCardIgnoreOptions options, MissionCardIgnoreOptions flag) {
+  return (static_cast<int32_t>(options) & static_cast<int32_t>(flag)) != 0;
+}
+
+struct MissionCardIgnoreOptionsHelper {
+  // Landmark missions show neither currency entries nor group progress.
+  static constexpr MissionCardIgnoreOptions GetLandmarkMissionIgnoreOptions() {
+    return static_cast<MissionCardIgnoreOptions>(124);
+  }
+};
+
+class MissionCardControllerCommons final : public platform::SceneComponent {
+ public:
+  platform::Ptr<platform::ui::RectTransform> rootTransform;
+  platform::Ptr<platform::ui::CanvasGroup> canvasGroup;
+  platform::Ptr<MissionCardContainerButtonController> controllerContainerButton;
+
+  void SetupControllerContainerButton(const std::shared_ptr<IMission>& mission, MissionCardContext context);
+  platform::ui::RectTransform* RootTransform() const { return rootTransform.get(); }
+  platform::ui::CanvasGroup* CanvasGroup() const { return canvasGroup.get(); }
+};
+
+class AMissionCardController : public platform::SceneComponent {
+ public:
+  MissionCardControllerCommons* CommonCardComponentsController() const;
+  MissionCardIgnoreOptions IgnoreOptions() const { return ignoreOptions_; }
+  IMissionObjective* FirstActiveObjective() const { return firstActiveObjective_; }
+  MissionCardContext GetMissionCardContext() const { return context_; }
+  const std::shared_ptr<IMission>& Mission() const { return mission_; }
+  platform::ui::RectTransform* RootTransform() const;
+  platform::ui::CanvasGroup* CanvasGroup() const;
+
+  virtual void Setup(const std::shared_ptr<IMission>& mission, MissionCardIgnoreOptions ignoreOptions,
+                     MissionCardContext context, bool useCardFrame);
+  virtual void OnCreated() {}
+  virtual void OnSpawn() {}
+  // Resets the root the panel moves.
+  virtual void OnDespawn();
+
+  void BindPool(MissionCardControllerPool* pool) { pool_ = pool; }
+  // Back to its pool; without one only OnDespawn runs.
+  void Despawn();
+
+ private:
+  std::shared_ptr<IMission> mission_;
+  MissionCardIgnoreOptions ignoreOptions_ = MissionCardIgnoreOptions::None;
+  IMissionObjective* firstActiveObjective_ = nullptr;
+  MissionCardContext context_ = MissionCardContext::None;
+  MissionCardControllerPool* pool_ = nullptr;
+};
+
+}  // namespace hollin

@@ -1,0 +1,166 @@
+#include "missions/cards/mission_card_container_button_controller.h"
+
+#include <string>
+#include <utility>
+
+#include "city/i_mission_card_world_hook.h"
+#include "frame/hooks/frame_hooks.h"
+#include "frame/log/log.h"
+#include "frame/scenes/scene_commands.h"
+#include "frame/utils/task_extensions.h"
+#include "merge_board/scene/merge_scene_controller.h"
+#include "missions/configs/mission_config.h"
+#include "missions/i_hud_missions_hook.h"
+#include "missions/model/i_mission.h"
+#include "missions/toggles/toggling_step.h"
+#include "platform/async/awaiters.h"
+#include "platform/canvas/button.h"
+#include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "ui/audio/audio_service.h"
+#include "ui/game_ui_service.h"
+#include "ui/hud/game_ui_scene_controller.h"
+#include "ui/input/input_service.h"
+#include "ui/interruptions/gameplay_interruption_service.h"
+
+namespace hollin {
+
+namespace {
+
+constexpr float FOCUS_STEP_WAIT_SECONDS = 0.3f;
+
+const TogglingStep* StepOf(const IMission& mission) {
+  const auto* config = dynamic_cast<const MissionConfig*>(&mission.MissionConfig());
+  return config != nullptr ? config->togglingStep : nullptr;
+}
+
+// By the rule the screens follow: no states while no tutorial decides them, or while one runs.
+void ApplyUIState(UIState state) {
+  GameUIService* screens = GameUIService::TryGet();
+  if (screens != nullptr && ShouldApplySceneUIState()) screens->ApplyUIState(state);
+}
+
+}  // namespace
+
+void MissionCardContainerButtonController::Awake() {
+  button = gameObject().GetComponent<platform::ui::Button>();
+}
+
+void MissionCardContainerButtonController::OnDestroy() {
+  if (button && (openClick || gotoClick))
+    button->onClick.Remove(
+        platform::Event<>::Handler::From(this, &MissionCardContainerButtonController::ButtonClicked));
+}
+
+void MissionCardContainerButtonController::Setup(const std::shared_ptr<IMission>& mission,
+                                                 MissionCardContext context) {
+  activeMission = mission;
+  activeMissionHasTogglingSteps = mission != nullptr && mission->MissionConfig().HasTogglingSteps();
+  activeMissionHashCode = mission != nullptr ? MissionPinKey(mission->Id()) : 0;
+  missionCardContext = context;
+  // Landmark and area-unlock missions come with the town's properties.
+  isLandmarkMission = false;
+  isAreaUnlockMission = false;
+
+  // Chosen once per button, from the context of its first setup.
+  if (!openClick && !gotoClick) {
+    if (!button) button = gameObject().GetComponent<platform::ui::Button>();
+    if (button) {
+      const auto handler =
+          platform::Event<>::Handler::From(this, &MissionCardContainerButtonController::ButtonClicked);
+      button->onClick.Remove(handler);
+      button->onClick.Add(handler);
+    }
+    const bool areaList = context == MissionCardContext::AreaListWidget;
+    std::function<void()> open = areaList ? std::function<void()>([this] { OpenMissionInfo(); })
+                                          : std::function<void()>([this] { OpenMissionInfoFocusingOnPin(); });
+    openClick = open;
+    gotoClick = [this, open] { GotoMission(open); };
+  }
+
+  activeMissionPosition = {};
+  if (const TogglingStep* step = mission != nullptr ? StepOf(*mission) : nullptr) {
+    if (auto location = Hook<IMissionCardWorldHook>::Get().StepPinLocation(*step))
+      activeMissionPosition = *location;
+  }
+}
+
+void MissionCardContainerButtonController::ButtonClicked() {
+  const float now = platform::Time::time;
+  if (hasAcceptedClick_ && now - buttonLastClickedTime < BUTTON_DOUBLE_CLICK_PREVENT_DURATION) return;
+  if (activeMission == nullptr) return;
+  IMissionCardWorldHook& world = Hook<IMissionCardWorldHook>::Get();
+  const platform::Vector3 lookAt = world.CameraLookAtPosition().value_or(platform::Vector3{});
+  hasAcceptedClick_ = true;
+  buttonLastClickedTime = now;
+  if (AudioService* audio = AudioService::TryGet()) audio->PlaySound(Sound::btn_goto);
+  const bool openAtOnce = Hook<IHudMissionsHook>::Get().IsStoryMission(*activeMission) ||
+                          !activeMissionHasTogglingSteps ||
+                          world.IsWithinFocusRange(lookAt, activeMissionPosition);
+  const std::function<void()>& action = openAtOnce ? openClick : gotoClick;
+  if (action) action();
+}
+
+void MissionCardContainerButtonController::OpenMissionInfo() {
+  if (GameUiSceneController* hud = GameUiSceneController::Get()) hud->OpenMissionInfo(activeMission);
+}
+
+void MissionCardContainerButtonController::OpenMissionInfoFocusingOnPin() {
+  SafeFireAndForget(FocusOnPinThenOpen(activeMission, activeMissionHashCode));
+}
+
+// Holds only what it was given: the card may be despawned or set up for another mission meanwhile.
+platform::async::Task<> MissionCardContainerButtonController::FocusOnPinThenOpen(
+    std::shared_ptr<IMission> mission, int pinKey) {
+  // The tutorial's start lock joins here once the tutorial exists.
+  ApplyUIState(UIState::WorldNotInteractive);
+  InputLock input;
+  if (InputService* inputs = InputService::TryGet()) input = inputs->LockInput("MissionCardContainerButton");
+  const void* owner = mission.get();
+  if (auto* interruptions = GameplayInterruptionService::TryGet()) interruptions->Lock(owner);
+  struct Unlock {
+    const void* owner;
+    ~Unlock() {
+      if (auto* interruptions = GameplayInterruptionService::TryGet()) interruptions->Unlock(owner);
+    }
+  } unlock{owner};
+
+  MergeSceneController* board = MergeSceneController::Get();
+  if (board != nullptr && board->IsOpen()) {
+    board->Hide();
+    co_await platform::async::DelaySeconds(FOCUS_STEP_WAIT_SECONDS);
+  }
+  IMissionCardWorldHook& world = Hook<IMissionCardWorldHook>::Get();
+  if (world.HasMissionPin(pinKey)) {
+    world.PunchMissionPin(pinKey);
+    co_await platform::async::DelaySeconds(FOCUS_STEP_WAIT_SECONDS);
+  }
+  ApplyUIState(UIState::World);
+  if (GameUiSceneController* hud = GameUiSceneController::Get()) hud->OpenMissionInfo(mission);
+}
+
+void MissionCardContainerButtonController::GotoMission(const std::function<void()>& actionWhileScrolling) {
+  SafeFireAndForget(ScrollTo());
+  if (actionWhileScrolling) actionWhileScrolling();
+}
+
+platform::async::Task<> MissionCardContainerButtonController::ScrollTo() {
+  const std::shared_ptr<IMission> mission = activeMission;
+  IMissionCardWorldHook& world = Hook<IMissionCardWorldHook>::Get();
+  if (mission == nullptr || world.IsScrollingToMission()) co_return;
+  if (dynamic_cast<const MissionConfig*>(&mission->MissionConfig()) == nullptr) co_return;
+  const TogglingStep* step = StepOf(*mission);
+  if (step == nullptr) co_return;
+  const std::optional<platform::Vector3> target = world.StepPinLocation(*step);
+  if (!target) {
+    if (platform::Application::isDevelopmentBuild())
+      Log::Error(std::string(NO_CONTAINER_ERROR) + step->name());
+    co_return;
+  }
+  const int pinKey = MissionPinKey(mission->Id());
+  co_await world.ScrollToMission(*target, isAreaUnlockMission);
+  if (world.HasMissionPin(pinKey)) world.PunchMissionPin(pinKey);
+}
+
+}  // namespace hollin
