@@ -86,6 +86,21 @@ bool Hit(const Matrix4x4& toWorld, const Rect& rect, Vector2 screen, const rende
 
 void GraphicRaycaster::RaycastContents(const detail::CanvasContents& contents, Vector2 screen,
                                        const GraphicRaycaster* only, std::vector<RaycastResult>& results) {
+  RaycastGraphics(contents, screen, only ? Filter::OneRaycaster : Filter::AnyRaycaster, only, results);
+}
+
+void GraphicRaycaster::RaycastCanvas(const Canvas& canvas, Vector2 screen,
+                                     std::vector<RaycastResult>& results) {
+  if (!canvas.isActiveAndEnabled()) return;
+  static thread_local detail::CanvasContents contents;
+  detail::CollectCanvasContents(*canvas.rootCanvas(), contents);
+  const std::size_t first = results.size();
+  RaycastGraphics(contents, screen, Filter::Everything, nullptr, results);
+  std::stable_sort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(), RaycastComparer);
+}
+
+void GraphicRaycaster::RaycastGraphics(const detail::CanvasContents& contents, Vector2 screen, Filter filter,
+                                       const GraphicRaycaster* only, std::vector<RaycastResult>& results) {
   if (contents.graphics.empty()) return;
   const Canvas* root = contents.graphics.front().sortingCanvas->rootCanvas();
   const bool overlay = root->renderMode == RenderMode::ScreenSpaceOverlay;
@@ -94,8 +109,9 @@ void GraphicRaycaster::RaycastContents(const detail::CanvasContents& contents, V
   std::vector<Canvas*> sorted;
 
   for (const auto& drawn : contents.graphics) {
-    if (!drawn.raycaster || !drawn.blocksRaycasts || !drawn.graphic->raycastTarget) continue;
-    if (only && drawn.raycaster != only) continue;
+    if (!drawn.blocksRaycasts || !drawn.graphic->raycastTarget) continue;
+    if (filter != Filter::Everything && !drawn.raycaster) continue;
+    if (filter == Filter::OneRaycaster && drawn.raycaster != only) continue;
     Vector3 world;
     if (!Hit(drawn.localToWorld, drawn.rect, screen, camera, world)) continue;
     bool insideMasks = true;

@@ -39,6 +39,15 @@ class GraphicRaycaster : public SceneComponent {
   // null), unsorted.
   static void RaycastContents(const detail::CanvasContents& contents, Vector2 screen,
                               const GraphicRaycaster* only, std::vector<RaycastResult>& results);
+  // Appends the hits of every graphic under the canvas's root canvas by the same rules, whether or not a
+  // raycaster is attached anywhere (the hits' module is then null), top-most first. Nothing is added to the
+  // canvas, so a canvas that takes no clicks still takes none.
+  static void RaycastCanvas(const Canvas& canvas, Vector2 screen, std::vector<RaycastResult>& results);
+
+ private:
+  enum class Filter { AnyRaycaster, OneRaycaster, Everything };
+  static void RaycastGraphics(const detail::CanvasContents& contents, Vector2 screen, Filter filter,
+                              const GraphicRaycaster* only, std::vector<RaycastResult>& results);
 
  protected:
   void OnEnable() override;
