@@ -3,6 +3,7 @@
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 #include "ui/audio/audio_configuration.h"
+#include "ui/audio/toggle_animation_sound.h"
 #include "ui/audio/world_theme_audio_template.h"
 #include "ui/components/type_writer_config.h"
 #include "ui/hud/game_ui_scene_config.h"
@@ -33,6 +34,7 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<GameUiSceneConfig>("GameUiSceneConfig");
     platform::ConfigsCollection::RegisterType<WelcomeBackGiftConfig>("WelcomeBackGiftConfig");
     platform::ConfigsCollection::RegisterType<LevelUpRewardConfiguration>("LevelUpRewardConfiguration");
+    platform::ConfigsCollection::RegisterType<ToggleAnimation_Sound>("ToggleAnimation_Sound");
     return true;
   }();
   (void)registered;
