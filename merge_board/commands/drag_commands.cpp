@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "frame/hooks/frame_hooks.h"
 #include "merge_board/commands/tap_commands.h"
 #include "merge_board/grids/inventory_service.h"
 #include "merge_board/items/merge_item_service.h"
@@ -14,6 +15,7 @@
 #include "merge_engine/items/merge_item_extensions.h"
 #include "merge_engine/results/merge_result.h"
 #include "merge_engine/results/move_result.h"
+#include "messaging/i_transformer_tracking_hook.h"
 #include "messaging/tracking_meta_data.h"
 #include "ui/audio/audio_service.h"
 
@@ -153,7 +155,10 @@ void MergeSlotEndDragCommand::MoveOrMerge(MergeSlotView& source, MergeSlotView& 
 
   if (targetInteractable && !targetBlocked && merge != nullptr &&
       merge->State() == MergeResult::MergeState::Merged) {
-    // Feeding a transformer is tracked first; the tracking comes with the analytics.
+    // Feeding a transformer is tracked first, while the result still reads as before the feeding.
+    if (auto* transformer = dynamic_cast<const TransformerMergeResult*>(merge.get()))
+      Hook<ITransformerTrackingHook>::Get().TrackTransformerActivity(transformer, itemB, itemA->TemplateId(),
+                                                                     {}, 1);
     merge->Apply();
     if (!slotA->IsEmpty()) controller.MergeSceneHelper().DoSpawnAnimation(target.GetTargetPosition(), slotA);
     controller.HandleMerge(merge, slotB);

@@ -154,6 +154,13 @@ TEST_F(TransformerPanel, TheLockedSlotIsFedFromTheMainBoardBeforeTheStashAndPaid
   EXPECT_TRUE(Requirements().empty()) << "the panel now shows the axe";
 }
 
+TEST_F(TransformerPanel, AWoodDraggedOntoTheLockedSlotIsTrackedTheSameWay) {
+  Drag(11, LOCKED_SLOT);
+  EXPECT_EQ(At(11), "-");
+  EXPECT_EQ(Needs().remainingRequiredItems[0].amount, 1);
+  EXPECT_EQ(tracking.calls, (std::vector<std::string>{"lockedslot_0 fed wood_2 1"}));
+}
+
 TEST_F(TransformerPanel, OutstandingRequirementsTakeTheThreePlacesFirstInTheDesignedOrder) {
   const std::string coins = CoinIcon();
   struct Case {
@@ -315,6 +322,17 @@ TEST_F(TransformerPanel, DuringATutorialTheCurrencyIsFreeAndStillCompletesItsReq
   EXPECT_EQ(Needs().remainingRequiredCurrency[0].amount, 0);
   EXPECT_EQ(tracking.calls, (std::vector<std::string>{"lockedslot_0 fed SoftCurrency 0"}));
   EXPECT_EQ(Shown()[2], CoinIcon() + "  Completed");
+}
+
+TEST_F(TransformerPanel, ACurrencyTooDearStillGoesToTheCurrencyServiceAndPaysNothing) {
+  Needs().remainingRequiredCurrency = {{0, 500}};
+  Select(LOCKED_SLOT);
+  ASSERT_EQ(Requirements()[2]->CurrentState(), State::ActionNotAvailable);
+  const int coins = Coins();
+  Press(2);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Needs().remainingRequiredCurrency[0].amount, 500);
+  EXPECT_TRUE(tracking.calls.empty());
 }
 
 TEST_F(TransformerPanel, ASellableTransformerSellsWithoutAPlusSignAndOneWorthNothingHasNeither) {
