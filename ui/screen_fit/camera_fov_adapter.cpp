@@ -1,7 +1,7 @@
 #include "ui/screen_fit/camera_fov_adapter.h"
 
-#include "platform/engine/math/mathf.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/math/mathf.h"
 #include "platform/render/camera.h"
 
 namespace hollin {
