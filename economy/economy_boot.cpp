@@ -1,5 +1,6 @@
 #include "economy/economy_boot.h"
 
+#include "economy/ads/initialize_ads_service_command.h"
 #include "economy/currency/currency_info_provider.h"
 #include "economy/currency/currency_service.h"
 #include "economy/doobering/doobering_scene_controller.h"
@@ -16,7 +17,7 @@ namespace hollin {
 // among the rows of the other folders.
 void AddEconomyBootEntries(BootTable& table) {
   table.AddService<DooberingService>("DooberingService").After("InputService", "RegisterEventSystem");
-  table.AddSlot("AdsService").After("StatisticsService");
+  table.AddCommand<InitializeAdsServiceCommand>("AdsService").After("StatisticsService");
   table
       .Add(BootEntry{
           "SetCurrencyInfoProvider", BootEntryKind::Command,

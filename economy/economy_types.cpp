@@ -1,5 +1,6 @@
 #include "economy/economy_types.h"
 
+#include "economy/ads/limited_ads_config.h"
 #include "economy/currency/currencies_config.h"
 #include "economy/doobering/currency_ui_doobering_agent.h"
 #include "economy/doobering/doobering_agent_config_value.h"
@@ -30,6 +31,7 @@ void RegisterEconomyTypes() {
     platform::ConfigsCollection::RegisterType<CurrenciesConfig>("CurrenciesConfig");
     platform::ConfigsCollection::RegisterType<EnergyConfig>("EnergyConfig");
     platform::ConfigsCollection::RegisterType<ItemPricingConfig>("ItemPricingConfig");
+    platform::ConfigsCollection::RegisterType<LimitedAdsConfig>("LimitedAdsConfig");
     return true;
   }();
   (void)registered;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "economy/ads/i_rewarded_video_status_hook.h"
 #include "platform/async/task.h"
@@ -20,13 +21,30 @@ struct RewardedVideoAvailability {
   // Expected revenue of the next video.
   double Revenue = 0;
 };
+// The name the ads providers use for the same value.
+using RewardedVideoData = RewardedVideoAvailability;
+
+// The reward the ad network configured for a placement; empty when it reports nothing.
+struct AdPlacementData {
+  std::string RewardName;
+  int RewardAmount = 0;
+  friend bool operator==(const AdPlacementData&, const AdPlacementData&) = default;
+};
 
 enum class AdAvailability { Available = 0, NotAvailable = 1, NotAvailablePlacementCapped = 2 };
 
 struct AdShowResult {
+  using ResultStatus = RewardedVideoStatus;
+  AdShowResult() = default;
+  AdShowResult(std::string placement, RewardedVideoStatus result = RewardedVideoStatus::None,
+               AdPlacementData placementData = {})
+      : Placement(std::move(placement)), Result(result), PlacementData(std::move(placementData)) {}
+
   std::string Placement;
-  // The same values the status listeners hear at the end of a video.
+  // The same values the status listeners hear at the end of a video; None while it plays.
   RewardedVideoStatus Result = RewardedVideoStatus::None;
+  // Filled when the reward is confirmed.
+  AdPlacementData PlacementData;
 };
 
 class IRewardedVideoAvailabilityHook {

@@ -181,7 +181,8 @@ TEST_F(BootRunOrderTest, ServicesStartInTableOrderAndTheBootReachesLoadingComple
   Services::ForEachStarted([&](IService& service) { started.push_back(PlainTypeName(typeid(service))); });
   std::vector<std::string> expected;
   for (const auto& entry : BootTable::Entries({}, false)) {
-    if (entry.kind == BootEntryKind::Service) expected.push_back(entry.name);
+    // The ads step is a command that registers and starts its service itself.
+    if (entry.kind == BootEntryKind::Service || entry.name == "AdsService") expected.push_back(entry.name);
   }
   EXPECT_EQ(started, expected);
   EXPECT_TRUE(loggedErrors().empty()) << loggedErrors().front();

@@ -1,0 +1,66 @@
+#pragma once
+// Shared doubles of the ads tests: a clock the test sets, a provider whose shows the test ends, and a
+// statistics counter.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/ads/i_ads_provider.h"
+#include "frame/time/i_time_provider.h"
+#include "messaging/i_statistics_hook.h"
+#include "platform/async/task_completion_source.h"
+
+namespace hollin::testing {
+
+class SetClock final : public ITimeProvider {
+ public:
+  platform::DateTimeOffset now;
+  platform::DateTimeOffset GetTime() const override { return now; }
+  bool IsTimeReliable() const override { return true; }
+};
+
+// Unix seconds of a UTC date.
+inline int64_t UnixUtc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+  return platform::DateTime(year, month, day, hour, minute, second, platform::DateTimeKind::Utc)
+      .ToUnixTimeSeconds();
+}
+
+class ScriptedProvider final : public IAdsProvider {
+ public:
+  std::vector<std::string> calls;
+  std::vector<bool> consents;
+  AdAvailability availability = AdAvailability::Available;
+  std::shared_ptr<platform::async::TaskCompletionSource<AdShowResult>> show;
+  AvailabilityEvent onAvailability;
+  bool disposed = false;
+
+  void AddRewardedVideoAvailabilityChanged(AvailabilityEvent::Handler handler) override {
+    onAvailability.Add(std::move(handler));
+  }
+  void RemoveRewardedVideoAvailabilityChanged(const AvailabilityEvent::Handler& handler) override {
+    onAvailability.Remove(handler);
+  }
+  void Init() override { calls.push_back("Init"); }
+  void CollectSensitiveData(bool consent) override {
+    calls.push_back("CollectSensitiveData");
+    consents.push_back(consent);
+  }
+  platform::async::Task<AdShowResult> ShowRewarded(std::string /*placement*/) override {
+    show = std::make_shared<platform::async::TaskCompletionSource<AdShowResult>>();
+    return show->task();
+  }
+  AdAvailability GetRewardedAvailability(const std::string& /*placement*/) override { return availability; }
+  AdPlacementData GetPlacementData(const std::string& /*placement*/) override { return {"Energy", 50}; }
+  void Dispose() override { disposed = true; }
+};
+
+class CountingStatistics final : public IStatisticsHook {
+ public:
+  std::map<std::string, int, std::less<>> counts;
+  void Increment(std::string_view key, int amount) override { counts[std::string(key)] += amount; }
+};
+
+}  // namespace hollin::testing
