@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
+#include "platform/engine/math/bounds.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
@@ -74,12 +75,6 @@ bool HasBody(const Collider& collider) {
   return collider.gameObject().GetComponentInParent<Rigidbody>(true) != nullptr;
 }
 
-bool RaisesTriggers(const Collider& a, const Collider& b) {
-  if (!a.isTrigger && !b.isTrigger) return false;
-  if (&a.gameObject() == &b.gameObject()) return false;
-  return HasBody(a) || HasBody(b);
-}
-
 template <class F>
 void Send(Collider& to, Collider& other, F&& message) {
   Ptr<Collider> alive(&other);
@@ -113,18 +108,34 @@ void Physics::Unregister(Collider& collider) {
 }
 
 void Physics::UpdateTriggers() {
-  // Shapes once per step; the pairs are found among the colliders enabled now.
+  // Shapes, bodies and boxes once per step; only pairs with a trigger in them are looked at, each once.
   const std::vector<Collider*> colliders = Enabled();
-  std::vector<WorldShape> shapes;
-  shapes.reserve(colliders.size());
-  for (const Collider* collider : colliders) shapes.push_back(collider->worldShape());
-  std::vector<TriggerPair> now;
+  std::vector<std::size_t> triggers;
   for (std::size_t i = 0; i < colliders.size(); ++i) {
-    for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-      if (!RaisesTriggers(*colliders[i], *colliders[j])) continue;
-      if (!Overlaps(shapes[i], shapes[j])) continue;
-      now.push_back(
-          {colliders[i]->GetInstanceID(), colliders[j]->GetInstanceID(), colliders[i], colliders[j]});
+    if (colliders[i]->isTrigger) triggers.push_back(i);
+  }
+  std::vector<TriggerPair> now;
+  if (!triggers.empty()) {
+    std::vector<WorldShape> shapes;
+    std::vector<Bounds> boxes;
+    std::vector<char> bodies;
+    for (const Collider* collider : colliders) {
+      shapes.push_back(collider->worldShape());
+      boxes.push_back(collider->bounds());
+      bodies.push_back(HasBody(*collider) ? 1 : 0);
+    }
+    for (const std::size_t t : triggers) {
+      for (std::size_t c = 0; c < colliders.size(); ++c) {
+        // A pair of two triggers is met from its earlier one only.
+        if (c == t || (colliders[c]->isTrigger && c < t)) continue;
+        if (!bodies[t] && !bodies[c]) continue;
+        if (&colliders[t]->gameObject() == &colliders[c]->gameObject()) continue;
+        if (!boxes[t].Intersects(boxes[c]) || !Overlaps(shapes[t], shapes[c])) continue;
+        const std::size_t first = std::min(t, c);
+        const std::size_t second = std::max(t, c);
+        now.push_back({colliders[first]->GetInstanceID(), colliders[second]->GetInstanceID(),
+                       colliders[first], colliders[second]});
+      }
     }
   }
   const auto same = [](const TriggerPair& a, const TriggerPair& b) {
