@@ -36,35 +36,31 @@ void ItemsMissionCardController::Setup(const std::shared_ptr<IMission>& mission,
                                        MissionCardIgnoreOptions ignoreOptions, MissionCardContext context,
                                        bool useCardFrame) {
   AMissionCardController::Setup(mission, ignoreOptions, context, useCardFrame);
-  MissionCardItemView* views[] = {itemView1.get(), itemView2.get()};
-  for (MissionCardItemView* view : views) {
-    if (view != nullptr) view->gameObject().SetActive(false);
-  }
-  if (mission == nullptr) return;
-
-  std::vector<std::string> listed;
-  std::size_t index = 0;
-  // The group-progress bar does not show on cards yet, so a met entry always shows its tick.
-  const bool groupProgressShowing = false;
-  auto fill = [&](const std::string& id, const platform::SpriteReference& sprite, int progress, int goal) {
-    if (std::find(listed.begin(), listed.end(), id) != listed.end()) return;
-    if (index >= 2) {
+  struct Entry {
+    std::string id;
+    platform::SpriteReference sprite;
+    int progress;
+    int goal;
+  };
+  std::vector<Entry> shown;
+  auto add = [&shown](const std::string& id, const platform::SpriteReference& sprite, int progress,
+                      int goal) {
+    for (const Entry& entry : shown) {
+      if (entry.id == id) return;
+    }
+    if (shown.size() >= 2) {
       Log::Error(TOO_MANY_ITEMS_ERROR);
       return;
     }
-    if (MissionCardItemView* view = views[index]) {
-      view->gameObject().SetActive(true);
-      const bool met = progress >= goal;
-      view->Setup(sprite, progress, goal, met && !groupProgressShowing, met, false);
-    }
-    listed.push_back(id);
-    ++index;
+    shown.push_back({id, sprite, progress, goal});
   };
 
   InventoryService* inventory = InventoryService::TryGet();
   CurrencyService* currencies = CurrencyService::TryGet();
   ICurrencyInfoProvider* currencyInfo = CurrencyInfoProviderStatic::Get();
-  for (IMissionObjective* objective : mission->GetActiveObjectives()) {
+  const std::vector<IMissionObjective*> objectives =
+      mission != nullptr ? mission->GetActiveObjectives() : std::vector<IMissionObjective*>{};
+  for (IMissionObjective* objective : objectives) {
     if (const auto* items = dynamic_cast<const ItemMissionObjective*>(objective)) {
       if (HasFlag(ignoreOptions, MissionCardIgnoreOptions::ItemObjective)) continue;
       for (const auto& [config, amount] : items->GetObjectives()) {
@@ -72,16 +68,29 @@ void ItemsMissionCardController::Setup(const std::shared_ptr<IMission>& mission,
         const std::string& id = config->TemplateId();
         const int progress =
             inventory != nullptr ? InventoryQueries::GetUsableItemsAmountInMainGrids(*inventory, id) : 0;
-        fill(id, config->ItemSprite(), progress, amount);
+        add(id, config->ItemSprite(), progress, amount);
       }
     } else if (const auto* currency = dynamic_cast<const CurrencyMissionObjective*>(objective)) {
       if (HasFlag(ignoreOptions, MissionCardIgnoreOptions::CurrencyObjective)) continue;
       for (const auto& [id, amount] : currency->GetObjectives()) {
         const int balance = currencies != nullptr ? currencies->GetBalance(id) : 0;
-        fill(id, currencyInfo != nullptr ? currencyInfo->GetSprite(id) : platform::SpriteReference{},
-             std::clamp(balance, 0, std::max(amount, 0)), amount);
+        add(id, currencyInfo != nullptr ? currencyInfo->GetSprite(id) : platform::SpriteReference{},
+            std::clamp(balance, 0, std::max(amount, 0)), amount);
       }
     }
+  }
+
+  // The group-progress bar does not show on cards yet, so a met entry always shows its tick. A view
+  // changes its activity only when it must: the canvas re-registers what is switched.
+  MissionCardItemView* views[] = {itemView1.get(), itemView2.get()};
+  for (std::size_t i = 0; i < 2; ++i) {
+    MissionCardItemView* view = views[i];
+    if (view == nullptr) continue;
+    view->gameObject().SetActive(i < shown.size());
+    if (i >= shown.size()) continue;
+    const Entry& entry = shown[i];
+    const bool met = entry.progress >= entry.goal;
+    view->Setup(entry.sprite, entry.progress, entry.goal, met, met, false);
   }
 }
 
