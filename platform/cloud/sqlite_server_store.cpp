@@ -124,7 +124,15 @@ void SqliteServerStore::NoteDataLoss(const CloudException& error) {
 void SqliteServerStore::OpenInBackground() {
   if (damage_ || connection_ || opening_.valid()) return;
   try {
-    opening_ = std::async(std::launch::async, [this] { return OpenConnection(); });
+    opening_ = std::async(std::launch::async, [this] {
+      // The calls after the opening hash and sign with OpenSSL, whose own set-up this worker takes;
+      // should it fail, the call that needs it reports that.
+      try {
+        crypto::WarmUp();
+      } catch (const std::exception&) {
+      }
+      return OpenConnection();
+    });
   } catch (const std::system_error&) {
     // No thread to spare: the first call opens the file itself.
   }

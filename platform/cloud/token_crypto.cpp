@@ -152,4 +152,11 @@ std::optional<std::string> Open(std::span<const uint8_t> key, std::string_view s
   return plainText;
 }
 
+void WarmUp() {
+  const std::vector<uint8_t> key(KEY_BYTES, 0);
+  Sha256Hex({});
+  HmacSha256Hex(key, {});
+  Open(key, Seal(key, {}));
+}
+
 }  // namespace platform::cloud::crypto

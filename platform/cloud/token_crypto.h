@@ -30,4 +30,9 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b);
 std::string Seal(std::span<const uint8_t> key, std::string_view plainText);
 std::optional<std::string> Open(std::span<const uint8_t> key, std::string_view sealed);
 
+// Takes each step above once on throwaway values. OpenSSL reads its configuration, loads its error
+// texts and fetches each algorithm from its provider at the first use, about a millisecond in all: a
+// worker that does it at start keeps it off the first sign-in on the main thread. Thread-safe.
+void WarmUp();
+
 }  // namespace platform::cloud::crypto
