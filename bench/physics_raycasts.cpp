@@ -1,6 +1,7 @@
 // 1,000 ray casts into a scene of 1,000 colliders (boxes, spheres and capsules on a 10 × 10 × 10 grid,
 // some turned), each ray from above the grid down through it; beside its floor: the same rays against
-// every collider's world box alone, the least a cast that looks at every collider must do.
+// spheres at the colliders' positions, known beforehand: the arithmetic of the cheapest shape test alone,
+// without reading a transform.
 
 #include <benchmark/benchmark.h>
 
@@ -76,11 +77,18 @@ void BM_RaycastsIntoAThousandCollidersFloor(benchmark::State& state) {
   BuildScene();
   bench.engine().RunFrames(1);
   const std::vector<Ray> rays = Rays();
+  std::vector<Vector3> centres;
+  for (const Collider* collider : Physics::Colliders()) centres.push_back(collider->transform().position());
   long total = 0;
   for (auto _ : state) {
     for (const Ray& ray : rays) {
-      for (const Collider* collider : Physics::Colliders())
-        total += collider->bounds().IntersectRay(ray) ? 1 : 0;
+      const Vector3 direction = ray.direction();
+      for (const Vector3 centre : centres) {
+        const Vector3 toOrigin = ray.origin - centre;
+        const float b = Vector3::Dot(toOrigin, direction);
+        const float c = Vector3::Dot(toOrigin, toOrigin) - 0.25f;
+        total += b * b - c >= 0 ? 1 : 0;
+      }
     }
     benchmark::DoNotOptimize(total);
   }
