@@ -18,6 +18,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/frame_draw_list.h"
+#include "platform/render/pipeline_settings.h"
 #include "platform/render/sprites.h"
 
 namespace hollin::app {
@@ -95,6 +96,7 @@ int RunApp(const CommandLine& options, const char* scene) {
   platform::cloud::Backend::Shutdown();
   platform::render::FrameDrawList::Reset();
   platform::render::Sprites::Reset();
+  platform::render::RenderPipeline::ResetSettings();
   return code;
 }
 

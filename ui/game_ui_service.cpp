@@ -24,6 +24,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/text/format.h"
+#include "ui/cloud_dialogs/cloud_sign_in_dialogs.h"
+#include "ui/graphics/expose_graphics_parameters.h"
 #include "ui/states/ui_group.h"
 #include "ui/states/ui_group_name.h"
 #include "ui/states/ui_state_config.h"
@@ -117,7 +119,10 @@ class GameUIService::FrameHook final : public IGameUIService {
   GameUIService& service_;
 };
 
-GameUIService::GameUIService() : frameHook_(std::make_unique<FrameHook>(*this)) {
+GameUIService::GameUIService()
+    : frameHook_(std::make_unique<FrameHook>(*this)),
+      graphicsParameters_(std::make_unique<GraphicsParametersHook>()),
+      cloudDialogs_(std::make_unique<CloudSignInDialogs>()) {
   for (UIStateConfig* config : LoadConfigs()) {
     Validate(*config);
     uiStateConfigs_.push_back(config);
@@ -130,11 +135,15 @@ GameUIService::GameUIService() : frameHook_(std::make_unique<FrameHook>(*this)) 
 
 GameUIService::~GameUIService() {
   Hook<IGameUIService>::ResetIf(frameHook_.get());
+  Hook<IGraphicsParametersHook>::ResetIf(graphicsParameters_.get());
+  Hook<ICloudSignInDialogHook>::ResetIf(cloudDialogs_.get());
 }
 
 platform::async::Task<> GameUIService::Start() {
   // A double a test installed first stays in place.
   if (!Hook<IGameUIService>::IsSet()) Hook<IGameUIService>::Set(frameHook_.get());
+  Hook<IGraphicsParametersHook>::Set(graphicsParameters_.get());
+  if (!Hook<ICloudSignInDialogHook>::IsSet()) Hook<ICloudSignInDialogHook>::Set(cloudDialogs_.get());
   return {};
 }
 
@@ -144,6 +153,8 @@ void GameUIService::Dispose() {
   StartDisposeFlow();
   SceneHandler::CloseAll();
   Hook<IGameUIService>::ResetIf(frameHook_.get());
+  Hook<IGraphicsParametersHook>::ResetIf(graphicsParameters_.get());
+  Hook<ICloudSignInDialogHook>::ResetIf(cloudDialogs_.get());
   AbstractService::Dispose();
 }
 

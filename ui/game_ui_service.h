@@ -28,6 +28,7 @@
 
 namespace hollin {
 
+class ICloudSignInDialogHook;
 class UIGroup;
 class UIStateConfig;
 
@@ -151,6 +152,9 @@ class GameUIService final : public AbstractService<GameUIService> {
   std::optional<UIState> previousUIState_;
   std::optional<UIState> newUiState_;
   std::unique_ptr<FrameHook> frameHook_;
+  // Installed while the service runs: the render pipeline's switches and the cloud sign-in dialogs.
+  std::unique_ptr<IGraphicsParametersHook> graphicsParameters_;
+  std::unique_ptr<ICloudSignInDialogHook> cloudDialogs_;
 };
 
 }  // namespace hollin

@@ -2,6 +2,7 @@
 
 #include "frame/boot/boot_table.h"
 #include "ui/audio/audio_service.h"
+#include "ui/cloud_dialogs/cloud_sign_out_scene_controller.h"
 #include "ui/game_ui_service.h"
 #include "ui/hud/game_ui_scene_controller.h"
 #include "ui/input/input_service.h"
@@ -27,7 +28,7 @@ void AddUiBootEntries(BootTable& table) {
       .After("MissionService", "GameUIService", "SignalBusService", "SurveyService");
   table.AddService<GameObjectService>("GameObjectService").After("MergeItemAutoTriggerService");
   table.AddScene<PopupsSceneController>(false).After("OnBeforeScenesLoad", "Shop");
-  table.AddSlot("CloudSignOut").After("OnBeforeScenesLoad", "MergeBoard");
+  table.AddScene<CloudSignOutSceneController>(false).After("OnBeforeScenesLoad", "MergeBoard");
   table.AddScene<GameUiSceneController>(true).After("OnBeforeScenesLoad", "CityPopup");
 }
 

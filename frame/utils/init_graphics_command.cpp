@@ -7,8 +7,9 @@
 namespace hollin {
 
 void InitGraphicsCommand::Execute() {
-  if (platform::PlayerPrefs::GetInt(GraphicsQualityHelper::SHADOWS_PREF, 1) == 1)
-    GraphicsQualityHelper::SetShadows(true);
+  // Both ways: the pipeline starts with shadows on, so a player's "off" must be applied each start.
+  GraphicsQualityHelper::SetShadows(platform::PlayerPrefs::GetInt(GraphicsQualityHelper::SHADOWS_PREF, 1) ==
+                                    1);
   IWorldHook& world = Hook<IWorldHook>::Get();
   world.ApplyCurvatureShaderParameters();
   world.SetDrawGroups(true);

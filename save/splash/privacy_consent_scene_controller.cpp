@@ -1,9 +1,9 @@
 #include "save/splash/privacy_consent_scene_controller.h"
 
 #include "platform/canvas/button.h"
-#include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "save/remote_config/open_remote_address.h"
 #include "save/remote_config/remote_config_service.h"
 #include "save/splash/game_splash_scene_controller.h"
 
@@ -47,11 +47,11 @@ void PrivacyConsentSceneController::OnConfirmClicked() {
 }
 
 void PrivacyConsentSceneController::OnPrivacyClicked() {
-  if (!privacyURL_.empty()) platform::Application::OpenURL(privacyURL_);
+  OpenRemoteAddress(PRIVACY_URL_KEY, privacyURL_);
 }
 
 void PrivacyConsentSceneController::OnTermsClicked() {
-  if (!termsURL_.empty()) platform::Application::OpenURL(termsURL_);
+  OpenRemoteAddress(TERMS_URL_KEY, termsURL_);
 }
 
 }  // namespace hollin

@@ -49,6 +49,7 @@ TEST_F(BootLoadingCompleteTest, TheBatchRunsInOrderAndEndsWithGameLoadedSignal) 
       "Load Spinner",
       "Load Popups",
       "Load MergeBoard",
+      "Load CloudSignOut",
       "Load ItemInfo",
       "Load MissionInfo",
       "Load Doobering shown",

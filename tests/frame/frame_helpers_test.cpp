@@ -92,7 +92,7 @@ TEST_F(FrameHelpersTest, GraphicsStartFollowsTheShadowsSetting) {
     std::optional<int> pref;
     std::vector<bool> shadows;
   };
-  const Case cases[] = {{std::nullopt, {true}}, {1, {true}}, {0, {}}};
+  const Case cases[] = {{std::nullopt, {true}}, {1, {true}}, {0, {false}}};
   for (const Case& c : cases) {
     RecordingGraphics graphics;
     Hook<IGraphicsParametersHook>::Set(&graphics);

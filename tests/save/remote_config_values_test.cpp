@@ -54,7 +54,7 @@ TEST_F(RemoteConfigTest, WithoutABackendTheBuiltInDefaultsAnswer) {
   EXPECT_TRUE(remote.HasKey("welcome_back_gift_cooldown_minutes"));
   EXPECT_FALSE(remote.HasKey("initial_extra_inventory_suffix"));
   EXPECT_EQ(remote.GetStringValue("initial_extra_inventory_suffix"), "");
-  EXPECT_EQ(remote.GetValue("terms_url"), "");
+  EXPECT_EQ(remote.GetValue("terms_url"), "https://hollin.example/terms");
   EXPECT_FALSE(remote.IsHighEndDevice());
   EXPECT_EQ(activations, 1);
 }
@@ -108,7 +108,7 @@ TEST_F(RemoteConfigTest, KeysByPrefixAreOrdinalOverTheMergedValues) {
   EXPECT_EQ(remote.GetKeysByPrefix("matcher_"), (std::vector<std::string>{"matcher_a", "matcher_b"}));
   EXPECT_EQ(remote.GetKeysByPrefix("welcome_"),
             std::vector<std::string>{"welcome_back_gift_cooldown_minutes"});
-  EXPECT_EQ(remote.GetAllValues().size(), 7u);
+  EXPECT_EQ(remote.GetAllValues().size(), 9u);  // four fetched and five built-in defaults
 }
 
 TEST_F(RemoteConfigTest, TheLocalFileSetsValuesOverTheBackendAndTheDefaults) {
