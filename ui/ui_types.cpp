@@ -12,6 +12,7 @@
 #include "ui/localization/language_data.h"
 #include "ui/localization/language_setup.h"
 #include "ui/localization/localization_configuration.h"
+#include "ui/settings/game_settings_scene_config.h"
 #include "ui/states/ui_state_config.h"
 #include "ui/welcome_back/welcome_back_gift_config.h"
 #include "ui/xp/player_progression_configuration.h"
@@ -35,6 +36,7 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<WelcomeBackGiftConfig>("WelcomeBackGiftConfig");
     platform::ConfigsCollection::RegisterType<LevelUpRewardConfiguration>("LevelUpRewardConfiguration");
     platform::ConfigsCollection::RegisterType<ToggleAnimation_Sound>("ToggleAnimation_Sound");
+    platform::ConfigsCollection::RegisterType<GameSettingsSceneConfig>("GameSettingsSceneConfig");
     return true;
   }();
   (void)registered;
