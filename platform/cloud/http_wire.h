@@ -43,6 +43,7 @@ inline constexpr const char* OPERATOR_CHECK = "/v1/operator/check";
 inline constexpr const char* OPERATOR_SET_REMOTE = "/v1/operator/set-remote";
 inline constexpr const char* OPERATOR_USERS = "/v1/operator/users";
 inline constexpr const char* OPERATOR_DOCUMENTS = "/v1/operator/documents";
+inline constexpr const char* OPERATOR_PUT_DOCUMENT = "/v1/operator/put-document";
 inline constexpr const char* OPERATOR_ATTRIBUTION_EVENTS = "/v1/operator/attribution-events";
 inline constexpr const char* OPERATOR_ADMIN_COMMAND = "/v1/operator/admin-command";
 }  // namespace route

@@ -54,6 +54,9 @@ class FirebaseService : public AbstractService<FirebaseService>, public ICloudSa
   bool IsLoggedIn() const;
   bool IsLoggedInAnonymously() const;
   std::optional<std::string> GetUserId() const;
+  // The backend the service talks to; null without one. Readers of other collections use it, so that the
+  // game has one backend.
+  platform::cloud::LocalBackend* Backend() const { return backend_; }
   // The id this device last saw signed in, kept across runs.
   std::optional<std::string> GetDeviceSavedUserId() const;
 

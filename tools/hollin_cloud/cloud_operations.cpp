@@ -33,6 +33,10 @@ class StoreOperations final : public CloudOperations {
     Admin().SetRemoteValue(key, value);
   }
 
+  void PutDocument(const std::string& collection, const std::string& id, const json::Value& data) override {
+    Admin().PutDocument(collection, id, data);
+  }
+
   std::vector<json::Value> Users() override {
     std::vector<json::Value> rows;
     for (const auto& user : Admin().ListUsers()) {
@@ -105,6 +109,10 @@ class HttpOperations final : public CloudOperations {
 
   void SetRemoteValue(const std::string& key, const std::string& value) override {
     Post(wire::route::OPERATOR_SET_REMOTE, {{"key", key}, {"value", value}}, true);
+  }
+
+  void PutDocument(const std::string& collection, const std::string& id, const json::Value& data) override {
+    Post(wire::route::OPERATOR_PUT_DOCUMENT, {{"collection", collection}, {"id", id}, {"data", data}}, true);
   }
 
   std::vector<json::Value> Users() override {

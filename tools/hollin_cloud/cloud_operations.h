@@ -23,6 +23,9 @@ class CloudOperations {
   virtual void SetRemoteValue(const std::string& key, const std::string& value) = 0;
   virtual std::vector<platform::json::Value> Users() = 0;
   virtual std::vector<platform::json::Value> Documents(const std::optional<std::string>& collection) = 0;
+  // Writes the document whole; the backend refuses what is no JSON object, too large or a bad path.
+  virtual void PutDocument(const std::string& collection, const std::string& id,
+                           const platform::json::Value& data) = 0;
   virtual std::vector<platform::json::Value> AttributionEvents() = 0;
   // The new command's uuid.
   virtual std::string WriteAdminCommand(const std::string& uid,

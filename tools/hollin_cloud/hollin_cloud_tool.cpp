@@ -157,6 +157,12 @@ int Run(Arguments& arguments, std::ostream& out) {
     if (!arguments.done()) collection = arguments.Take("the collection");
     arguments.RequireEnd();
     for (const auto& row : operations->Documents(collection)) PrintLine(out, row);
+  } else if (command == "put-document") {
+    const std::string collection = arguments.Take("the collection");
+    const std::string id = arguments.Take("the document id");
+    const std::string text = ReadJsonFile(arguments.Take("the file"));
+    arguments.RequireEnd();
+    operations->PutDocument(collection, id, json::Value::parse(text));
   } else if (command == "attribution-events") {
     arguments.RequireEnd();
     for (const auto& row : operations->AttributionEvents()) PrintLine(out, row);

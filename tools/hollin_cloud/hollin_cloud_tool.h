@@ -16,6 +16,8 @@ inline constexpr const char* HOLLIN_CLOUD_USAGE =
     "  users                      list the users, one JSON object a line\n"
     "  documents [COLLECTION]     list the documents (of every collection or of one), one JSON object a "
     "line\n"
+    "  put-document COLLECTION ID FILE\n"
+    "                             write the JSON object in FILE as the document (replacing it)\n"
     "  attribution-events         list what the game sent the attribution SDK, one JSON object a line\n"
     "  admin-command USER_ID [--message TEXT] [--rewards TEXT] [--rewards-json JSON] [--save-override FILE]\n"
     "                             add an admin command for the user and print its uuid\n"

@@ -521,6 +521,13 @@ HollinServer::HollinServer(ServerConfig config, bool unencryptedNetwork, std::os
   operatorRoute(wire::route::OPERATOR_DOCUMENTS, [](CloudOperations& operations, const json::Value& body) {
     return Lines(operations.Documents(OptionalText(body, "collection")));
   });
+  operatorRoute(wire::route::OPERATOR_PUT_DOCUMENT,
+                [empty](CloudOperations& operations, const json::Value& body) {
+                  const auto data = body.find("data");
+                  operations.PutDocument(wire::TextMember(body, "collection"), wire::TextMember(body, "id"),
+                                         data != body.end() ? *data : json::Value());
+                  return empty();
+                });
   operatorRoute(
       wire::route::OPERATOR_ATTRIBUTION_EVENTS,
       [](CloudOperations& operations, const json::Value&) { return Lines(operations.AttributionEvents()); });

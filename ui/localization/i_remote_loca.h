@@ -17,13 +17,4 @@ class IRemoteLoca {
       platform::async::CancellationToken token) = 0;
 };
 
-// The source while the game reads no corrections from the cloud: it never has any.
-class NoRemoteLocaCorrections final : public IRemoteLoca {
- public:
-  platform::async::Task<std::optional<LanguageDiffData>> GetRemoteLocaChanges(
-      platform::async::CancellationToken /*token*/) override {
-    return platform::async::Task<std::optional<LanguageDiffData>>::FromResult(std::nullopt);
-  }
-};
-
 }  // namespace hollin

@@ -19,8 +19,10 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/text/format.h"
 #include "platform/engine/text/strings.h"
+#include "ui/localization/cloud_remote_loca.h"
 #include "ui/localization/language_data.h"
 #include "ui/localization/language_setup.h"
+#include "ui/localization/loca_diff_validation.h"
 #include "ui/localization/localization_configuration.h"
 #include "ui/localization/localized_stream_data.h"
 #include "ui/localization/update_language_command.h"
@@ -86,7 +88,7 @@ async::Task<> LocalizationService::Start() {
   ConfigService& configs = ConfigService::Get();
   configuration_ = &configs.Load<LocalizationConfiguration>();
   setup_ = &configs.Load<LanguageSetup>();
-  remoteLoca_ = RemoteLocaSlot() ? RemoteLocaSlot() : std::make_shared<NoRemoteLocaCorrections>();
+  remoteLoca_ = RemoteLocaSlot() ? RemoteLocaSlot() : std::make_shared<CloudRemoteLoca>();
 
   Languages language = DefaultLanguageFor(*setup_, platform::DeviceLocale::GetLocaleIdentifier());
   const std::string stored = platform::PlayerPrefs::GetString(LANGUAGE_SETTING_KEY);
@@ -248,7 +250,10 @@ async::Task<> LocalizationService::ApplyRemoteLoca() {
   if (source == nullptr) co_return;
   std::optional<LanguageDiffData> changes = co_await source->GetRemoteLocaChanges(token);
   if (token.IsCancellationRequested() || !changes.has_value() || languageData_ == nullptr) co_return;
-  languageData_->ApplyDiff(*changes);
+  // Cloud texts become format strings: only those that pass the checks are written over the table.
+  const LanguageDiffData accepted = LocaDiffValidation::Validated(*changes, *languageData_);
+  if (accepted.Changes.empty()) co_return;
+  languageData_->ApplyDiff(accepted);
   if (isInitialised_) OnLanguageChanged.Invoke();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cloud/database.h"
+#include "platform/cloud/document_rules.h"
 #include "platform/cloud/functions.h"
 #include "platform/cloud/remote_config.h"
 #include "platform/engine/json.h"
@@ -143,6 +144,55 @@ TEST_F(HollinCloudToolTest, ThroughAServerItDoesWhatItDoesOnTheFileWithTheOperat
   EXPECT_EQ(noKey.code, 2);
   EXPECT_NE(noKey.err.find("--server needs --operator-key-file"), std::string::npos) << noKey.err;
   EXPECT_EQ(server()->log().find(testing::ServerProcess::OPERATOR_KEY), std::string::npos);
+}
+
+TEST_F(HollinCloudToolTest, PutDocumentWritesTheFilesObjectForTheGameToReadAndRefusesTheRest) {
+  auto& phone = Device("phone");
+  Await(phone.auth().SignInAnonymouslyAsync());
+  const auto write = [&](const std::string& name, const std::string& text) {
+    const std::string file = (dataDir() / name).string();
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  };
+  const std::string fix = write("fix.json", R"({"Changes": {"settings_tab_general": "Allgemeines"}})");
+  const auto put = Run({"put-document", "locaDiffs", "0_Android_de", fix});
+  ASSERT_EQ(put.code, 0) << put.err;
+  const DocumentSnapshot read =
+      Await(phone.database().Collection("locaDiffs").Document("0_Android_de").GetAsync(Source::Default));
+  ASSERT_TRUE(read.exists());
+  EXPECT_EQ(read.data()["Changes"]["settings_tab_general"], "Allgemeines");
+  EXPECT_EQ(Lines(Run({"documents", "locaDiffs"}).out).size(), 1u);
+
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    int code;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"not JSON",
+       {"put-document", "locaDiffs", "0_Android_en", write("broken.json", "{\"Changes\": ")},
+       2,
+       "does not hold JSON"},
+      {"an array",
+       {"put-document", "locaDiffs", "0_Android_en", write("array.json", "[1, 2]")},
+       1,
+       "a document must be a JSON object"},
+      {"too large",
+       {"put-document", "locaDiffs", "0_Android_en",
+        write("large.json", "{\"Changes\": {\"k\": \"" + std::string(MAX_DOCUMENT_BYTES, 'a') + "\"}}")},
+       1,
+       "TooLarge"},
+      {"a bad id", {"put-document", "locaDiffs", "a/b", fix}, 1, "InvalidArgument"},
+      {"no file", {"put-document", "locaDiffs", "0_Android_en"}, 2, "the file is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = Run(c.args);
+    EXPECT_EQ(result.code, c.code) << result.err;
+    EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(Lines(Run({"documents", "locaDiffs"}).out).size(), 1u) << "nothing else was written";
 }
 
 TEST_F(HollinCloudToolTest, BadCommandLinesAndRefusalsGiveAReasonAndAnExitCode) {
