@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "economy/ads/facebook_audience_network_helper.h"
+#include "economy/ads/show_rewarded_video_fail_popup_command.h"
 #include "frame/configs/config_service.h"
 #include "frame/hooks/frame_hooks.h"
 #include "messaging/i_statistics_hook.h"
@@ -92,6 +93,10 @@ platform::async::Task<AdShowResult> AdsService::ShowRewarded(const std::string& 
   if (!adsManager_)
     return platform::async::Task<AdShowResult>::FromResult({placement, RewardedVideoStatus::Failed});
   return adsManager_->ShowRewarded(placement);
+}
+
+void AdsService::ShowRewardedVideoFailPopup(RewardedVideoStatus result, std::function<void()> onClose) {
+  ShowRewardedVideoFailPopupCommand(AdShowResult({}, result), std::move(onClose)).Execute();
 }
 
 std::size_t AdsService::AddStatusListener(IRewardedVideoStatusHook::Listener listener) {

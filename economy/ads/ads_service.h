@@ -6,6 +6,7 @@
 // Until Initialize the hooks answer "no video"; afterwards they answer through the AdsManager.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ class AdsService final : public AbstractService<AdsService>,
   void RemoveAvailabilityListener(std::size_t id) override;
   AdAvailability GetRewardedAvailability(const std::string& placement) const override;
   platform::async::Task<AdShowResult> ShowRewarded(const std::string& placement) override;
+  void ShowRewardedVideoFailPopup(RewardedVideoStatus result, std::function<void()> onClose) override;
 
   // IRewardedVideoStatusHook
   std::size_t AddStatusListener(IRewardedVideoStatusHook::Listener listener) override;

@@ -4,6 +4,7 @@
 // once, when the ads manager lets the provider go.
 
 #include <string>
+#include <utility>
 
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "platform/async/task.h"
@@ -26,6 +27,19 @@ class IAdsProvider {
   virtual AdAvailability GetRewardedAvailability(const std::string& placement) = 0;
   virtual AdPlacementData GetPlacementData(const std::string& placement) = 0;
   virtual void Dispose() {}
+};
+
+// The availability event every provider raises, with its add and remove.
+class AdsProviderBase : public IAdsProvider {
+ public:
+  void AddRewardedVideoAvailabilityChanged(AvailabilityEvent::Handler handler) final {
+    OnRewardedVideoAvailabilityChanged.Add(std::move(handler));
+  }
+  void RemoveRewardedVideoAvailabilityChanged(const AvailabilityEvent::Handler& handler) final {
+    OnRewardedVideoAvailabilityChanged.Remove(handler);
+  }
+
+  AvailabilityEvent OnRewardedVideoAvailabilityChanged;
 };
 
 }  // namespace hollin

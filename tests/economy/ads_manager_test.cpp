@@ -121,8 +121,8 @@ TEST_F(AdsFrontEnd, ListenersAddedBeforeTheProviderHearItsAvailability) {
 
   auto provider = std::make_shared<ScriptedProvider>();
   ads.Initialize(provider);
-  provider->onAvailability.Invoke({true, 0.2});
-  provider->onAvailability.Invoke({false, 0});
+  provider->OnRewardedVideoAvailabilityChanged.Invoke({true, 0.2});
+  provider->OnRewardedVideoAvailabilityChanged.Invoke({false, 0});
   EXPECT_EQ(heard, (std::vector<double>{0.2, -1}));
   EXPECT_EQ(hook.GetRewardedAvailability("SkipTimeLock"), AdAvailability::Available);
 

@@ -28,21 +28,14 @@ inline int64_t UnixUtc(int year, int month, int day, int hour = 0, int minute = 
       .ToUnixTimeSeconds();
 }
 
-class ScriptedProvider final : public IAdsProvider {
+class ScriptedProvider final : public AdsProviderBase {
  public:
   std::vector<std::string> calls;
   std::vector<bool> consents;
   AdAvailability availability = AdAvailability::Available;
   std::shared_ptr<platform::async::TaskCompletionSource<AdShowResult>> show;
-  AvailabilityEvent onAvailability;
   bool disposed = false;
 
-  void AddRewardedVideoAvailabilityChanged(AvailabilityEvent::Handler handler) override {
-    onAvailability.Add(std::move(handler));
-  }
-  void RemoveRewardedVideoAvailabilityChanged(const AvailabilityEvent::Handler& handler) override {
-    onAvailability.Remove(handler);
-  }
   void Init() override { calls.push_back("Init"); }
   void CollectSensitiveData(bool consent) override {
     calls.push_back("CollectSensitiveData");
