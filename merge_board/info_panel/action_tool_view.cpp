@@ -1,5 +1,7 @@
 #include "merge_board/info_panel/action_tool_view.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "frame/log/log.h"
@@ -10,6 +12,7 @@
 #include "platform/async/awaiters.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/layout_rebuilder.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
@@ -63,6 +66,7 @@ void ActionToolView::Clear() {
   if (transformerButtonsPool_ != nullptr) transformerButtonsPool_->DespawnAll();
   if (platform::GameObject* icon = iconContainer.get()) icon->SetActive(false);
   countdown_.Kill();
+  FitLabel();
 }
 
 void ActionToolView::SetState(State state) {
@@ -112,6 +116,48 @@ std::string ActionToolView::FormatLabel(const std::string& title, const std::str
 void ActionToolView::UpdateLabel() {
   if (platform::ui::Text* text = label.get())
     text->set_text(FormatLabel(titleText_, descriptionText_, titleColor, bodyColor));
+  FitLabel();
+}
+
+void ActionToolView::FitLabel() {
+  platform::ui::Text* text = label.get();
+  if (text == nullptr) return;
+  platform::ui::RectTransform& rect = platform::ui::RectOf(*text);
+  if (!labelLayoutKnown_) {
+    labelLayoutKnown_ = true;
+    labelLeft_ = rect.localPosition().x + rect.rect().x;
+    labelFullWidth_ = rect.rect().width;
+    labelFontSize_ = text->fontSize();
+  }
+  float right = labelLeft_ + labelFullWidth_;
+  platform::ui::RectTransform* buttons = buttonsContainer.get();
+  platform::Transform* labelParent = rect.parent();
+  if (buttons != nullptr && labelParent != nullptr) {
+    // The buttons are placed by their layout group only in the canvas stage; place them now.
+    platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*buttons);
+    std::array<platform::Vector3, 4> corners;
+    for (int i = 0; i < buttons->childCount(); ++i) {
+      platform::Transform* child = buttons->GetChild(i);
+      platform::ui::RectTransform* button = platform::ui::AsRectTransform(child);
+      if (button == nullptr || !child->gameObject().activeSelf()) continue;
+      button->GetWorldCorners(corners);
+      right = std::min(right, labelParent->InverseTransformPoint(corners[0]).x - LABEL_BUTTONS_GAP);
+    }
+  }
+  const float width = std::max(right - labelLeft_, 0.0f);
+  const float grown = width - rect.rect().width;
+  if (grown != 0) {
+    rect.SetSizeWithCurrentAnchors(platform::ui::Axis::Horizontal, width);
+    platform::Vector2 position = rect.anchoredPosition();
+    position.x += grown * rect.pivot().x;
+    rect.set_anchoredPosition(position);
+  }
+  float fontSize = labelFontSize_;
+  text->set_fontSize(fontSize);
+  while (fontSize > LABEL_MIN_FONT_SIZE && text->preferredHeight() > rect.rect().height) {
+    fontSize = std::max(fontSize - 2, LABEL_MIN_FONT_SIZE);
+    text->set_fontSize(fontSize);
+  }
 }
 
 void ActionToolView::StartFadeIn() {
@@ -140,12 +186,16 @@ ActionButton* ActionToolView::RegisterNewActionButton(MergeInfoActionType type,
   ActionButton& button = actionButtonsPool_->SpawnItem(buttonsContainer ? buttonsContainer.get() : nullptr);
   button.Setup(*info, info->ButtonLabel() + labelText, std::move(callback));
   spawned_.emplace_back(&button);
+  FitLabel();
   return &button;
 }
 
 TransformerActionButton* ActionToolView::SpawnTransformerButton() {
   if (transformerButtonsPool_ == nullptr) return nullptr;
-  return &transformerButtonsPool_->SpawnItem(buttonsContainer ? buttonsContainer.get() : nullptr);
+  TransformerActionButton& button =
+      transformerButtonsPool_->SpawnItem(buttonsContainer ? buttonsContainer.get() : nullptr);
+  FitLabel();
+  return &button;
 }
 
 void ActionToolView::Animate(std::function<void(float)> onUpdate, float seconds) {

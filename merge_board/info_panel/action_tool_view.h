@@ -56,6 +56,9 @@ class ActionToolView : public platform::SceneComponent {
  public:
   using State = ActionToolViewState;
   static constexpr float TEXT_FADE_IN_DURATION = 0.3f;
+  // The label shrinks its font down to this to fit beside the buttons, and keeps this gap to them.
+  static constexpr float LABEL_MIN_FONT_SIZE = 20;
+  static constexpr float LABEL_BUTTONS_GAP = 20;
   static constexpr const char* MISSING_ACTION_INFO_ERROR =
       "List element {0} is not setup, you can add it in Merge scene ActionToolView component";
 
@@ -115,6 +118,8 @@ class ActionToolView : public platform::SceneComponent {
  private:
   void UpdateLabel();
   void StartFadeIn();
+  // Narrows the label to end left of the shown buttons and shrinks its font until its text fits.
+  void FitLabel();
 
   GameObjectPool<ActionButton>* actionButtonsPool_ = nullptr;
   GameObjectPool<TransformerActionButton>* transformerButtonsPool_ = nullptr;
@@ -125,6 +130,11 @@ class ActionToolView : public platform::SceneComponent {
   platform::tween::Tween countdown_;
   platform::tween::Tween fade_;
   int fadeGeneration_ = 0;
+  // The label as built: its left edge and widest width in its parent, and its font size.
+  bool labelLayoutKnown_ = false;
+  float labelLeft_ = 0;
+  float labelFullWidth_ = 0;
+  float labelFontSize_ = 0;
 };
 
 }  // namespace hollin

@@ -53,7 +53,7 @@ GameObject& BuildActionButton(Transform* parent) {
   auto& image = root.AddComponent<ui::Image>();
   image.set_sprite("ui_button");
   auto& button = root.AddComponent<ui::Button>();
-  ui::Text& title = Label(root.transform(), "Title", {BUTTON_SIZE.x, 40}, {0, BUTTON_SIZE.y / 2 + 24}, 30,
+  ui::Text& title = Label(root.transform(), "Title", {BUTTON_SIZE.x, 40}, {0, BUTTON_SIZE.y / 2 + 24}, 28,
                           ui::TextAlignment::Center);
   ui::Text& text = Label(root.transform(), "Label", BUTTON_SIZE, {}, 40, ui::TextAlignment::Center);
   auto& view = root.AddComponent<ActionButton>();
@@ -133,13 +133,19 @@ void BuildRegularItemPart(ActionToolView& view, Transform& part, Vector2 size) {
   GameObject& iconImage = SceneWidgets::UiStretched(icon.transform(), "Icon");
   view.iconImage = &Picture(iconImage);
   icon.SetActive(false);
-  view.label = &Label(description.transform(), "Label", {size.x - 200, size.y / 2}, {60, size.y / 4 - 10}, 36,
+  // The label takes the panel's height right of the icon; the view narrows it to end left of the
+  // buttons (and their titles), which sit in the bottom right corner at their own sizes.
+  view.label = &Label(description.transform(), "Label", {size.x - 200, size.y - 40}, {60, 0}, 36,
                       ui::TextAlignment::TopLeft);
   GameObject& buttons = SceneWidgets::Centred(part, "ButtonsContainer", {size.x - 40, BUTTON_SIZE.y},
                                               {0, -size.y / 2 + BUTTON_SIZE.y / 2 + 20});
   auto& layout = buttons.AddComponent<ui::HorizontalLayoutGroup>();
   layout.childAlignment = ui::TextAnchor::MiddleRight;
   layout.spacing = 20;
+  layout.childControlWidth = false;
+  layout.childControlHeight = false;
+  layout.childForceExpandWidth = false;
+  layout.childForceExpandHeight = false;
   view.buttonsContainer = &ui::RectOf(buttons);
 }
 

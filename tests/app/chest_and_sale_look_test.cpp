@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "merge_board/undo/undo_service.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
 #include "tests/app/board_fixture.h"
@@ -46,6 +48,26 @@ class ChestAndSaleLook : public testing::BoardFixture {
     }
     return nullptr;
   }
+  static platform::Rect WorldRect(const platform::Component& of) {
+    std::array<platform::Vector3, 4> corners;
+    platform::ui::RectOf(of).GetWorldCorners(corners);
+    return platform::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  }
+  // The panel reads fully: its label's text fits the label, which lies inside the panel and clear of
+  // every shown button and the title above it.
+  void ExpectPanelReadsFully() const {
+    const platform::ui::Text& label = *Panel().label;
+    const platform::Rect labelRect = WorldRect(label);
+    EXPECT_LE(label.preferredHeight(), platform::ui::RectOf(label).rect().height) << label.text();
+    const platform::Rect panelRect = WorldRect(Panel());
+    EXPECT_TRUE(panelRect.Contains(labelRect.min()) && panelRect.Contains(labelRect.max()));
+    for (ActionButton* button : Buttons()) {
+      EXPECT_FALSE(labelRect.Overlaps(WorldRect(*button))) << button->buttonLabel->text();
+      const platform::ui::Text& title = *button->buttonTitle;
+      EXPECT_FALSE(labelRect.Overlaps(WorldRect(title))) << title.text();
+      EXPECT_LE(title.preferredHeight(), platform::ui::RectOf(title).rect().height) << title.text();
+    }
+  }
   // Draws the frame as it stands into the temp folder; skipped where no renderer exists.
   void Capture(const std::string& fileName, const std::string& what) {
 #ifdef HOLLIN_HAS_DESKTOP
@@ -77,6 +99,7 @@ TEST_F(ChestAndSaleLook, TheStartedChestCountsDownInThePanel) {
 
   EXPECT_EQ(Panel().TitleText(), "Chest opens in 1m 55s");
   EXPECT_NE(Panel().label->text().find("Chest opens in 1m 55s"), std::string::npos) << Panel().label->text();
+  ExpectPanelReadsFully();
   Capture("hollin_chest_countdown_look.png", "chest_0 counting down");
 }
 
@@ -106,6 +129,7 @@ TEST_F(ChestAndSaleLook, ASaleAsksFirstAndThenOffersItsUndo) {
   ASSERT_TRUE(UndoService::Get().IsNextUndo<UndoDisposeItemAction>());
   EXPECT_EQ(Panel().TitleText(), "Undo");
   ASSERT_EQ(Buttons().size(), 1u);
+  ExpectPanelReadsFully();
   Capture("hollin_sale_undo_look.png", "the Undo panel after the sale");
 
   TapOn(*Buttons()[0]->actionButton);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/doobering/doober_targets_manager.h"
@@ -184,6 +186,44 @@ TEST_F(InfoPanelView, ButtonsAreSetUpForTheirActionAndResetWhenThePoolTakesThemB
               nullptr);
   }
   EXPECT_EQ(made, before);
+}
+
+TEST_F(InfoPanelView, TheLabelEndsLeftOfTheButtonsAndShrinksUntilItsTextFits) {
+  platform::ui::Text& text = *view->label;
+  platform::ui::RectTransform& rect = platform::ui::RectOf(text);
+  const auto worldSpan = [](const platform::Component& of) {
+    std::array<platform::Vector3, 4> corners;
+    platform::ui::RectOf(of).GetWorldCorners(corners);
+    return std::pair{corners[0].x, corners[2].x};
+  };
+  view->SetLabels("Bring two of these to the old mill and the miller bakes you bread for the road.",
+                  "Traveller's Token");
+  const float fullWidth = rect.rect().width;
+  const float fontSize = text.fontSize();
+  const float labelLeft = worldSpan(text).first;
+
+  for (MergeInfoActionType type : {MergeInfoActionType::Trash, MergeInfoActionType::Skip})
+    ASSERT_NE(view->RegisterNewActionButton(
+                  type, [] {}, ""),
+              nullptr);
+  EXPECT_EQ(worldSpan(text).first, labelLeft) << "the label keeps its left edge";
+  for (int i = 0; i < view->buttonsContainer->childCount(); ++i) {
+    const platform::Transform& button = *view->buttonsContainer->GetChild(i);
+    if (button.gameObject().activeSelf()) {
+      EXPECT_LT(worldSpan(text).second, worldSpan(button).first);
+    }
+  }
+  EXPECT_LT(text.fontSize(), fontSize);
+  EXPECT_GE(text.fontSize(), ActionToolView::LABEL_MIN_FONT_SIZE);
+  EXPECT_LE(text.preferredHeight(), rect.rect().height);
+
+  // A countdown's title rewritten every frame keeps the fitted layout.
+  view->SetTitle("Traveller's Token 1m 5s");
+  EXPECT_LE(text.preferredHeight(), rect.rect().height);
+
+  view->Clear();
+  EXPECT_EQ(rect.rect().width, fullWidth);
+  EXPECT_EQ(text.fontSize(), fontSize);
 }
 
 TEST_F(InfoPanelView, AMissingActionTypeIsReportedAndTheOtherButtonsStay) {
