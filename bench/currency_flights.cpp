@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/canvas_bench_support.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/currency_updated_signal.h"
 #include "economy/doobering/doober_targets_manager.h"
@@ -17,8 +17,6 @@
 #include "economy/doobering/doobering_manager.h"
 #include "economy/doobering/resource_doobering_helper.h"
 #include "frame/signals/signal_bus.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 
 namespace {
@@ -29,29 +27,6 @@ constexpr int SUBSCRIBERS = 20;
 constexpr int FLIGHTS = 200;
 const std::vector<std::string> IDS = {"HardCurrency", "SoftCurrency", "TokenCurrency", "SportTokenCurrency",
                                       "HarvestTokenCurrency"};
-
-class BenchEngine {
- public:
-  BenchEngine() {
-    platform::Debug::SetConsoleEnabled(false);
-    options_.clock = &clock_;
-    options_.dataDir = std::filesystem::temp_directory_path() / "hollin-bench-currency-flights";
-    options_.useHostLocale = false;
-    engine_ = &platform::Engine::Create(options_);
-  }
-  ~BenchEngine() {
-    platform::Engine::Shutdown();
-    std::filesystem::remove_all(options_.dataDir);
-  }
-  BenchEngine(const BenchEngine&) = delete;
-  BenchEngine& operator=(const BenchEngine&) = delete;
-  void Frame() { engine_->RunFrames(1); }
-
- private:
-  platform::FakeClock clock_;
-  platform::EngineOptions options_;
-  platform::Engine* engine_ = nullptr;
-};
 
 struct Counters {
   explicit Counters(SignalBus& bus) : bus_(&bus) {
@@ -87,7 +62,7 @@ struct Economy {
 };
 
 void BM_CurrencyAddWithVisualsAnd20Subscribers(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("currency-flights");
   Economy economy;
   Counters counters(economy.bus);
   for (auto _ : state) economy.currencies->Add("SoftCurrency", 1);
@@ -98,7 +73,7 @@ BENCHMARK(BM_CurrencyAddWithVisualsAnd20Subscribers);
 
 // The floor: the same signal fired to the same 20 subscribers, nothing stored or looked up.
 void BM_FloorFireCurrencySignalTo20Subscribers(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("currency-flights");
   Economy economy;
   Counters counters(economy.bus);
   int balance = 0;
@@ -112,7 +87,7 @@ void BM_FloorFireCurrencySignalTo20Subscribers(benchmark::State& state) {
 BENCHMARK(BM_FloorFireCurrencySignalTo20Subscribers);
 
 void BM_FrameAdvancing200InvisibleCounts(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("currency-flights");
   Economy economy;
   std::vector<std::unique_ptr<ResourceDooberingHelper>> helpers;
   for (const std::string& id : IDS) {
@@ -131,7 +106,7 @@ void BM_FrameAdvancing200InvisibleCounts(benchmark::State& state) {
       start();
       state.ResumeTiming();
     }
-    engine.Frame();
+    engine.engine().RunFrames(1);
     for (const auto& helper : helpers) visual += helper->GetVisualBalance(100000);
   }
   benchmark::DoNotOptimize(visual);
@@ -141,9 +116,9 @@ BENCHMARK(BM_FrameAdvancing200InvisibleCounts);
 
 // The floor: one frame of the same engine with nothing counting.
 void BM_FloorEmptyFrame(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("currency-flights");
   Economy economy;
-  for (auto _ : state) engine.Frame();
+  for (auto _ : state) engine.engine().RunFrames(1);
   state.SetItemsProcessed(state.iterations() * FLIGHTS);
 }
 BENCHMARK(BM_FloorEmptyFrame);

@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "bench/canvas_bench_support.h"
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/slot_views/a_slot_view_component.h"
 #include "merge_board/slot_views/a_slot_view_components_module.h"
@@ -19,9 +19,6 @@
 #include "merge_board/slot_views/slot_view_components_manager.h"
 #include "merge_board/slot_views/slot_view_vfx_triggers_manager.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/debug.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
 
@@ -49,27 +46,6 @@ PLATFORM_PREFAB("BenchSlotSprite", &Build<Sprite>);
 PLATFORM_PREFAB("BenchSlotLabel", &Build<Label>);
 PLATFORM_PREFAB("BenchSlotHighlight", &Build<Highlight>);
 PLATFORM_PREFAB("BenchSlotMarker", &Build<Marker>);
-
-class BenchEngine {
- public:
-  BenchEngine() {
-    platform::Debug::SetConsoleEnabled(false);
-    options_.clock = &clock_;
-    options_.dataDir = std::filesystem::temp_directory_path() / "hollin-bench-slot-views";
-    options_.useHostLocale = false;
-    platform::Engine::Create(options_);
-  }
-  ~BenchEngine() {
-    platform::Engine::Shutdown();
-    std::filesystem::remove_all(options_.dataDir);
-  }
-  BenchEngine(const BenchEngine&) = delete;
-  BenchEngine& operator=(const BenchEngine&) = delete;
-
- private:
-  platform::FakeClock clock_;
-  platform::EngineOptions options_;
-};
 
 class BenchSlotView final : public ISlotView {
  public:
@@ -174,7 +150,7 @@ struct Board {
 };
 
 void BM_SlotViewComponentsUnchanged(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("slot-views");
   Board board;
   for (auto _ : state) board.UpdateAll();
   state.SetItemsProcessed(state.iterations() * SLOTS);
@@ -182,7 +158,7 @@ void BM_SlotViewComponentsUnchanged(benchmark::State& state) {
 BENCHMARK(BM_SlotViewComponentsUnchanged);
 
 void BM_SlotViewComponentsOneChangedPerSlot(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("slot-views");
   Board board;
   bool label = true;
   for (auto _ : state) {
@@ -196,7 +172,7 @@ BENCHMARK(BM_SlotViewComponentsOneChangedPerSlot);
 
 // The floor: a plain loop comparing each slot's current list with a copy of itself.
 void BM_FloorCompareComponentLists(benchmark::State& state) {
-  BenchEngine engine;
+  bench::UiBenchEngine engine("slot-views");
   Board board;
   std::vector<std::vector<ASlotViewComponent*>> copies;
   for (auto& view : board.views) copies.push_back(view->ComponentsCollection().Components());
