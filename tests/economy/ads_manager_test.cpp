@@ -25,8 +25,7 @@ class AdsFrontEnd : public testing::GameServicesFixture {
  protected:
   void SetUp() override {
     GameServicesFixture::SetUp();
-    TimeProviderStatic::Set(clock_);
-    clock_->now = platform::DateTimeOffset::FromUnixTimeSeconds(testing::UnixUtc(2026, 3, 10, 12));
+    clock_ = testing::InstallNoonClock();
     Hook<IStatisticsHook>::Set(&statistics_);
   }
   void TearDown() override {
@@ -34,7 +33,7 @@ class AdsFrontEnd : public testing::GameServicesFixture {
     GameServicesFixture::TearDown();
   }
 
-  std::shared_ptr<testing::SetClock> clock_ = std::make_shared<testing::SetClock>();
+  std::shared_ptr<testing::SetClock> clock_;
   testing::CountingStatistics statistics_;
 };
 

@@ -25,8 +25,7 @@ class EditorAdsMockTest : public testing::GameServicesFixture {
   void Configure(platform::EngineOptions& options) override { options.isEditor = true; }
   void SetUp() override {
     GameServicesFixture::SetUp();
-    TimeProviderStatic::Set(clock_);
-    clock_->now = platform::DateTimeOffset::FromUnixTimeSeconds(testing::UnixUtc(2026, 3, 10, 12));
+    clock_ = testing::InstallNoonClock();
     sim_.emplace();
     sim_->SetReachable(false);
     limits_.emplace(config_, data_, LimitedAdsPlayerData{});
@@ -46,7 +45,7 @@ class EditorAdsMockTest : public testing::GameServicesFixture {
     return blocker != nullptr && blocker->activeInHierarchy();
   }
 
-  std::shared_ptr<testing::SetClock> clock_ = std::make_shared<testing::SetClock>();
+  std::shared_ptr<testing::SetClock> clock_;
   std::optional<platform::testing::SimAds> sim_;
   platform::testing::GuiSim gui_;
   LimitedAdsConfig config_;

@@ -53,8 +53,7 @@ class IronSourceProvider : public testing::GameServicesFixture {
  protected:
   void SetUp() override {
     GameServicesFixture::SetUp();
-    TimeProviderStatic::Set(clock_);
-    clock_->now = platform::DateTimeOffset::FromUnixTimeSeconds(testing::UnixUtc(2026, 3, 10, 12));
+    clock_ = testing::InstallNoonClock();
     Hook<ITrackingHook>::Set(&tracking_);
     sim_.emplace();
     sim_->SetFillDelay(0.5);
@@ -91,7 +90,7 @@ class IronSourceProvider : public testing::GameServicesFixture {
     return shown.IsCompleted() ? shown.GetResult() : AdShowResult();
   }
 
-  std::shared_ptr<testing::SetClock> clock_ = std::make_shared<testing::SetClock>();
+  std::shared_ptr<testing::SetClock> clock_;
   RecordingTracking tracking_;
   std::optional<platform::testing::SimAds> sim_;
   LimitedAdsConfig config_;
