@@ -96,7 +96,7 @@ void RowLabel(Transform& page, const char* name, const char* key, float y) {
 
 CustomisationSettingsToggle& CustomisationSwitch(Transform& page, const char* name, const char* key,
                                                  const char* code, bool defaultValue, Vector2 at) {
-  DialogWidgets::Label(page, name, {250, 80}, {at.x - 110, at.y}, 38, key)
+  DialogWidgets::Label(page, name, {280, 80}, {at.x - 100, at.y}, 32, key)
       .set_alignment(ui::TextAlignment::Left);
   auto& toggle = Switch(page, (std::string(name) + "Switch").c_str(), {140, 70}, {at.x + 130, at.y});
   auto& setting = toggle.gameObject().AddComponent<CustomisationSettingsToggle>();
@@ -122,13 +122,13 @@ Tab& BuildTab(Transform& row, const char* name, const char* key, float x,
   tab.colorDefault = config.tabColorDefault;
   tab.colorDuration = config.tabColorDuration;
   tab.colorEasing = config.tabColorEasing;
-  DialogWidgets::Label(object.transform(), "Label", {290, 100}, {}, 40, key, {1, 1, 1, 1});
+  DialogWidgets::Label(object.transform(), "Label", {290, 100}, {}, 28, key, {1, 1, 1, 1});
   return tab;
 }
 
 // The page shows while its tab has the focus.
 GameObject& Page(Transform& frame, const char* name, Tab& tab) {
-  GameObject& page = SceneWidgets::Centred(frame, name, {900, 1400}, {0, -130});
+  GameObject& page = SceneWidgets::Centred(frame, name, {900, 1200}, {0, -90});
   platform::Ptr<GameObject> shown = &page;
   tab.focusChanged += platform::Delegate<void(bool)>::FromLambda([shown](bool focused) {
     if (shown) shown->SetActive(focused);
@@ -140,32 +140,32 @@ GameObject& Page(Transform& frame, const char* name, Tab& tab) {
 SettingsGeneralTabView& BuildGeneralPage(GameObject& page) {
   Transform& at = page.transform();
   auto& view = page.AddComponent<SettingsGeneralTabView>();
-  RowLabel(at, "MusicLabel", "settings_music", 620);
-  view.musicSlider = &Slider(at, "MusicSlider", {400, 40}, {220, 620});
-  RowLabel(at, "SoundLabel", "settings_sound", 500);
-  view.soundSlider = &Slider(at, "SoundSlider", {400, 40}, {220, 500});
-  RowLabel(at, "VibrationLabel", "settings_vibration", 380);
-  view.hapticToggle = &Switch(at, "VibrationSwitch", {160, 80}, {340, 380});
+  RowLabel(at, "MusicLabel", "settings_music", 540);
+  view.musicSlider = &Slider(at, "MusicSlider", {400, 40}, {220, 540});
+  RowLabel(at, "SoundLabel", "settings_sound", 430);
+  view.soundSlider = &Slider(at, "SoundSlider", {400, 40}, {220, 430});
+  RowLabel(at, "VibrationLabel", "settings_vibration", 320);
+  view.hapticToggle = &Switch(at, "VibrationSwitch", {160, 80}, {340, 320});
 
   ui::Button& language =
-      DialogWidgets::Button(at, "LanguageButton", {600, 120}, {0, 240}, "settings_language");
+      DialogWidgets::Button(at, "LanguageButton", {600, 120}, {0, 190}, "settings_language");
   view.openLanguageSelectorButton = &language.gameObject().AddComponent<ClickableButton>();
 
-  GameObject& signIn = SceneWidgets::Centred(at, "CloudSignInPanel", {600, 120}, {0, 90});
+  GameObject& signIn = SceneWidgets::Centred(at, "CloudSignInPanel", {600, 120}, {0, 50});
   view.cloudSignInPanel = &signIn;
   view.cloudSignInButton =
       &DialogWidgets::Button(signIn.transform(), "SignInButton", {600, 120}, {}, "settings_sign_in");
-  GameObject& signOut = SceneWidgets::Centred(at, "CloudSignOutPanel", {600, 120}, {0, 90});
+  GameObject& signOut = SceneWidgets::Centred(at, "CloudSignOutPanel", {600, 120}, {0, 50});
   view.cloudSignOutPanel = &signOut;
   view.cloudSignOutButton =
       &DialogWidgets::Button(signOut.transform(), "SignOutButton", {600, 120}, {}, "settings_sign_out");
   signOut.SetActive(false);
 
-  view.userIdLabel = &DialogWidgets::Label(at, "UserIdLabel", {860, 70}, {0, -40}, 34);
+  view.userIdLabel = &DialogWidgets::Label(at, "UserIdLabel", {860, 70}, {0, -70}, 34);
   view.copyUserIdButton =
-      &DialogWidgets::Button(at, "CopyUserIdButton", {300, 100}, {0, -140}, "settings_copy_user_id", 40);
+      &DialogWidgets::Button(at, "CopyUserIdButton", {300, 100}, {0, -160}, "settings_copy_user_id", 40);
 
-  GameObject& section = SceneWidgets::Centred(at, "Customisation", {900, 260}, {0, -360});
+  GameObject& section = SceneWidgets::Centred(at, "Customisation", {900, 260}, {0, -350});
   auto& customisation = section.AddComponent<SettingsCustomisationTabView>();
   Transform& options = section.transform();
   customisation.shadowsToggle =
@@ -177,13 +177,13 @@ SettingsGeneralTabView& BuildGeneralPage(GameObject& page) {
   CustomisationSwitch(options, "WiggleHint", "settings_wiggle_hint", "CUSTOMISATION_WIGGLE_HINT", true,
                       {225, -60});
 
-  view.versionLabel = &DialogWidgets::Label(at, "VersionLabel", {860, 60}, {0, -600}, 30);
+  view.versionLabel = &DialogWidgets::Label(at, "VersionLabel", {860, 60}, {0, -540}, 30);
   return view;
 }
 
 SettingsNotificationsTabView& BuildNotificationsPage(GameObject& page) {
   auto& view = page.AddComponent<SettingsNotificationsTabView>();
-  GameObject& content = SceneWidgets::Centred(page.transform(), "Content", {880, 0}, {0, 600});
+  GameObject& content = SceneWidgets::Centred(page.transform(), "Content", {880, 0}, {0, 520});
   auto& column = content.AddComponent<ui::VerticalLayoutGroup>();
   column.spacing = 20;
   column.childAlignment = ui::TextAnchor::UpperCenter;
@@ -199,16 +199,16 @@ SettingsSupportTabView& BuildSupportPage(GameObject& page) {
   Transform& at = page.transform();
   auto& view = page.AddComponent<SettingsSupportTabView>();
   view.tutorialButton =
-      &DialogWidgets::Button(at, "TutorialButton", {640, 120}, {0, 560}, "settings_tutorial");
-  RowLabel(at, "PersonalAdsLabel", "settings_personal_ads", 410);
-  view.personalAdsToggle = &Switch(at, "PersonalAdsSwitch", {160, 80}, {340, 410});
+      &DialogWidgets::Button(at, "TutorialButton", {640, 120}, {0, 500}, "settings_tutorial");
+  RowLabel(at, "PersonalAdsLabel", "settings_personal_ads", 360);
+  view.personalAdsToggle = &Switch(at, "PersonalAdsSwitch", {160, 80}, {340, 360});
   view.privacyPolicyButton =
-      &DialogWidgets::Button(at, "PrivacyPolicyButton", {640, 120}, {0, 260}, "settings_privacy_policy");
+      &DialogWidgets::Button(at, "PrivacyPolicyButton", {640, 120}, {0, 220}, "settings_privacy_policy");
   view.termsOfUseButton =
-      &DialogWidgets::Button(at, "TermsOfUseButton", {640, 120}, {0, 110}, "settings_terms_of_use");
+      &DialogWidgets::Button(at, "TermsOfUseButton", {640, 120}, {0, 80}, "settings_terms_of_use");
   view.discordButton =
-      &DialogWidgets::Button(at, "CommunityButton", {640, 120}, {0, -40}, "settings_community");
-  view.supportButton = &DialogWidgets::Button(at, "SupportButton", {640, 120}, {0, -190}, "settings_help");
+      &DialogWidgets::Button(at, "CommunityButton", {640, 120}, {0, -60}, "settings_community");
+  view.supportButton = &DialogWidgets::Button(at, "SupportButton", {640, 120}, {0, -200}, "settings_help");
   return view;
 }
 
@@ -228,13 +228,16 @@ void BuildGameSettingsScene(platform::Scene& /*scene*/) {
   outside.AddComponent<ui::Image>().set_color({0, 0, 0, 0});
   view.closeButtons.emplace_back(&outside.AddComponent<ui::Button>());
 
-  GameObject& frame = DialogWidgets::Panel(root.transform(), "Frame", {980, 1900});
+  // Below the HUD's top row, which stays drawn over the screens.
+  GameObject& frame = DialogWidgets::Panel(root.transform(), "Frame", {980, 1500}, {0, -180});
   view.moveRoot = &frame.transform();
   Transform& at = frame.transform();
-  DialogWidgets::Label(at, "Title", {700, 120}, {0, 850}, 76, "settings_title");
-  view.closeButtons.emplace_back(&DialogWidgets::Button(at, "CloseButton", {110, 110}, {420, 860}, ""));
+  DialogWidgets::Label(at, "Title", {700, 120}, {0, 670}, 72, "settings_title");
+  ui::Button& close = DialogWidgets::Button(at, "CloseButton", {100, 100}, {420, 680}, "");
+  close.GetComponent<ui::Image>()->set_sprite("button_close");
+  view.closeButtons.emplace_back(&close);
 
-  GameObject& row = SceneWidgets::Centred(at, "Tabs", {940, 120}, {0, 700});
+  GameObject& row = SceneWidgets::Centred(at, "Tabs", {940, 120}, {0, 540});
   Tab& general = BuildTab(row.transform(), "GeneralTab", "settings_tab_general", -310, *config);
   Tab& notifications =
       BuildTab(row.transform(), "NotificationsTab", "settings_tab_notifications", 0, *config);
