@@ -5,6 +5,7 @@
 #include "economy/currency/currency_service.h"
 #include "economy/doobering/doobering_scene_controller.h"
 #include "economy/doobering/doobering_service.h"
+#include "economy/energy/buyable_service.h"
 #include "economy/energy/energy_service.h"
 #include "economy/pricing/item_pricing_service.h"
 #include "economy/rewards/reward_service.h"
@@ -29,6 +30,7 @@ void AddEconomyBootEntries(BootTable& table) {
   // Before the boards, which take its energy manager when they are built.
   table.AddService<EnergyService>("EnergyService").After("DooberingService", "MergeItemTierService");
   table.AddService<ItemPricingService>("ItemPricingService").After("CurrencyService", "EnergyService");
+  table.AddService<BuyableService>("BuyableService").After("CurrencyService", "ItemPricingService");
   table.AddSlot("PiggyBankService").After("CurrencyService", "BuyableService");
   table.AddSlot("Reward").After("OnBeforeScenesLoad", "AreaPopup");
   table.AddScene<DooberingSceneController>(true).After("OnBeforeScenesLoad", "Tutorial");

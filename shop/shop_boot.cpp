@@ -10,7 +10,6 @@ void AddShopBootEntries(BootTable& table) {
   table.AddSlot("PurchaseHistoryService").RightAfter("PlayerInfoService");
   table.AddSlot("WaitForEngineServices").After("PurchaseHistoryService");
   table.AddSlot("InAppPurchaseService").After("PurchaseHistoryService", "WaitForEngineServices");
-  table.AddSlot("BuyableService").After("CurrencyService", "ItemPricingService");
   table.AddSlot("VendorService").After("UndoService", "InAppPurchaseService");
   table.AddSlot("Shop").After("OnBeforeScenesLoad", "Spinner");
   table.AddSlot("AwaitShopStorePurchaseInitialisation").After("InteractiveHintService").InLoadingComplete();

@@ -1,15 +1,18 @@
 #pragma once
-// The energy purchase the board offers when a generator tap finds too little energy: first whether the
-// daily purchases start again, then the purchase popup. Reached through Hook<IEnergyPurchaseHook>; the
-// economy's energy purchase installs it. Until then nothing opens.
+// The energy purchase that the HUD's purchase button and the board's out-of-energy path open: first the
+// check that forgets the purchases of another day, then the purchase popup, each queued on the caller's
+// own command queue. Installed with Hook<IEnergyPurchaseHook>::Set by the buyable service when it
+// starts; until then nothing is queued and no popup opens.
 
 namespace hollin {
+
+class CommandQueue;
 
 class IEnergyPurchaseHook {
  public:
   virtual ~IEnergyPurchaseHook() = default;
-  virtual void CheckResetEnergyPurchasable() {}
-  virtual void ShowPurchaseEnergyPopup() {}
+  virtual void QueueCheckResetEnergyPurchasable(CommandQueue& /*queue*/) {}
+  virtual void QueueShowPurchaseEnergyPopup(CommandQueue& /*queue*/) {}
 };
 
 }  // namespace hollin

@@ -650,8 +650,9 @@ void MergeSceneController::OnApplicationBecomesActive() {
 
 void MergeSceneController::ShowNoEnergyPopup() {
   CommandQueue& queue = GetCommandQueue();
-  queue.Add(Action([] { Hook<IEnergyPurchaseHook>::Get().CheckResetEnergyPurchasable(); }));
-  queue.Add(Action([] { Hook<IEnergyPurchaseHook>::Get().ShowPurchaseEnergyPopup(); }));
+  IEnergyPurchaseHook& purchase = Hook<IEnergyPurchaseHook>::Get();
+  purchase.QueueCheckResetEnergyPurchasable(queue);
+  purchase.QueueShowPurchaseEnergyPopup(queue);
   queue.Execute().Forget();
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "city/i_hud_city_hook.h"
-#include "economy/i_energy_purchase_hook.h"
+#include "economy/energy/i_energy_purchase_hook.h"
 #include "frame/commands/action_command.h"
 #include "frame/commands/command_queue.h"
 #include "frame/commands/i_gameplay_interrupt_command.h"
@@ -223,6 +223,12 @@ class HudFixture : public BoardFixture {
     Hook<IHudScreensHook>::Reset();
     Hook<IInGameNotificationsHook>::Reset();
     BoardFixture::TearDown();
+  }
+
+  // The buyable service installs the real energy purchase at its start; the double replaces it after.
+  void BootToBoard() {
+    BoardFixture::BootToBoard();
+    Hook<IEnergyPurchaseHook>::Set(&energy);
   }
 
   GameUiSceneController& Hud() const { return *GameUiSceneController::Get(); }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "city/i_hud_city_hook.h"
-#include "economy/i_energy_purchase_hook.h"
+#include "economy/energy/i_energy_purchase_hook.h"
 #include "frame/commands/action_command.h"
 #include "frame/log/log.h"
 #include "frame/pools/game_object_pool.h"
