@@ -9,6 +9,7 @@
 #include "economy/doobering/fake_doobering_agent.h"
 #include "economy/doobering/sprite_ui_doobering_agent.h"
 #include "economy/energy/energy_config.h"
+#include "economy/energy/energy_notification_actions.h"
 #include "economy/pricing/item_pricing_config.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
@@ -24,6 +25,10 @@ void RegisterEconomyTypes() {
         "CurrencyUiDooberingAgentConfig");
     platform::PolyRegistry<IDooberingAgentConfig>::Get().Register<SpriteUiDooberingAgentConfig>(
         "SpriteUiDooberingAgentConfig");
+    platform::PolyRegistry<INotificationAction>::Get().Register<EnergyNotificationAction>(
+        "EnergyNotificationAction");
+    platform::PolyRegistry<INotificationAction>::Get().Register<CollectFreeEnergyNotificationAction>(
+        "CollectFreeEnergyNotificationAction");
     platform::ConfigsCollection::RegisterType<DooberingAgentProjectReferencesResolver>(
         "DooberingAgentProjectReferencesResolver");
     platform::ConfigsCollection::RegisterType<DooberingConfig>("DooberingConfig");
