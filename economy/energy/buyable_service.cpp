@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/energy/check_reset_energy_purchasable_command.h"
+#include "economy/energy/energy_purchase_helpers.h"
 #include "economy/energy/energy_service.h"
 #include "economy/energy/show_purchase_energy_popup_command.h"
 #include "frame/commands/command_queue.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/text/parse.h"
 #include "save/game_data/game_data_service.h"
 #include "save/remote_config/remote_config_service.h"
-#include "ui/hud/game_ui_scene_controller.h"
 
 namespace hollin {
 namespace {
@@ -29,13 +29,6 @@ bool IsTutorialRunning() {
 int64_t NowUnixSeconds() {
   const ITimeProvider* time = TimeProviderStatic::TryGet();
   return time != nullptr ? time->GetTime().ToUnixTimeSeconds() : 0;
-}
-
-// Where the bought energy flies from; empty while the HUD is not loaded.
-platform::Ptr<platform::Transform> HudScreenCentre() {
-  GameUiSceneController* hud = GameUiSceneController::Get();
-  GameUiSceneView* view = hud != nullptr ? hud->View() : nullptr;
-  return view != nullptr ? view->screenCenter : platform::Ptr<platform::Transform>{};
 }
 
 }  // namespace
@@ -98,14 +91,7 @@ void BuyableService::Buy(std::string_view id) {
   if (!IsTutorialRunning()) buyables_->UpdateData(id, MAX_AMOUNT, now);
   if (id != ENERGY_ID) return;
   if (EnergyService* energy = EnergyService::TryGet()) energy->Add(ENERGY_AMOUNT, HudScreenCentre());
-  const BuyableData* data = buyables_->Find(id);
-  Hook<ITrackingHook>::Get().TrackEvent("itempurchase",
-                                        {{"shopitemid", std::string(id)},
-                                         {"amountspent", std::to_string(price)},
-                                         {"purchasemode", "app"},
-                                         {"currencytype", "hardcurrency"},
-                                         {"itemidgained1", std::string(id)},
-                                         {"itemamountgained1", std::to_string(data->amount)}});
+  TrackItemPurchase(id, price, "hardcurrency", id, buyables_->Find(id)->amount);
 }
 
 const BuyableData* BuyableService::BuyableDataForId(std::string_view id) {

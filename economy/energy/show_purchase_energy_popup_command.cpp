@@ -1,14 +1,18 @@
 #include "economy/energy/show_purchase_energy_popup_command.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "economy/currency/currency_type.h"
 #include "economy/currency/not_enough_currency_item.h"
 #include "economy/energy/buy_energy_for_hc_command.h"
 #include "economy/energy/buyable_service.h"
+#include "economy/energy/energy_purchase_helpers.h"
 #include "economy/energy/energy_service.h"
+#include "economy/energy/refill_energy_for_rewarded_video_command.h"
 #include "frame/configs/config_service.h"
 #include "frame/configs/interface_config.h"
 #include "frame/hooks/frame_hooks.h"
@@ -18,6 +22,7 @@
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
+#include "platform/engine/text/format.h"
 #include "ui/audio/audio_service.h"
 #include "ui/labels/ui_view_helper.h"
 #include "ui/popups/generic_popup_config.h"
@@ -66,6 +71,27 @@ GenericPopupConfig::ButtonConfig BuyButton() {
   return button;
 }
 
+// Offered only while a video is loaded and its network reward is energy.
+std::optional<GenericPopupConfig::ButtonConfig> VideoButton(const InterfaceConfig* config) {
+  const char* placement = RefillEnergyForRewardedVideoCommand::PLACEMENT;
+  if (Hook<IRewardedVideoAvailabilityHook>::Get().GetRewardedAvailability(placement) !=
+      AdAvailability::Available)
+    return std::nullopt;
+  const AdPlacementData data = EnergyPlacementData(placement);
+  if (data.RewardName != ShowPurchaseEnergyPopupCommand::ENERGY_REWARD_NAME &&
+      data.RewardName != ShowPurchaseEnergyPopupCommand::MOCK_REWARD_NAME) {
+    Log::Error(ShowPurchaseEnergyPopupCommand::NO_ENERGY_REWARD_ERROR);
+    return std::nullopt;
+  }
+  GenericPopupConfig::ButtonConfig button;
+  button.text = platform::Format(ShowPurchaseEnergyPopupCommand::VIDEO_BUTTON_FORMAT, data.RewardAmount,
+                                 config != nullptr ? config->EnergySpriteName() : std::string(),
+                                 config != nullptr ? config->VideoSpriteName() : std::string());
+  button.type = PopupButton::Type::Regular;
+  button.postCloseAction = [] { RefillEnergyForRewardedVideoCommand::FireAndForget(); };
+  return button;
+}
+
 // The designer's picture of the pack, or nothing when the interface config names no template.
 platform::GameObject* ExtraContent(const InterfaceConfig* config) {
   if (config == nullptr || config->energyPopupContent.name.empty()) return nullptr;
@@ -86,6 +112,8 @@ void ShowPurchaseEnergyPopupCommand::Execute() {
   const InterfaceConfig* config = Interface();
   GenericPopupConfig popup;
   popup.buttonConfigs.push_back(BuyButton());
+  if (std::optional<GenericPopupConfig::ButtonConfig> video = VideoButton(config))
+    popup.buttonConfigs.push_back(std::move(*video));
   const EnergyService* energy = EnergyService::TryGet();
   const bool hasEnergy = energy != nullptr && energy->Balance() != 0;
   popup.titleText = LocalizePopupText(hasEnergy ? TITLE_KEY : NO_ENERGY_TITLE_KEY);

@@ -29,4 +29,16 @@ void SpinnerSceneController::HideSpinner() {
   if (--count_ == 0) Hide();
 }
 
+SpinnerShown::SpinnerShown() {
+  if (SpinnerSceneController* spinner = SpinnerSceneController::Get()) {
+    spinner->ShowSpinner();
+    shown_ = true;
+  }
+}
+
+SpinnerShown::~SpinnerShown() {
+  if (!shown_) return;
+  if (SpinnerSceneController* spinner = SpinnerSceneController::Get()) spinner->HideSpinner();
+}
+
 }  // namespace hollin

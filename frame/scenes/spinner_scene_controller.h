@@ -24,4 +24,17 @@ class SpinnerSceneController final : public ASceneController<SpinnerSceneControl
 
 class SpinnerSceneView final : public ASceneView<SpinnerSceneView, SpinnerSceneController> {};
 
+// One show request for as long as this lives, handed back on every way out (also an exception); nothing
+// when the spinner scene does not exist.
+class SpinnerShown {
+ public:
+  SpinnerShown();
+  SpinnerShown(const SpinnerShown&) = delete;
+  SpinnerShown& operator=(const SpinnerShown&) = delete;
+  ~SpinnerShown();
+
+ private:
+  bool shown_ = false;
+};
+
 }  // namespace hollin

@@ -41,26 +41,6 @@ class OpeningMark {
   MergeItemPtr item_;
 };
 
-// One spinner request, handed back when this goes.
-class SpinnerShown {
- public:
-  SpinnerShown() {
-    if (SpinnerSceneController* spinner = SpinnerSceneController::Get()) {
-      spinner->ShowSpinner();
-      shown_ = true;
-    }
-  }
-  SpinnerShown(const SpinnerShown&) = delete;
-  SpinnerShown& operator=(const SpinnerShown&) = delete;
-  ~SpinnerShown() {
-    if (!shown_) return;
-    if (SpinnerSceneController* spinner = SpinnerSceneController::Get()) spinner->HideSpinner();
-  }
-
- private:
-  bool shown_ = false;
-};
-
 ItemBubbleEvent OpeningEvent(const MergeItem& item, const BubbleComponent& bubble, const char* action,
                              int cost, bool videoAvailable) {
   const MergeItemService* items = MergeItemService::TryGet();

@@ -1,14 +1,17 @@
 // Buying energy in the booted game on the real content: the popup the HUD and the board open, its gem
-// price over a day and the next, the remote multiplier, the tutorial's free pack, a short balance, and
-// the saved purchase record.
+// price over a day and the next, the remote multiplier, the tutorial's free pack, a short balance, the
+// saved purchase record, and the refill for a video of a scripted ads provider.
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "economy/ads/ads_service.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/currency_service.h"
 #include "economy/currency/not_enough_currency_item.h"
@@ -17,6 +20,7 @@
 #include "economy/energy/i_energy_purchase_hook.h"
 #include "frame/commands/command_queue.h"
 #include "frame/hooks/frame_hooks.h"
+#include "frame/scenes/spinner_scene_controller.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -26,6 +30,7 @@
 #include "save/game_data/game_data_service.h"
 #include "tests/app/game_boot_fixture.h"
 #include "tests/app/tracked_events.h"
+#include "tests/economy/ads_test_support.h"
 #include "ui/popups/generic_popup.h"
 #include "ui/popups/popup_button.h"
 #include "ui/popups/popups_scene_controller.h"
@@ -218,6 +223,83 @@ TEST_F(EnergyPurchaseTest, TheRemoteMultiplierScalesThePriceAndUnusableValuesAre
       logged = logged || error.find("buyable_cost_multiplier_energy_100") != std::string::npos;
     EXPECT_EQ(logged, c.logged) << c.value;
   }
+}
+
+class EnergyVideoRefillTest : public EnergyPurchaseTest {
+ protected:
+  void BootWithVideos() {
+    ASSERT_TRUE(Boot());
+    AdsService::Get().Initialize(provider);
+    Hook<ITrackingHook>::Set(&tracked);
+  }
+  static int SpinnerCount() { return SpinnerSceneController::Get()->Count(); }
+
+  std::shared_ptr<testing::ScriptedProvider> provider = std::make_shared<testing::ScriptedProvider>();
+};
+
+TEST_F(EnergyVideoRefillTest, ALoadedEnergyVideoAddsTheRefillButtonWhoseVideoFliesItsRewardASecondLater) {
+  BootWithVideos();
+  OpenPurchasePopup();
+  ASSERT_EQ(Popup()->buttonConfigs.size(), 2u);
+  EXPECT_EQ(Popup()->buttonConfigs[1].text,
+            "<size=+15><sprite name=\"video_ui\"></size><sprite name=\"energy_ui\">x50");
+  EXPECT_EQ(Popup()->buttonConfigs[1].type, PopupButton::Type::Regular);
+
+  const int energy = Energy();
+  Press(1);
+  ASSERT_NE(provider->show, nullptr) << "the video is asked for";
+  EXPECT_EQ(SpinnerCount(), 1);
+  provider->show->TrySetResult(AdShowResult("RefillEnergy2", RewardedVideoStatus::Completed, {"Energy", 50}));
+  Step(2);
+  EXPECT_EQ(SpinnerCount(), 0);
+  EXPECT_EQ(Energy(), energy) << "not before a second has passed";
+  Step(60);
+  EXPECT_EQ(Energy() - energy, 50);
+  EXPECT_EQ(tracked.events, (std::vector<std::string>{
+                                "itempurchase shopitemid=energy_50 amountspent=1 purchasemode=app "
+                                "currencytype=rewardedvideo itemidgained1=energy_50 itemamountgained1=50"}));
+}
+
+TEST_F(EnergyVideoRefillTest, AVideoThatDoesNotCompleteGrantsNothingAndTakesTheSpinnerDown) {
+  BootWithVideos();
+  const int energy = Energy();
+  for (const char* ending : {"skipped", "failed", "thrown"}) {
+    OpenPurchasePopup();
+    Press(1);
+    ASSERT_NE(provider->show, nullptr) << ending;
+    ASSERT_EQ(SpinnerCount(), 1) << ending;
+    if (std::string(ending) == "thrown") {
+      provider->show->TrySetException(std::make_exception_ptr(std::runtime_error("sdk crashed")));
+    } else {
+      const RewardedVideoStatus status =
+          std::string(ending) == "skipped" ? RewardedVideoStatus::Skipped : RewardedVideoStatus::Failed;
+      provider->show->TrySetResult(AdShowResult("RefillEnergy2", status));
+    }
+    provider->show.reset();
+    Step(90);
+    EXPECT_EQ(SpinnerCount(), 0) << ending;
+    EXPECT_EQ(Energy(), energy) << ending;
+  }
+  EXPECT_TRUE(tracked.events.empty());
+}
+
+TEST_F(EnergyVideoRefillTest, NoVideoButtonWithoutALoadedVideoOrForAnotherReward) {
+  BootWithVideos();
+  provider->availability = AdAvailability::NotAvailablePlacementCapped;
+  OpenPurchasePopup();
+  EXPECT_EQ(Popup()->buttonConfigs.size(), 1u) << "capped";
+  EXPECT_TRUE(loggedErrors().empty()) << loggedErrors().front();
+
+  provider->availability = AdAvailability::Available;
+  provider->placementData = {"Gems", 5};
+  OpenPurchasePopup();
+  EXPECT_EQ(Popup()->buttonConfigs.size(), 1u) << "a gem reward";
+  ASSERT_EQ(loggedErrors().size(), 1u);
+  EXPECT_EQ(loggedErrors()[0], "Placement RefillEnergy2 has no info about energy reward.");
+
+  provider->placementData = {"MockReward", 1};
+  OpenPurchasePopup();
+  EXPECT_EQ(Popup()->buttonConfigs.size(), 2u) << "the editor's mock reward counts as energy";
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class ScriptedProvider final : public AdsProviderBase {
   std::vector<std::string> calls;
   std::vector<bool> consents;
   AdAvailability availability = AdAvailability::Available;
+  AdPlacementData placementData{"Energy", 50};
   std::shared_ptr<platform::async::TaskCompletionSource<AdShowResult>> show;
   bool disposed = false;
 
@@ -58,7 +59,7 @@ class ScriptedProvider final : public AdsProviderBase {
     return show->task();
   }
   AdAvailability GetRewardedAvailability(const std::string& /*placement*/) override { return availability; }
-  AdPlacementData GetPlacementData(const std::string& /*placement*/) override { return {"Energy", 50}; }
+  AdPlacementData GetPlacementData(const std::string& /*placement*/) override { return placementData; }
   void Dispose() override { disposed = true; }
 };
 
