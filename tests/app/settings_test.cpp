@@ -22,6 +22,8 @@
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/toggle.h"
+#include "platform/cloud/backend.h"
+#include "platform/cloud/local_backend.h"
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/player_prefs.h"
@@ -29,6 +31,8 @@
 #include "save/firebase/firebase_service.h"
 #include "tests/app/game_boot_fixture.h"
 #include "ui/clickables/clickable_button.h"
+#include "ui/cloud_dialogs/cloud_sign_in_scene_controller.h"
+#include "ui/cloud_dialogs/cloud_sign_out_scene_controller.h"
 #include "ui/hud/i_hud_screens_hook.h"
 #include "ui/settings/customisation_settings_toggle.h"
 #include "ui/settings/game_settings_scene_controller.h"
@@ -62,6 +66,19 @@ class SettingsTest : public testing::GameBootFixture {
     Hook<ISettingsTabsHook>::Reset();
     platform::render::RenderPipeline::ResetSettings();
     GameBootFixture::TearDown();
+    platform::cloud::Backend::SetDefault(nullptr);
+    backend_.reset();
+  }
+
+  // A local cloud backend for the boot's anonymous sign-in; it outlives the services.
+  platform::cloud::LocalBackend& UseBackend() {
+    platform::cloud::LocalBackend::Options options;
+    options.databaseFile = dataDir() / "server" / "cloud.sqlite";
+    options.clientFolder = dataDir() / "device";
+    options.seedFile = dataDir() / "no-seed.json";
+    backend_ = std::make_unique<platform::cloud::LocalBackend>(options);
+    platform::cloud::Backend::SetDefault(backend_.get());
+    return *backend_;
   }
 
   // Boots and opens the settings the way the HUD's settings button does.
@@ -94,6 +111,7 @@ class SettingsTest : public testing::GameBootFixture {
 
  private:
   CommandQueue queue_;
+  std::unique_ptr<platform::cloud::LocalBackend> backend_;
 };
 
 TEST_F(SettingsTest, AFirstStartShowsEverythingOnAndTheGeneralTab) {
@@ -207,6 +225,34 @@ TEST_F(SettingsTest, TheUserIdIsShownAndCopiedAndAnEmptyOneCopiesNothing) {
   platform::Application::set_clipboard("left over");
   General().copyUserIdButton->onClick.Invoke();
   EXPECT_EQ(platform::Application::clipboard(), user.value_or(""));
+}
+
+TEST_F(SettingsTest, SignInRunsTheDialogThenTheSaveCheckThenTurnsThePanel) {
+  UseBackend();
+  GameSettingsSceneController& controller = Open();
+  ASSERT_TRUE(RunUntil([] { return FirebaseService::Get().IsLoggedInAnonymously(); }, 1200));
+  controller.RefreshCloudPanel();
+  EXPECT_TRUE(General().cloudSignInPanel->activeSelf()) << "an anonymous player is offered the sign-in";
+
+  auto signIn = controller.ShowCloudSignIn();
+  ASSERT_TRUE(RunUntil([] {
+    return CloudSignInSceneController::Get() != nullptr && CloudSignInSceneController::Get()->IsOpen();
+  }));
+  EXPECT_FALSE(signIn.IsCompleted());
+  CloudSignInSceneController::Get()->View()->googleButton->onClick.Invoke();
+  ASSERT_TRUE(RunUntil([&] { return signIn.IsCompleted(); }, 1200)) << "the save check ends the flow";
+  EXPECT_TRUE(FirebaseService::Get().IsLoggedIn());
+  EXPECT_FALSE(General().cloudSignInPanel->activeSelf());
+  EXPECT_TRUE(General().cloudSignOutPanel->activeSelf());
+
+  auto signOut = controller.CloudSignOut();
+  ASSERT_TRUE(RunUntil([] {
+    return CloudSignOutSceneController::Get() != nullptr && CloudSignOutSceneController::Get()->IsOpen();
+  }));
+  CloudSignOutSceneController::Get()->View()->confirmButton->onClick.Invoke();
+  ASSERT_TRUE(RunUntil([&] { return signOut.IsCompleted(); }));
+  EXPECT_TRUE(General().cloudSignInPanel->activeSelf());
+  EXPECT_FALSE(General().cloudSignOutPanel->activeSelf());
 }
 
 // The addresses are checked in one place (OpenRemoteAddress, tested with the consent screen); here the
