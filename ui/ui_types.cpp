@@ -6,6 +6,8 @@
 #include "ui/audio/toggle_animation_sound.h"
 #include "ui/audio/world_theme_audio_template.h"
 #include "ui/components/type_writer_config.h"
+#include "ui/external/store_helper.h"
+#include "ui/external/store_page_config.h"
 #include "ui/hud/game_ui_scene_config.h"
 #include "ui/input/input_manager_config.h"
 #include "ui/level_popup/level_up_reward_configuration.h"
@@ -36,10 +38,13 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<WelcomeBackGiftConfig>("WelcomeBackGiftConfig");
     platform::ConfigsCollection::RegisterType<LevelUpRewardConfiguration>("LevelUpRewardConfiguration");
     platform::ConfigsCollection::RegisterType<ToggleAnimation_Sound>("ToggleAnimation_Sound");
+    platform::ConfigsCollection::RegisterType<StorePageConfig>("StorePageConfig");
     platform::ConfigsCollection::RegisterType<GameSettingsSceneConfig>("GameSettingsSceneConfig");
     return true;
   }();
   (void)registered;
+  // Stateless, so the version gates reach it from the first frame of every boot.
+  StoreHelper::InstallForVersionGates();
 }
 
 }  // namespace hollin

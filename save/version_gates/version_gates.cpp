@@ -5,6 +5,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "save/remote_config/remote_config_service.h"
+#include "save/version_gates/store_page_hook.h"
 
 namespace hollin {
 namespace {
@@ -76,8 +77,7 @@ bool VersionGates::IsDeviceSupported() {
 }
 
 void VersionGates::OpenStore() {
-  const std::string url = RemoteText(STORE_URL_KEY);
-  if (!IsBlank(url)) platform::Application::OpenURL(url);
+  Hook<IStorePageHook>::Get().OpenStorePage();
 }
 
 }  // namespace hollin

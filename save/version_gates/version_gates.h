@@ -38,7 +38,7 @@ class VersionGates {
   static constexpr std::string_view MIN_CLIENT_VERSION_KEY = "min_client_version";
   static constexpr std::string_view LATEST_CLIENT_VERSION_KEY = "latest_client_version";
   static constexpr std::string_view MIN_SYSTEM_MEMORY_KEY = "min_supported_system_memory_mb";
-  // The store page the update buttons open.
+  // An operator's store page for the running platform, in place of the configured one.
   static constexpr std::string_view STORE_URL_KEY = "store_url";
   static constexpr std::string_view CLIENT_VERSION_INFO_KEY = "clientversion";
 
@@ -55,7 +55,7 @@ class VersionGates {
   static bool IsSoftUpdateAvailable();
   static bool IsDeviceSupported();
 
-  // Opens the store page, when one is configured.
+  // Opens the game's store page of the running platform (IStorePageHook), none on other platforms.
   static void OpenStore();
 };
 

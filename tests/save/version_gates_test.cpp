@@ -18,6 +18,7 @@
 #include "save/version_gates/force_update_scene_controller.h"
 #include "save/version_gates/show_patch_notes_command.h"
 #include "save/version_gates/show_soft_update_available_popup_command.h"
+#include "save/version_gates/store_page_hook.h"
 #include "save/version_gates/version_and_device_checks_command.h"
 #include "save/version_gates/version_gate_popups_hook.h"
 #include "tests/support/game_services_fixture.h"
@@ -29,6 +30,7 @@ constexpr const char* STORE_URL = "https://store.example/hollin";
 
 // Stands in for the UI's popups, the interruption service and tracking.
 class GateRecorder final : public IVersionGatePopupsHook,
+                           public IStorePageHook,
                            public IGameplayInterruptionHook,
                            public ITrackingHook,
                            public ILocalizationHook {
@@ -46,6 +48,7 @@ class GateRecorder final : public IVersionGatePopupsHook,
   platform::async::Task<bool> ShowSoftUpdateAvailable() override {
     return platform::async::Task<bool>::FromResult(chooseUpdate);
   }
+  void OpenStorePage() override { ++storePages; }
   void ScheduleInterruption(std::shared_ptr<ICommand> command, int priority) override {
     scheduled.emplace_back(std::move(command), priority);
   }
@@ -53,6 +56,7 @@ class GateRecorder final : public IVersionGatePopupsHook,
     events.push_back(std::string(name) + (parameters.empty() ? "" : " " + parameters[0].second));
   }
   int deviceNotSupported = 0;
+  int storePages = 0;
   bool chooseUpdate = false;
   std::vector<std::pair<std::shared_ptr<ICommand>, int>> scheduled;
   std::vector<std::string> events;
@@ -64,12 +68,14 @@ class VersionGatesTest : public testing::GameServicesFixture {
   void SetUp() override {
     GameServicesFixture::SetUp();
     Hook<IVersionGatePopupsHook>::Set(&recorder);
+    Hook<IStorePageHook>::Set(&recorder);
     Hook<IGameplayInterruptionHook>::Set(&recorder);
     Hook<ITrackingHook>::Set(&recorder);
     Hook<ILocalizationHook>::Set(&recorder);
   }
   void TearDown() override {
     Hook<IVersionGatePopupsHook>::Reset();
+    Hook<IStorePageHook>::Reset();
     ResetFrameHooks();
     Services::Clear();
     SceneHandler::Reset();
@@ -198,7 +204,9 @@ TEST_F(VersionGatesTest, UpdateButtonsAreTrackedAndOpenTheStore) {
   EXPECT_EQ(recorder.events,
             (std::vector<std::string>{"updatepopup closedsoftupdate", "updatepopup clickedsoftupdate",
                                       "updatepopup clickedforceupdate"}));
-  EXPECT_EQ(platform::Application::openedUrls(), (std::vector<std::string>{STORE_URL, STORE_URL}));
+  // The page itself is the UI's store helper's to pick (its own tests).
+  EXPECT_EQ(recorder.storePages, 2);
+  EXPECT_TRUE(platform::Application::openedUrls().empty()) << "nothing opens the remote value unchecked";
 }
 
 }  // namespace
