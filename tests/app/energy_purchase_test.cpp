@@ -260,25 +260,38 @@ TEST_F(EnergyVideoRefillTest, ALoadedEnergyVideoAddsTheRefillButtonWhoseVideoFli
                                 "currencytype=rewardedvideo itemidgained1=energy_50 itemamountgained1=50"}));
 }
 
-TEST_F(EnergyVideoRefillTest, AVideoThatDoesNotCompleteGrantsNothingAndTakesTheSpinnerDown) {
+TEST_F(EnergyVideoRefillTest, AVideoThatDoesNotCompleteGrantsNothingExplainsItselfAndTakesTheSpinnerDown) {
   BootWithVideos();
   const int energy = Energy();
-  for (const char* ending : {"skipped", "failed", "thrown"}) {
+  struct Ending {
+    const char* name;
+    const char* popup;  // null: none
+  };
+  for (const Ending ending :
+       {Ending{"skipped", "The video was skipped, so there is no reward."},
+        Ending{"failed", "The video could not be played."}, Ending{"thrown", nullptr}}) {
     OpenPurchasePopup();
     Press(1);
-    ASSERT_NE(provider->show, nullptr) << ending;
-    ASSERT_EQ(SpinnerCount(), 1) << ending;
-    if (std::string(ending) == "thrown") {
+    ASSERT_NE(provider->show, nullptr) << ending.name;
+    ASSERT_EQ(SpinnerCount(), 1) << ending.name;
+    if (std::string(ending.name) == "thrown") {
       provider->show->TrySetException(std::make_exception_ptr(std::runtime_error("sdk crashed")));
     } else {
       const RewardedVideoStatus status =
-          std::string(ending) == "skipped" ? RewardedVideoStatus::Skipped : RewardedVideoStatus::Failed;
+          std::string(ending.name) == "skipped" ? RewardedVideoStatus::Skipped : RewardedVideoStatus::Failed;
       provider->show->TrySetResult(AdShowResult("RefillEnergy2", status));
     }
     provider->show.reset();
     Step(90);
-    EXPECT_EQ(SpinnerCount(), 0) << ending;
-    EXPECT_EQ(Energy(), energy) << ending;
+    EXPECT_EQ(SpinnerCount(), 0) << ending.name;
+    EXPECT_EQ(Energy(), energy) << ending.name;
+    const GenericPopupConfig* shown = Popup();
+    if (ending.popup != nullptr) {
+      ASSERT_NE(shown, nullptr) << ending.name;
+      EXPECT_EQ(shown->contentText, ending.popup) << ending.name;
+      PopupsSceneController::Get()->ClosePopup();
+      Step(30);
+    }
   }
   EXPECT_TRUE(tracked.events.empty());
 }
