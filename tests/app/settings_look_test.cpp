@@ -49,46 +49,57 @@ class SettingsLookTest : public testing::GameBootFixture {
     return label != nullptr ? label->text() : std::string();
   }
 
+  // Opens the settings with a tap on the HUD's settings button.
+  void OpenSettings() {
+    GameUiSceneView& hud = *GameUiSceneController::Get()->View();
+    ASSERT_TRUE(hud.settingsButton);
+    // The HUD's groups follow the UI state; the settings button's own group is shown for the tap.
+    if (UIGroup* group = hud.settingsButton->GetComponentInParent<UIGroup>(true)) group->Show(false);
+    Step(2);
+    TapAt(*hud.settingsButton);
+    ASSERT_TRUE(RunUntil([] {
+      return GameSettingsSceneController::Get() != nullptr && GameSettingsSceneController::Get()->IsOpen();
+    }));
+    Step(30);
+  }
+
+  // Opens the settings, chooses Deutsch in the language list and closes the list again, all by taps.
+  void ChooseDeutsch() {
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    GameSettingsSceneView& settings = *GameSettingsSceneController::Get()->View();
+    EXPECT_EQ(LabelOf(*settings.generalTab), "General");
+
+    TapAt(*settings.generalTabView->openLanguageSelectorButton);
+    ASSERT_TRUE(RunUntil(
+        [] { return PopupsSceneController::Get() != nullptr && PopupsSceneController::Get()->IsOpen(); }));
+    Step(30);
+    LanguageToggleView* deutsch = nullptr;
+    for (auto* entry : platform::Object::FindObjectsOfType<LanguageToggleView>()) {
+      if (entry->Language() == Languages::German) deutsch = entry;
+    }
+    ASSERT_NE(deutsch, nullptr) << "the list offers German";
+    EXPECT_EQ(deutsch->label->text(), "Deutsch");
+    TapAt(*deutsch->toggle);
+    Step(5);
+    EXPECT_EQ(LocalizationService::Get().SelectedLanguage(), Languages::German);
+    EXPECT_EQ(platform::PlayerPrefs::GetString("LANGUAGE_SETTING_KEY"), "German");
+
+    PopupsSceneView& popups = *PopupsSceneController::Get()->View();
+    ASSERT_TRUE(popups.closeButton);
+    TapAt(*popups.closeButton);
+    Step(30);
+    EXPECT_FALSE(PopupsSceneController::Get()->IsOpen());
+    EXPECT_TRUE(GameSettingsSceneController::Get()->IsOpen());
+  }
+
   std::unique_ptr<platform::testing::InputSim> input;
 };
 
 TEST_F(SettingsLookTest, ChoosingDeutschTurnsTheSettingsGerman) {
   ASSERT_TRUE(Boot());
   Step(30);
-  GameUiSceneView& hud = *GameUiSceneController::Get()->View();
-  ASSERT_TRUE(hud.settingsButton);
-  // The HUD's groups follow the UI state; the settings button's own group is shown for the tap.
-  if (UIGroup* group = hud.settingsButton->GetComponentInParent<UIGroup>(true)) group->Show(false);
-  Step(2);
-  TapAt(*hud.settingsButton);
-  ASSERT_TRUE(RunUntil([] {
-    return GameSettingsSceneController::Get() != nullptr && GameSettingsSceneController::Get()->IsOpen();
-  }));
-  Step(30);
+  ASSERT_NO_FATAL_FAILURE(ChooseDeutsch());
   GameSettingsSceneView& settings = *GameSettingsSceneController::Get()->View();
-  EXPECT_EQ(LabelOf(*settings.generalTab), "General");
-
-  TapAt(*settings.generalTabView->openLanguageSelectorButton);
-  ASSERT_TRUE(RunUntil(
-      [] { return PopupsSceneController::Get() != nullptr && PopupsSceneController::Get()->IsOpen(); }));
-  Step(30);
-  LanguageToggleView* deutsch = nullptr;
-  for (auto* entry : platform::Object::FindObjectsOfType<LanguageToggleView>()) {
-    if (entry->Language() == Languages::German) deutsch = entry;
-  }
-  ASSERT_NE(deutsch, nullptr) << "the list offers German";
-  EXPECT_EQ(deutsch->label->text(), "Deutsch");
-  TapAt(*deutsch->toggle);
-  Step(5);
-  EXPECT_EQ(LocalizationService::Get().SelectedLanguage(), Languages::German);
-  EXPECT_EQ(platform::PlayerPrefs::GetString("LANGUAGE_SETTING_KEY"), "German");
-
-  PopupsSceneView& popups = *PopupsSceneController::Get()->View();
-  ASSERT_TRUE(popups.closeButton);
-  TapAt(*popups.closeButton);
-  Step(30);
-  EXPECT_FALSE(PopupsSceneController::Get()->IsOpen());
-  EXPECT_TRUE(GameSettingsSceneController::Get()->IsOpen());
 
   EXPECT_EQ(LabelOf(*settings.generalTab), "Allgemein");
   EXPECT_EQ(LabelOf(*settings.notificationsTab), "Benachrichtigungen");
@@ -100,6 +111,22 @@ TEST_F(SettingsLookTest, ChoosingDeutschTurnsTheSettingsGerman) {
   ASSERT_FALSE(capture.file.empty()) << capture.error;
   std::cout << "The German settings: " << capture.file << "\n";
 #endif
+}
+
+TEST_F(SettingsLookTest, GermanIsStillChosenAfterQuittingAndStartingAgain) {
+  ASSERT_TRUE(Boot());
+  Step(30);
+  ASSERT_NO_FATAL_FAILURE(ChooseDeutsch());
+  // What quitting writes, then what the next start reads from the folder.
+  platform::PlayerPrefs::Save();
+  platform::PlayerPrefs::Reload();
+  BootSceneController::Reload();
+  ASSERT_TRUE(RunUntilLoaded());
+  Step(30);
+  EXPECT_EQ(LocalizationService::Get().SelectedLanguage(), Languages::German);
+
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  EXPECT_EQ(LabelOf(*GameSettingsSceneController::Get()->View()->generalTab), "Allgemein");
 }
 
 }  // namespace
