@@ -7,6 +7,7 @@
 #include "economy/doobering/doobering_service.h"
 #include "economy/energy/buyable_service.h"
 #include "economy/energy/energy_service.h"
+#include "economy/piggy_bank/piggy_bank_service.h"
 #include "economy/pricing/item_pricing_service.h"
 #include "economy/rewards/reward_service.h"
 #include "frame/boot/boot_table.h"
@@ -31,7 +32,7 @@ void AddEconomyBootEntries(BootTable& table) {
   table.AddService<EnergyService>("EnergyService").After("DooberingService", "MergeItemTierService");
   table.AddService<ItemPricingService>("ItemPricingService").After("CurrencyService", "EnergyService");
   table.AddService<BuyableService>("BuyableService").After("CurrencyService", "ItemPricingService");
-  table.AddSlot("PiggyBankService").After("CurrencyService", "BuyableService");
+  table.AddService<PiggyBankService>("PiggyBankService").After("CurrencyService", "BuyableService");
   table.AddSlot("Reward").After("OnBeforeScenesLoad", "AreaPopup");
   table.AddScene<DooberingSceneController>(true).After("OnBeforeScenesLoad", "Tutorial");
   table.AddService<RewardService>("RewardService").After("HollinService", "Debug");

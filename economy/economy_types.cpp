@@ -10,6 +10,7 @@
 #include "economy/doobering/sprite_ui_doobering_agent.h"
 #include "economy/energy/energy_config.h"
 #include "economy/energy/energy_notification_actions.h"
+#include "economy/piggy_bank/piggy_bank_config.h"
 #include "economy/pricing/item_pricing_config.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
@@ -37,6 +38,7 @@ void RegisterEconomyTypes() {
     platform::ConfigsCollection::RegisterType<EnergyConfig>("EnergyConfig");
     platform::ConfigsCollection::RegisterType<ItemPricingConfig>("ItemPricingConfig");
     platform::ConfigsCollection::RegisterType<LimitedAdsConfig>("LimitedAdsConfig");
+    platform::ConfigsCollection::RegisterType<PiggyBankConfig>("PiggyBankConfig");
     return true;
   }();
   (void)registered;

@@ -114,4 +114,59 @@ double Rng::NextDouble() {
   return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
 }
 
+namespace {
+constexpr int32_t SUBTRACTIVE_MAX = 2147483647;
+constexpr int32_t SUBTRACTIVE_SEED = 161803398;
+
+// The generator's arithmetic wraps at 32 bits, as its reference form does.
+int32_t WrapSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+}  // namespace
+
+SubtractiveRng::SubtractiveRng(int seed) {
+  const int32_t subtraction = seed == INT32_MIN ? SUBTRACTIVE_MAX : (seed < 0 ? -seed : seed);
+  int32_t mj = WrapSub(SUBTRACTIVE_SEED, subtraction);
+  seeds_[0] = 0;
+  seeds_[55] = mj;
+  int32_t mk = 1;
+  for (int i = 1; i < 55; ++i) {
+    const int ii = (21 * i) % 55;
+    seeds_[ii] = mk;
+    mk = WrapSub(mj, mk);
+    if (mk < 0) mk = WrapSub(mk, -SUBTRACTIVE_MAX);
+    mj = seeds_[ii];
+  }
+  for (int k = 1; k < 5; ++k) {
+    for (int i = 1; i < 56; ++i) {
+      seeds_[i] = WrapSub(seeds_[i], seeds_[1 + (i + 30) % 55]);
+      if (seeds_[i] < 0) seeds_[i] = WrapSub(seeds_[i], -SUBTRACTIVE_MAX);
+    }
+  }
+}
+
+int32_t SubtractiveRng::Sample() {
+  if (++next_ >= 56) next_ = 1;
+  if (++nextP_ >= 56) nextP_ = 1;
+  int32_t value = WrapSub(seeds_[next_], seeds_[nextP_]);
+  if (value == SUBTRACTIVE_MAX) --value;
+  if (value < 0) value = WrapSub(value, -SUBTRACTIVE_MAX);
+  seeds_[next_] = value;
+  return value;
+}
+
+int SubtractiveRng::Next() {
+  return Sample();
+}
+
+double SubtractiveRng::NextDouble() {
+  return Sample() * (1.0 / SUBTRACTIVE_MAX);
+}
+
+int SubtractiveRng::Next(int minInclusive, int maxExclusive) {
+  if (minInclusive > maxExclusive) throw std::invalid_argument("SubtractiveRng::Next: min is above max");
+  const int64_t range = static_cast<int64_t>(maxExclusive) - minInclusive;
+  return static_cast<int>(minInclusive + static_cast<int64_t>(NextDouble() * static_cast<double>(range)));
+}
+
 }  // namespace platform

@@ -40,4 +40,26 @@ class Rng {
   uint64_t state_[4];
 };
 
+// Knuth's subtractive generator in its common seeded form: the same seed gives the same numbers on
+// every build and platform, so orders saved as a seed (a piggy bank's items) never change.
+class SubtractiveRng {
+ public:
+  explicit SubtractiveRng(int seed);
+
+  // Uniform in [0, 2147483647).
+  int Next();
+  // minInclusive + truncate(sample * (maxExclusive - minInclusive)); minInclusive when they are equal.
+  // Throws std::invalid_argument when min > max.
+  int Next(int minInclusive, int maxExclusive);
+  // Uniform in [0, 1).
+  double NextDouble();
+
+ private:
+  int32_t Sample();
+
+  int32_t seeds_[56];
+  int next_ = 0;
+  int nextP_ = 21;
+};
+
 }  // namespace platform

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,54 +159,8 @@ TEST_F(BoardScreen, TheRatingPromptFollowsItsRules) {
   }
 }
 
-// The game's content with a key family of two tiers, "key_3" merging into "key_4", which the content
-// itself does not have yet.
-class BoardWithKeys : public testing::BoardFixture {
- protected:
-  void Configure(platform::EngineOptions& options) override {
-    content_ = dataDir().string() + "-content";
-    std::filesystem::copy(options.contentDir, content_, std::filesystem::copy_options::recursive);
-    std::string collection;
-    std::string registry;
-    for (int tier : {3, 4}) {
-      const std::string id = "key_" + std::to_string(tier);
-      std::ofstream(content_ / "configs/merge_board/items" / (id + ".json"))
-          << R"({"id": ")" << id << R"(", "family": "key", "tier": )" << tier
-          << R"(, "itemSprite": {"$sprite": "wood_3"}})";
-      collection += R"({"type": "MergeItemConfig", "name": ")" + id + R"(", "file": "merge_board/items/)" +
-                    id + R"(.json"},)";
-      registry += R"({"$asset": ")" + id + R"("},)";
-    }
-    InsertAfter(content_ / "configs/collection.json", "[", collection);
-    InsertAfter(content_ / "configs/merge_board/items_registry.json", R"("items": [)", registry);
-    options.contentDir = content_;
-  }
-  void SetUp() override {
-    testing::BoardFixture::SetUp();
-    // The collection is kept for the run: read this content's.
-    platform::ConfigsCollection::Reload();
-  }
-  void TearDown() override {
-    testing::BoardFixture::TearDown();
-    platform::ConfigsCollection::Reload();  // later tests see the game's content again
-    std::error_code ignored;
-    std::filesystem::remove_all(content_, ignored);
-  }
-
- private:
-  static void InsertAfter(const std::filesystem::path& file, const std::string& marker,
-                          const std::string& text) {
-    std::stringstream read;
-    read << std::ifstream(file).rdbuf();
-    std::string json = read.str();
-    const std::size_t at = json.find(marker);
-    ASSERT_NE(at, std::string::npos) << file;
-    json.insert(at + marker.size(), text);
-    std::ofstream(file) << json;
-  }
-
-  std::filesystem::path content_;
-};
+// The game's content, whose key family ends in "key_4", the piggy bank's key.
+class BoardWithKeys : public testing::BoardFixture {};
 
 TEST_F(BoardWithKeys, AKey4SchedulesTheKeyPopupOnlyWhileThePerkIsUnlocked) {
   BootToBoard();

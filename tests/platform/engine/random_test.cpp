@@ -101,3 +101,26 @@ TEST(SeededRandom, ClockSeededSourcesDiffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The subtractive generator's first outputs for two seeds, pinned so that an order saved as a seed (a
+// piggy bank's items) reads the same on every build and platform. A seed above the generator's own
+// constant exercises the wrapping start.
+TEST(SubtractiveRandom, PinnedSeedsGiveTheReferenceSequences) {
+  platform::SubtractiveRng zero(0);
+  std::vector<int> next;
+  for (int i = 0; i < 5; ++i) next.push_back(zero.Next());
+  EXPECT_EQ(next, (std::vector<int>{1559595546, 1755192844, 1649316166, 1198642031, 442452829}));
+
+  platform::SubtractiveRng large(2147483646);
+  std::vector<int> ranged;
+  for (int i = 0; i < 6; ++i) ranged.push_back(large.Next(i, 6));
+  EXPECT_EQ(ranged, (std::vector<int>{1, 3, 2, 4, 5, 5}));
+
+  platform::SubtractiveRng empty(7);
+  EXPECT_EQ(empty.Next(3, 3), 3);
+  EXPECT_THROW(empty.Next(4, 3), std::invalid_argument);
+}
+
+}  // namespace
