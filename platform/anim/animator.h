@@ -1,0 +1,62 @@
+#pragma once
+// A timed state player standing in for a key-framed animator: each state has a duration and events at
+// times within it (callbacks that change what the state shows). Play starts a state from its beginning,
+// again when it is already playing. A state that does not loop ends at its duration and raises
+// stateMachineExited once; a looping state raises its events on every loop and never exits. States run
+// on the scaled game clock (Time::deltaTime), in Update, while the animator is active and enabled.
+// A prefab builder adds the states.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/event.h"
+#include "platform/engine/scene_component.h"
+
+namespace platform::anim {
+
+struct AnimatorEvent {
+  float time = 0;
+  std::function<void()> callback;
+};
+
+struct AnimatorState {
+  std::string name;
+  float duration = 0;
+  bool loop = false;
+  std::vector<AnimatorEvent> events;
+  // The triggers that start this state (hashes of StringToHash).
+  std::vector<int> triggers;
+};
+
+class Animator : public SceneComponent {
+ public:
+  static int StringToHash(std::string_view name);
+
+  void AddState(AnimatorState state);
+  // An unknown name plays nothing and leaves the current state.
+  void Play(std::string_view state);
+  // Plays the first state that the trigger starts; nothing when none does.
+  void SetTrigger(int hash);
+
+  // The playing state's name; empty when none plays.
+  const std::string& CurrentState() const;
+  float StateTime() const { return time_; }
+
+  // A non-looping state reached its end.
+  Event<> stateMachineExited;
+
+ protected:
+  void Update() override;
+
+ private:
+  void Advance(float delta);
+
+  std::vector<AnimatorState> states_;
+  int current_ = -1;
+  float time_ = 0;
+  std::size_t nextEvent_ = 0;
+};
+
+}  // namespace platform::anim
