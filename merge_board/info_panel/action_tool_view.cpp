@@ -114,8 +114,12 @@ std::string ActionToolView::FormatLabel(const std::string& title, const std::str
 }
 
 void ActionToolView::UpdateLabel() {
-  if (platform::ui::Text* text = label.get())
-    text->set_text(FormatLabel(titleText_, descriptionText_, titleColor, bodyColor));
+  platform::ui::Text* text = label.get();
+  if (text == nullptr) return;
+  std::string shown = FormatLabel(titleText_, descriptionText_, titleColor, bodyColor);
+  // A countdown writes its title every frame; only a changed text is fitted again.
+  if (shown == text->text()) return;
+  text->set_text(std::move(shown));
   FitLabel();
 }
 
