@@ -84,8 +84,9 @@ class GeneratedGraph {
     for (int layer = 0; layer < layers; ++layer) {
       std::vector<platform::graph::Node*> current;
       for (int column = 0; column < LAYER_WIDTH; ++column) {
-        const std::string id =
-            "l" + std::to_string(level) + "_" + std::to_string(layer) + "_" + std::to_string(column);
+        // Appended to "l", not "l" + a temporary: GCC 12 warns falsely (-Wrestrict) on that.
+        std::string id = "l";
+        id += std::to_string(level) + "_" + std::to_string(layer) + "_" + std::to_string(column);
         auto& node = graph.AddNode<MissionNode>(id);
         auto& chain = *chains_.emplace_back(std::make_unique<MissionChain>());
         for (int c = 0; c < CONFIGS_PER_CHAIN; ++c) {

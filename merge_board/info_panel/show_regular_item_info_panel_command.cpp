@@ -1,6 +1,7 @@
 #include "merge_board/info_panel/show_regular_item_info_panel_command.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "economy/ads/i_rewarded_video_availability_hook.h"
@@ -58,9 +59,11 @@ void ShowRegularItemInfoPanelCommand::Execute() {
       InventoryQueries::CanBeDisposed(*inventories, *items, *item_)) {
     const int price = Hook<IItemPricingService>::Get().GetItemSellCoinsPrice(config->tier, config->family);
     const auto dispose = OnBoardOperation(item_, &MergeSceneController::DisposeMergeItem);
+    // Appended, not "+" + a temporary: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+    std::string gain = "+";
+    gain += std::to_string(price);
     sellShown = price != 0
-                    ? tool->RegisterNewActionButton(MergeInfoActionType::Sell, dispose,
-                                                    "+" + std::to_string(price)) != nullptr
+                    ? tool->RegisterNewActionButton(MergeInfoActionType::Sell, dispose, gain) != nullptr
                     : tool->RegisterNewActionButton(MergeInfoActionType::Trash, dispose, {}) != nullptr;
   }
 

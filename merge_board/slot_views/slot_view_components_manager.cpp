@@ -84,17 +84,18 @@ void SlotViewComponentsManager::StartModulesProcessingTimesCollection() {
 
 void SlotViewComponentsManager::FinishModulesProcessingTimesCollection() {
   collectModulesProcessingTime_ = false;
+  // Each line starts inside its format: GCC 12 warns falsely (-Wrestrict) on "\n" + a temporary.
   std::string report = "Slot view modules processing times:";
   Clock::duration total{};
   for (const ModuleStopwatch& stopwatch : modulesProcessingTime_) {
-    report += "\n" + platform::Format("- {0}: {1}ms ({2} ticks)", stopwatch.typeName,
-                                      Milliseconds(stopwatch.elapsed), Ticks(stopwatch.elapsed));
+    report += platform::Format("\n- {0}: {1}ms ({2} ticks)", stopwatch.typeName,
+                               Milliseconds(stopwatch.elapsed), Ticks(stopwatch.elapsed));
     total += stopwatch.elapsed;
   }
-  report += "\n" + platform::Format("Total modules: {0}ms ({1} ticks)", Milliseconds(total), Ticks(total));
-  report += "\n" + platform::Format("Component collections update: {0}ms ({1} ticks)",
-                                    Milliseconds(componentsCollectionsUpdateStopwatch_),
-                                    Ticks(componentsCollectionsUpdateStopwatch_));
+  report += platform::Format("\nTotal modules: {0}ms ({1} ticks)", Milliseconds(total), Ticks(total));
+  report += platform::Format("\nComponent collections update: {0}ms ({1} ticks)",
+                             Milliseconds(componentsCollectionsUpdateStopwatch_),
+                             Ticks(componentsCollectionsUpdateStopwatch_));
   platform::Debug::Log(report);
 }
 

@@ -69,10 +69,11 @@ std::string CooldownConfig::ToString() const {
     text += TripleText(charges_[i].chargingTimer, charges_[i].numCharges, charges_[i].chargesCap);
   }
   if (!charges_.empty()) text += ";";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + a temporary string.
+  text += "[";
   text +=
-      "[" +
-      TripleText(activation_.activationCounter, activation_.activationCooldown, activation_.initialCharges) +
-      "]";
+      TripleText(activation_.activationCounter, activation_.activationCooldown, activation_.initialCharges);
+  text += "]";
   return text;
 }
 

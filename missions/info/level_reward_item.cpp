@@ -24,6 +24,13 @@ using platform::GameObject;
 
 using Widgets = MissionScreenWidgets;
 
+// "+3". Appended, not "+" + a temporary: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+std::string Gain(int amount) {
+  std::string text = "+";
+  text += std::to_string(amount);
+  return text;
+}
+
 constexpr platform::Color PLATE{1, 0.97f, 0.88f, 1};
 
 // The reward on its plate, the amount under it and a small info button at the top right.
@@ -66,7 +73,7 @@ void LevelRewardItem::Setup(const platform::SpriteReference& sprite, int amount,
   infoButtonAction = std::move(infoAction);
   if (rewardAmount) {
     const bool hidden = amount == 0 || (amount == 1 && ignoreOne);
-    rewardAmount->set_text(hidden ? std::string() : "+" + std::to_string(amount));
+    rewardAmount->set_text(hidden ? std::string() : Gain(amount));
   }
   sprite_ = sprite;
   if (rewardImage) rewardImage->set_sprite(sprite.name);
@@ -80,7 +87,7 @@ void LevelRewardItem::SetupWithReward(const IReward& reward, std::function<void(
 }
 
 void LevelRewardItem::SetAmountLabel(int amount) {
-  if (rewardAmount) rewardAmount->set_text("+" + std::to_string(amount));
+  if (rewardAmount) rewardAmount->set_text(Gain(amount));
 }
 
 void LevelRewardItem::OnInfoButton() {

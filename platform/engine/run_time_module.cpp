@@ -36,21 +36,29 @@ std::vector<std::filesystem::path> Candidates(const RunTimeModulePlaces& places)
 void* OpenRunTimeModule(const RunTimeModulePlaces& places, const char* entry,
                         const std::function<bool(void* entry)>& accept, std::string& failure) {
   const std::size_t before = failure.size();
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + a temporary string.
+  const auto refuse = [&failure](const std::filesystem::path& path, const char* why) {
+    failure += ' ';
+    failure += path.string();
+    failure += " (";
+    failure += why;
+    failure += ");";
+  };
   for (const std::filesystem::path& path : Candidates(places)) {
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) {
-      failure += " " + path.string() + " (missing);";
+      refuse(path, "missing");
       continue;
     }
     // Kept for good: what a module made (threads, libraries' state) may outlive its users.
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-      failure += " " + path.string() + " (" + ::dlerror() + ");";
+      refuse(path, ::dlerror());
       continue;
     }
     void* symbol = ::dlsym(handle, entry);
     if (symbol == nullptr || !accept(symbol)) {
-      failure += " " + path.string() + " (not this build's module);";
+      refuse(path, "not this build's module");
       continue;
     }
     return symbol;
