@@ -13,10 +13,8 @@
 #include "platform/engine/engine.h"
 #ifdef HOLLIN_HAS_DESKTOP
 #include "app/desktop_front_end.h"
-#include "platform/canvas/canvas_draw_version.h"
-#include "platform/desktop/canvas_draws.h"
+#include "platform/desktop/gui_draws.h"
 #include "platform/engine/debug.h"
-#include "platform/render/frame_draw_list.h"
 #endif
 
 namespace hollin::app {
@@ -48,12 +46,12 @@ std::optional<FrontEndKind> ChooseFrontEnd(const CommandLine& options) {
 
 std::unique_ptr<FrontEnd> MakeFrontEnd(FrontEndKind kind, const CommandLine& options) {
 #ifdef HOLLIN_HAS_DESKTOP
-  // The window and the offscreen picture paint the canvases, laid out into the draw list each frame (a
-  // frame in which no canvas changed keeps the last list). A headless run shows nothing and nobody
-  // reads its list, so it lays nothing out; tests that read a frame add the canvas source themselves.
+  // The window and the offscreen picture paint the canvases and the immediate GUI above them, laid out
+  // into the draw list each frame (a frame in which nothing changed keeps the last list). A headless run
+  // shows nothing and nobody reads its list, so it lays nothing out; tests that read a frame add the
+  // sources themselves.
   auto painted = [](std::unique_ptr<FrontEnd> frontEnd) {
-    platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws,
-                                               &platform::ui::CanvasDrawVersion);
+    platform::desktop::AddScreenDrawSources();
     return frontEnd;
   };
   if (kind == FrontEndKind::Offscreen) {

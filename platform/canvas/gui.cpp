@@ -12,6 +12,7 @@ namespace {
 
 struct GuiState {
   int frame = -1;
+  std::uint64_t recorded = 0;  // calls recorded so far, across frames
   std::vector<GuiCall> calls;
   std::vector<std::string> clicks;
 };
@@ -28,6 +29,7 @@ void Record(GuiCall call) {
     state.calls.clear();
   }
   state.calls.push_back(std::move(call));
+  ++state.recorded;
 }
 
 bool Contains(const Rect& rect, float x, float y) {
@@ -60,6 +62,13 @@ void Gui::Label(const Rect& rect, std::string_view text, int fontSize) {
 std::vector<GuiCall> Gui::FrameCalls() {
   const GuiState& state = State();
   return state.frame == Time::frameCount ? state.calls : std::vector<GuiCall>{};
+}
+
+std::uint64_t Gui::CallsVersion() {
+  // A frame that records nothing after one that did empties the calls without recording.
+  const GuiState& state = State();
+  const bool current = state.frame == Time::frameCount && !state.calls.empty();
+  return state.recorded * 2 + (current ? 1 : 0);
 }
 
 void Gui::QueueClick(std::string label) {

@@ -5,6 +5,7 @@
 // of the current frame are recorded for whoever draws them (a headless run only records them).
 // Main thread only.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ class Gui {
 
   // The calls made in the frame Time::frameCount names; empty when that frame made none.
   static std::vector<GuiCall> FrameCalls();
+  // Moves whenever what FrameCalls answers may have changed, so a drawer can keep its last commands.
+  static std::uint64_t CallsVersion();
 
   // A click on the button with this label that the next Button call of that label answers (tests).
   static void QueueClick(std::string label);

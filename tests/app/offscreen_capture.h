@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/canvas_draws.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/gui_draws.h"
 #include "platform/desktop/png_file.h"
 #include "platform/render/frame_draw_list.h"
 
@@ -40,13 +40,13 @@ inline OffscreenCapture CaptureOffscreen(const std::vector<platform::render::Dra
   return {true, file, {}};
 }
 
-// The canvases of the frame as they stand, drawn as CaptureOffscreen does.
+// The canvases of the frame as they stand and the immediate GUI above them, as the window paints them,
+// drawn as CaptureOffscreen does.
 inline OffscreenCapture CaptureCanvasesOffscreen(const std::string& fileName, float scale = 0.5f) {
-  const std::size_t source =
-      platform::render::FrameDrawList::AddSource(platform::desktop::CollectCanvasDraws);
+  const platform::desktop::ScreenDrawSources sources = platform::desktop::AddScreenDrawSources();
   platform::render::FrameDrawList::Rebuild();
   const std::vector<platform::render::DrawCommand> draws = platform::render::FrameDrawList::commands();
-  platform::render::FrameDrawList::RemoveSource(source);
+  platform::desktop::RemoveScreenDrawSources(sources);
   return CaptureOffscreen(draws, fileName, scale);
 }
 
