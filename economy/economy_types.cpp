@@ -1,5 +1,6 @@
 #include "economy/economy_types.h"
 
+#include "economy/ads/ads_tracking_module.h"
 #include "economy/ads/limited_ads_config.h"
 #include "economy/currency/currencies_config.h"
 #include "economy/doobering/currency_ui_doobering_agent.h"
@@ -10,6 +11,7 @@
 #include "economy/doobering/sprite_ui_doobering_agent.h"
 #include "economy/energy/energy_config.h"
 #include "economy/energy/energy_notification_actions.h"
+#include "economy/energy/energy_tracking_module.h"
 #include "economy/piggy_bank/piggy_bank_config.h"
 #include "economy/pricing/item_pricing_config.h"
 #include "platform/engine/configs_collection.h"
@@ -39,6 +41,10 @@ void RegisterEconomyTypes() {
     platform::ConfigsCollection::RegisterType<ItemPricingConfig>("ItemPricingConfig");
     platform::ConfigsCollection::RegisterType<LimitedAdsConfig>("LimitedAdsConfig");
     platform::ConfigsCollection::RegisterType<PiggyBankConfig>("PiggyBankConfig");
+    // The energy notifications' configs; registering again where another folder does is harmless.
+    platform::ConfigsCollection::RegisterType<LocalNotificationActionConfig>("LocalNotificationActionConfig");
+    platform::ConfigsCollection::RegisterType<EnergyTrackingModule>("EnergyTrackingModule");
+    platform::ConfigsCollection::RegisterType<AdsTrackingModule>("AdsTrackingModule");
     return true;
   }();
   (void)registered;

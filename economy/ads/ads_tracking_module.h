@@ -11,6 +11,7 @@
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "messaging/tracking/a_tracking_module.h"
 #include "platform/engine/event.h"
+#include "platform/engine/json_record.h"
 #include "platform/sdk/rewarded_sdk.h"
 
 namespace hollin {
@@ -30,6 +31,8 @@ class AdsTrackingModule final : public ATrackingModule {
   TrackingModules Context() const override { return TrackingModules::Gameplay; }
   void Activate() override;
   void Deactivate() override;
+
+  PLATFORM_RECORD(AdsTrackingModule, enableLogs)
 
  private:
   void OnStatusChanged(const std::string& placement, RewardedVideoStatus status);

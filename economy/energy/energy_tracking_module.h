@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "messaging/tracking/a_tracking_module.h"
+#include "platform/engine/json_record.h"
 
 namespace hollin {
 
@@ -25,6 +26,8 @@ class EnergyTrackingModule final : public ATrackingModule {
   TrackingModules Context() const override { return TrackingModules::Gameplay; }
   void Activate() override;
   void Deactivate() override;
+
+  PLATFORM_RECORD(EnergyTrackingModule, enableLogs)
 
  private:
   void OnGeneratorUsed(const GeneratorUsedSignal& signal);

@@ -5,17 +5,29 @@
 // the hook when it starts; until then no action has a config and nothing is sent.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeinfo>
 
 #include "platform/engine/date_time.h"
 #include "platform/engine/json_record.h"
+#include "platform/engine/scriptable_object.h"
 
 namespace hollin {
 
-// One action's designer settings.
-struct LocalNotificationActionConfig {
+class INotificationAction {
+ public:
+  virtual ~INotificationAction() = default;
+  virtual void Execute() = 0;
+  virtual void Dispose() = 0;
+};
+
+// One action's designer settings: a config asset that names its action, so the service finds the
+// config of an action's type.
+class LocalNotificationActionConfig : public platform::ScriptableObject {
+ public:
+  std::shared_ptr<INotificationAction> notificationAction;
   std::string settingsGroupName;
   // Deliver at targetDeliveryStartTime (an hour of the day) instead of the computed moment.
   bool useSpecialDeliveryTime = false;
@@ -26,9 +38,9 @@ struct LocalNotificationActionConfig {
   std::string titleLocaId;
   std::string bodyLocaId;
 
-  PLATFORM_RECORD(LocalNotificationActionConfig, settingsGroupName, useSpecialDeliveryTime,
-                  targetDeliveryStartTime, minimumInactiveTimeSeconds, notificationIdentifier, titleLocaId,
-                  bodyLocaId)
+  PLATFORM_RECORD(LocalNotificationActionConfig, notificationAction, settingsGroupName,
+                  useSpecialDeliveryTime, targetDeliveryStartTime, minimumInactiveTimeSeconds,
+                  notificationIdentifier, titleLocaId, bodyLocaId)
 };
 
 class ILocalNotificationsHook {
@@ -41,13 +53,6 @@ class ILocalNotificationsHook {
   // Schedules the config's notification; unless told otherwise, a time at night moves to the safe hours.
   virtual void SendNotification(const LocalNotificationActionConfig& /*config*/,
                                 const platform::DateTimeOffset& /*deliveryTime*/, bool /*ignoreSafeHours*/) {}
-};
-
-class INotificationAction {
- public:
-  virtual ~INotificationAction() = default;
-  virtual void Execute() = 0;
-  virtual void Dispose() = 0;
 };
 
 class ANotificationAction : public INotificationAction {

@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "economy/ads/ads_tracking_module.h"
 #include "economy/energy/energy_config.h"
 #include "economy/energy/energy_notification_actions.h"
+#include "economy/energy/energy_tracking_module.h"
 #include "frame/hooks/frame_hooks.h"
 #include "frame/time/time_provider_static.h"
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/content_root.h"
 #include "platform/engine/date_time.h"
 #include "shop/i_vendors_hook.h"
+#include "tests/support/game_types.h"
 
 namespace hollin {
 namespace {
@@ -142,6 +147,100 @@ TEST_F(FreeEnergyReminder, NeedsTheFreeOfferAmongTheRefreshedVendorsAndAConfig) 
   Hook<ILocalNotificationsHook>::Reset();
   RunAt(At(10, 0));
   EXPECT_TRUE(notifications.deliveries.empty()) << "no local notification service";
+}
+
+// The game's content: the two action configs name their actions, so the service finds each by the
+// action's type, and the tracking modules are assets of their own types.
+class EnergyContent : public ::testing::Test {
+ protected:
+  // The content's config of the action's exact type, as the local notification service answers.
+  struct ContentNotifications final : ILocalNotificationsHook {
+    const LocalNotificationActionConfig* GetConfig(const std::type_info& type) const override {
+      for (const LocalNotificationActionConfig* config : Configs())
+        if (config->notificationAction && typeid(*config->notificationAction) == type) return config;
+      return nullptr;
+    }
+    void SendNotification(const LocalNotificationActionConfig& sent, const DateTimeOffset& at,
+                          bool) override {
+      deliveries.emplace_back(&sent, at);
+    }
+    std::vector<std::pair<const LocalNotificationActionConfig*, DateTimeOffset>> deliveries;
+  };
+
+  void SetUp() override {
+    testing::RegisterAllGameTypes();
+    platform::ContentRoot::SetPath(std::string(HOLLIN_SOURCE_DIR) + "/content");
+    platform::ConfigsCollection::Reload();
+  }
+  void TearDown() override {
+    Hook<ILocalNotificationsHook>::Reset();
+    Hook<IVendorsHook>::Reset();
+    TimeProviderStatic::Reset();
+    platform::ContentRoot::SetPath({});
+    platform::ConfigsCollection::Reload();
+  }
+  static std::vector<LocalNotificationActionConfig*> Configs() {
+    return platform::ConfigsCollection::Get().GetConfigs<LocalNotificationActionConfig>();
+  }
+  template <class Action>
+  static const LocalNotificationActionConfig* ConfigOf() {
+    ContentNotifications lookup;
+    return lookup.GetConfig(typeid(Action));
+  }
+};
+
+TEST_F(EnergyContent, TheNotificationConfigsHoldTheirActionsTimesAndTexts) {
+  const LocalNotificationActionConfig* full = ConfigOf<EnergyNotificationAction>();
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->minimumInactiveTimeSeconds, 1800);
+  EXPECT_EQ(full->titleLocaId, "notification_energy_full_title");
+  EXPECT_EQ(full->bodyLocaId, "notification_energy_full_body");
+  const LocalNotificationActionConfig* free = ConfigOf<CollectFreeEnergyNotificationAction>();
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->targetDeliveryStartTime, 18);
+  EXPECT_EQ(free->minimumInactiveTimeSeconds, 3600);
+  EXPECT_EQ(free->titleLocaId, "notification_free_energy_title");
+  EXPECT_EQ(free->bodyLocaId, "notification_free_energy_body");
+  EXPECT_NE(full->notificationIdentifier, free->notificationIdentifier) << "taps tell them apart";
+}
+
+TEST_F(EnergyContent, TheFreeEnergyReminderRunsOnItsContentConfig) {
+  ContentNotifications notifications;
+  VendorsDouble vendors;
+  vendors.offers = {"daily_energy"};
+  Hook<ILocalNotificationsHook>::Set(&notifications);
+  Hook<IVendorsHook>::Set(&vendors);
+  const LocalNotificationActionConfig* config = ConfigOf<CollectFreeEnergyNotificationAction>();
+  ASSERT_NE(config, nullptr);
+  const auto at = [](int hour, int minute) {
+    return DateTimeOffset{DateTime(2026, 3, 2, hour, minute), TimeSpan::FromHours(1)};
+  };
+  // The content's own action object, as the service runs it.
+  for (const auto& [now, sent] : {std::pair{at(10, 0), true}, std::pair{at(17, 30), false}}) {
+    notifications.deliveries.clear();
+    TimeProviderStatic::Set(std::make_shared<StillClock>(now));
+    config->notificationAction->Execute();
+    config->notificationAction->Dispose();
+    ASSERT_EQ(notifications.deliveries.size(), sent ? 1u : 0u) << "an hour ahead is not far enough";
+    if (sent) {
+      EXPECT_EQ(notifications.deliveries[0].first, config);
+      EXPECT_EQ(notifications.deliveries[0].second, at(18, 0));
+    }
+  }
+}
+
+TEST_F(EnergyContent, TheTrackingModulesAreGameplayAssetsOfTheirTypes) {
+  const auto& configs = platform::ConfigsCollection::Get();
+  const auto* energy = dynamic_cast<const EnergyTrackingModule*>(configs.FindByName("EnergyTrackingModule"));
+  const auto* ads = dynamic_cast<const AdsTrackingModule*>(configs.FindByName("AdsTrackingModule"));
+  ASSERT_NE(energy, nullptr);
+  ASSERT_NE(ads, nullptr);
+  for (const ATrackingModule* module :
+       {static_cast<const ATrackingModule*>(energy), static_cast<const ATrackingModule*>(ads)}) {
+    EXPECT_EQ(module->Context(), TrackingModules::Gameplay) << module->name();
+    EXPECT_TRUE(module->ShouldBeActivated()) << module->name();
+    EXPECT_FALSE(module->EnableLogs()) << module->name();
+  }
 }
 
 }  // namespace

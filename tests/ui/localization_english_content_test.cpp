@@ -15,6 +15,7 @@
 #include "frame/time/timespan_extensions.h"
 #include "merge_board/items/merge_item_service.h"
 #include "merge_board/merge_board_types.h"
+#include "messaging/local_notifications/notification_action.h"
 #include "missions/missions_types.h"
 #include "platform/engine/configs_collection.h"
 #include "tests/support/game_services_fixture.h"
@@ -69,6 +70,15 @@ TEST_F(EnglishContent, AnswersEveryShippedItemsTitleAndDescription) {
     EXPECT_EQ(description.find('{'), std::string::npos) << item->id << ": " << description;
   }
   EXPECT_TRUE(loggedErrors().empty()) << loggedErrors().front();
+}
+
+TEST_F(EnglishContent, AnswersEveryNotificationActionConfigsTitleAndBody) {
+  const auto configs = platform::ConfigsCollection::Get().GetConfigs<LocalNotificationActionConfig>();
+  EXPECT_FALSE(configs.empty());
+  for (const LocalNotificationActionConfig* config : configs) {
+    EXPECT_TRUE(localization_->HasLocaKey(config->titleLocaId)) << config->name();
+    EXPECT_TRUE(localization_->HasLocaKey(config->bodyLocaId)) << config->name();
+  }
 }
 
 }  // namespace
