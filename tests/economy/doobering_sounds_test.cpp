@@ -46,7 +46,7 @@ class DooberingSounds : public testing::AudioServiceFixture {
 };
 
 TEST_F(DooberingSounds, EveryStartedOperationEjectsOnceAndASpriteFlightOnceMore) {
-  // The content has no sprite agent yet; this test gives it one.
+  // A step agent in place of the content's sprite agent, so that the flight can be read back.
   platform::ConfigsCollection::Get().GetConfig<DooberingConfig>()->spriteDooberingConfig =
       std::make_shared<testing::StepAgentConfig>();
   DooberingService& doobering = StartService<DooberingService>();
@@ -77,6 +77,7 @@ TEST_F(DooberingSounds, EveryStartedOperationEjectsOnceAndASpriteFlightOnceMore)
 }
 
 TEST_F(DooberingSounds, WithoutASpriteAgentSpriteFlightsAreLoggedOnceAndFlyNothing) {
+  platform::ConfigsCollection::Get().GetConfig<DooberingConfig>()->spriteDooberingConfig = nullptr;
   DooberingService& doobering = StartService<DooberingService>();
   testing::CountingTarget queue(DooberingService::MERGE_ITEM_TARGET_GROUP_ID,
                                 DooberingService::ITEM_QUEUE_TARGET_UID);
