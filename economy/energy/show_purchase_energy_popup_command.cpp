@@ -43,7 +43,10 @@ platform::GameObject& BuildEnergyPopupContent(platform::Transform* parent) {
   platform::GameObject& root = *platform::Object::Instantiate(*row, parent);
   root.set_name(POPUP_CONTENT_PREFAB);
   auto* item = root.GetComponent<NotEnoughCurrencyItem>();
-  item->amountLabel->set_text("+" + std::to_string(BuyableService::ENERGY_AMOUNT));
+  // Appended, not "+" + a temporary: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+  std::string amount = "+";
+  amount += std::to_string(BuyableService::ENERGY_AMOUNT);
+  item->amountLabel->set_text(amount);
   item->currencyImage->set_sprite(PACK_SPRITE);
   return root;
 }
