@@ -17,6 +17,7 @@
 #include "ui/audio/audio_service.h"
 #include "ui/labels/ui_view_helper.h"
 #include "ui/localization/i_localized_text_provider.h"
+#include "ui/localization/localization_service.h"
 
 namespace hollin {
 
@@ -31,6 +32,8 @@ void EnergyUIView::Start() {
     bus->SignalBus().Subscribe(this, &EnergyUIView::OnEnergyUpdated, InvokeTime::Immediate);
     subscribed_ = true;
   }
+  if ((localization_ = LocalizationService::TryGet()) != nullptr)
+    localization_->OnLanguageChanged += platform::Delegate<void()>::From(this, &EnergyUIView::UpdateView);
   const int64_t left = InfiniteSecondsLeft();
   fade_.Kill();
   if (platform::ui::CanvasGroup* group = overrideWidgetCanvasGroup.get()) {
@@ -50,6 +53,9 @@ void EnergyUIView::OnDestroy() {
       bus->SignalBus().Unsubscribe(this, &EnergyUIView::OnEnergyUpdated, InvokeTime::Immediate);
   }
   subscribed_ = false;
+  if (localization_ != nullptr && LocalizationService::TryGet() == localization_)
+    localization_->OnLanguageChanged -= platform::Delegate<void()>::From(this, &EnergyUIView::UpdateView);
+  localization_ = nullptr;
   SetIntervalRegistered(false);
   cooldownLabelTween_.Kill();
   fade_.Kill();

@@ -4,7 +4,8 @@
 // a red monospaced countdown of the time it has left.
 //
 // It refreshes on every EnergyUpdatedSignal and, while the energy is below the cap and no infinite-
-// energy countdown owns the label, every second through the time service. The end of infinite energy
+// energy countdown owns the label, every second through the time service, and on a change of language
+// (the "full" label is a text of the player's language). The end of infinite energy
 // fades the decoration out, plays its expiry sound once and brings the normal countdown back.
 
 #include <cstdint>
@@ -24,6 +25,7 @@ namespace hollin {
 
 class AClickable;
 class EnergyManager;
+class LocalizationService;
 struct EnergyUpdatedSignal;
 
 class EnergyUIView : public platform::SceneComponent {
@@ -60,6 +62,8 @@ class EnergyUIView : public platform::SceneComponent {
   void SetIntervalRegistered(bool registered);
 
   EnergyManager* manager_ = nullptr;
+  // The service whose language changes this view listens to; it may be gone before the view.
+  LocalizationService* localization_ = nullptr;
   bool subscribed_ = false;
   bool intervalRegistered_ = false;
   bool showingOverride_ = false;

@@ -7,7 +7,9 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "economy/views/energy_ui_view.h"
 #include "frame/boot/boot_scene_controller.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
@@ -104,6 +106,9 @@ TEST_F(SettingsLookTest, ChoosingDeutschTurnsTheSettingsGerman) {
   EXPECT_EQ(LabelOf(*settings.generalTab), "Allgemein");
   EXPECT_EQ(LabelOf(*settings.notificationsTab), "Benachrichtigungen");
   EXPECT_EQ(LabelOf(*settings.supportTab), "Hilfe");
+  std::vector<EnergyUIView*> energy = platform::Object::FindObjectsOfType<EnergyUIView>();
+  ASSERT_EQ(energy.size(), 1u);
+  EXPECT_EQ(energy[0]->coolDownLabel->text(), "Voll") << "the HUD's full tank speaks German at once";
 
 #ifdef HOLLIN_HAS_DESKTOP
   const testing::OffscreenCapture capture = testing::CaptureCanvasesOffscreen("hollin_settings_look.png");
