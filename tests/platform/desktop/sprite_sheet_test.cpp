@@ -26,7 +26,7 @@ namespace {
 constexpr int CELL = 100;
 constexpr int INSET = 6;
 constexpr int COLUMNS = 8;
-constexpr int ROWS = 16;
+constexpr int ROWS = 20;
 
 using Rgb = std::array<int, 3>;
 
