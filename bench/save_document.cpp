@@ -35,20 +35,22 @@ using platform::json::Value;
 constexpr std::int64_t REALISTIC = -1;  // the size argument of the realistic document
 
 fs::path Folder() {
-  static const fs::path folder = [] {
+  // Never destroyed: the exit hook is registered while the path is still being made, so it runs after
+  // the destructor of a plain static path and would read a freed one.
+  static const fs::path* const folder = [] {
     fs::path root = fs::temp_directory_path();
     struct statfs about {};
     if (::statfs(root.c_str(), &about) == 0 && about.f_type == TMPFS_MAGIC) root = ".";
     if (const char* chosen = std::getenv("HOLLIN_BENCH_SAVE_DIR")) root = chosen;
-    fs::path path = root / ("hollin_bench_save_" + std::to_string(::getpid()));
-    fs::create_directories(path);
+    auto* path = new fs::path(root / ("hollin_bench_save_" + std::to_string(::getpid())));
+    fs::create_directories(*path);
     std::atexit([] {
       std::error_code ignored;
-      fs::remove_all(Folder(), ignored);
+      fs::remove_all(*folder, ignored);
     });
     return path;
   }();
-  return folder;
+  return *folder;
 }
 
 // One board cell as the inventory writes it.
