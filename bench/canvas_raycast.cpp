@@ -20,33 +20,11 @@ namespace {
 using namespace platform;
 using namespace platform::ui;
 
-constexpr int PANELS = 50;
-constexpr int IMAGES_PER_PANEL = 39;  // with the panels' own images: 2,000 graphics
-
 void BM_RaycastThroughUiGraphics(benchmark::State& state) {
   bench::UiBenchEngine bench("canvas-raycast");
 
-  GameObject& systemObject = GameObject::Create("EventSystem");
-  EventSystem& events = systemObject.AddComponent<EventSystem>();
-  systemObject.AddComponent<StandaloneInputModule>();
-  GameObject& canvasObject = CreateUiObject("Canvas");
-  canvasObject.AddComponent<Canvas>();
-  canvasObject.AddComponent<GraphicRaycaster>();
-  int graphics = 0;
-  for (int p = 0; p < PANELS; ++p) {
-    // Five columns of ten panels, 200 × 220 each; the images overlap inside their panel.
-    Vector2 panelCenter(120.0f + 210.0f * static_cast<float>(p % 5),
-                        120.0f + 230.0f * static_cast<float>(p / 5));
-    GameObject& panel =
-        bench::Box("Panel" + std::to_string(p), canvasObject.transform(), panelCenter, {200, 220});
-    panel.AddComponent<Image>();
-    ++graphics;
-    for (int i = 0; i < IMAGES_PER_PANEL; ++i) {
-      Vector2 at(20.0f + 4.0f * static_cast<float>(i), 20.0f + 4.5f * static_cast<float>(i));
-      bench::Box("Image" + std::to_string(i), panel.transform(), at, {60, 60}).AddComponent<Image>();
-      ++graphics;
-    }
-  }
+  EventSystem& events = bench::BuildOverlappingPanels();
+  const int graphics = bench::OverlappingPanels::GRAPHICS;
   bench.engine().RunFrames(2);
 
   PointerEventData pointer(&events);

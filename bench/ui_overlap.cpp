@@ -22,33 +22,11 @@ namespace {
 using namespace platform;
 using namespace platform::ui;
 
-constexpr int PANELS = 50;
-constexpr int IMAGES_PER_PANEL = 39;  // with the panels' own images: 2,000 graphics
 constexpr int UI_LAYER = 5;
 const Vector2 POINTS[] = {{120 + 210 * 2, 120 + 230 * 4}, {120 + 210 * 1 + 30, 120 + 230 * 2 + 40}};
 
 EventSystem& BuildScreen() {
-  GameObject& systemObject = GameObject::Create("EventSystem");
-  EventSystem& events = systemObject.AddComponent<EventSystem>();
-  systemObject.AddComponent<StandaloneInputModule>();
-  GameObject& canvasObject = CreateUiObject("Canvas");
-  canvasObject.AddComponent<Canvas>();
-  canvasObject.AddComponent<GraphicRaycaster>();
-  for (int p = 0; p < PANELS; ++p) {
-    Vector2 panelCenter(120.0f + 210.0f * static_cast<float>(p % 5),
-                        120.0f + 230.0f * static_cast<float>(p / 5));
-    GameObject& panel =
-        bench::Box("Panel" + std::to_string(p), canvasObject.transform(), panelCenter, {200, 220});
-    panel.layer = UI_LAYER;
-    panel.AddComponent<Image>();
-    for (int i = 0; i < IMAGES_PER_PANEL; ++i) {
-      Vector2 at(20.0f + 4.0f * static_cast<float>(i), 20.0f + 4.5f * static_cast<float>(i));
-      GameObject& image = bench::Box("Image" + std::to_string(i), panel.transform(), at, {60, 60});
-      image.layer = UI_LAYER;
-      image.AddComponent<Image>();
-    }
-  }
-  return events;
+  return bench::BuildOverlappingPanels(UI_LAYER);
 }
 
 void BM_OverlappingElementsAtTwoPoints(benchmark::State& state) {
