@@ -1,8 +1,9 @@
 // Particle flights on screen: one frame while 10 currency flights of 30 particles each run (their
 // simulation, canvas meshes, deaths and target checks), alone and with 20 sprite flights of 3 merge
 // item pictures each beside them (their launch sequences, scale and path tweens and pooled views),
-// beside the floor of an empty frame; and one canvas mesh build of 200 live particles, beside the floor
-// of writing the same 800 vertices and 1200 indices into the graphic's vertex stream.
+// beside the floor of an empty frame; and one canvas mesh build of 200 and of 1,000 live particles on a
+// texture sheet, each beside the floor of writing the same vertices and indices (4 and 6 per particle)
+// into the graphic's vertex stream.
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,6 @@ using platform::GameObject;
 
 constexpr int FLIGHTS = 10;
 constexpr int PARTICLES_PER_FLIGHT = 30;
-constexpr int MESH_PARTICLES = 200;
 constexpr int SPRITE_FLIGHTS = 20;
 constexpr int PICTURES_PER_SPRITE_FLIGHT = 3;
 
@@ -159,13 +159,13 @@ void BM_FloorEmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorEmptyFrame);
 
-struct Mesh200 {
-  Mesh200() {
+struct ParticleMesh {
+  explicit ParticleMesh(int count) {
     GameObject& canvas = platform::ui::CreateUiObject("Canvas");
     canvas.AddComponent<platform::ui::Canvas>();
     GameObject& object = platform::ui::CreateUiObject("Particles", &canvas.transform());
     system = &object.AddComponent<platform::particles::ParticleSystem>();
-    system->main.maxParticles = MESH_PARTICLES;
+    system->main.maxParticles = count;
     system->main.startLifetime = 1000;
     system->main.startSize = 28;
     system->emission.enabled = false;
@@ -176,33 +176,35 @@ struct Mesh200 {
     graphic->pfx = system;
     graphic->set_enabled(false);
     graphic->set_enabled(true);
-    system->Emit(MESH_PARTICLES);
+    system->Emit(count);
   }
   platform::particles::ParticleSystem* system = nullptr;
   CanvasParticleSystem* graphic = nullptr;
 };
 
-void BM_CanvasParticleMeshBuildOf200(benchmark::State& state) {
+void BM_CanvasParticleMeshBuild(benchmark::State& state) {
   bench::UiBenchEngine engine("particle-flights");
-  Mesh200 mesh;
+  const auto count = static_cast<int>(state.range(0));
+  ParticleMesh mesh(count);
   for (auto _ : state) {
     mesh.graphic->SetVerticesDirty();
     mesh.graphic->Rebuild();
     benchmark::DoNotOptimize(mesh.graphic->mesh().vertices.data());
   }
-  state.SetItemsProcessed(state.iterations() * MESH_PARTICLES);
+  state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_CanvasParticleMeshBuildOf200);
+BENCHMARK(BM_CanvasParticleMeshBuild)->Arg(200)->Arg(1000);
 
 // The floor: the same vertices and indices written into a vertex stream and filled into a mesh, with
 // no particle read, no rotation and no sheet frame.
-void BM_FloorWrite800VerticesAnd1200Indices(benchmark::State& state) {
+void BM_FloorWriteQuadVerticesAndIndices(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
   platform::ui::VertexHelper vh;
   platform::ui::UIMesh mesh;
   platform::ui::UIVertex vertex;
   for (auto _ : state) {
     vh.Clear();
-    for (int i = 0; i < MESH_PARTICLES; ++i) {
+    for (int i = 0; i < count; ++i) {
       for (int k = 0; k < 4; ++k) vh.AddVert(vertex);
       const int v = 4 * i;
       vh.AddTriangle(v, v + 1, v + 2);
@@ -211,8 +213,8 @@ void BM_FloorWrite800VerticesAnd1200Indices(benchmark::State& state) {
     vh.FillMesh(mesh);
     benchmark::DoNotOptimize(mesh.vertices.data());
   }
-  state.SetItemsProcessed(state.iterations() * MESH_PARTICLES);
+  state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_FloorWrite800VerticesAnd1200Indices);
+BENCHMARK(BM_FloorWriteQuadVerticesAndIndices)->Arg(200)->Arg(1000);
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <numbers>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/guarded_call.h"
+#include "platform/engine/ptr.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/particles/particle_system_stopped_handler.h"
 #include "platform/render/material.h"
 
 namespace platform::particles {
@@ -20,7 +23,8 @@ std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
 
 void ParticleSystem::Play(bool withChildren) {
   for (ParticleSystem* system : Systems(withChildren)) {
-    if (!system->main.loop && system->time_ >= system->main.duration) {
+    // A stopped or ended system starts its cycle again; a playing one goes on.
+    if (!system->emitting_) {
       system->time_ = 0;
       system->emittedByRate_ = 0;
     }
@@ -32,12 +36,8 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
   for (ParticleSystem* system : Systems(withChildren)) {
     system->emitting_ = false;
-    if (behavior == StopBehavior::StopEmittingAndClear) {
-      system->particles_.clear();
-      system->playing_ = false;
-    } else if (system->particles_.empty()) {
-      system->playing_ = false;
-    }
+    if (behavior == StopBehavior::StopEmittingAndClear) system->particles_.clear();
+    if (system->particles_.empty()) system->EndPlaying();
   }
 }
 
@@ -125,7 +125,19 @@ void ParticleSystem::Advance(float dt) {
     }
   }
   if (!main.loop && time_ >= main.duration) emitting_ = false;
-  if (!emitting_ && particles_.empty()) playing_ = false;
+  if (!emitting_ && particles_.empty()) EndPlaying();
+}
+
+void ParticleSystem::EndPlaying() {
+  if (!playing_) return;
+  playing_ = false;
+  const Ptr<ParticleSystem> alive(this);
+  for (IParticleSystemStoppedHandler* handler : gameObject().GetComponents<IParticleSystemStoppedHandler>()) {
+    if (!alive) return;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(handler); behaviour && !behaviour->isActiveAndEnabled())
+      continue;
+    GuardedCall([handler] { handler->OnParticleSystemStopped(); });
+  }
 }
 
 void ParticleSystem::EmitOne() {

@@ -6,6 +6,9 @@
 // It advances itself by the scaled frame time in Update while playing, until Simulate is first called:
 // from then on whoever calls Simulate drives it (the canvas particle graphic does, every frame).
 //
+// When it stops (no longer emitting and its last particle gone), the components of its object that
+// implement IParticleSystemStoppedHandler are told once.
+//
 // The attractor stands in for the shader that pulls particles to a target: while it is on and the
 // attractor material holds its target vector, a particle lies at lerp(spawn, target, age / lifetime),
 // so it reaches the target exactly when it dies. The target is in the coordinates of the system's
@@ -95,7 +98,7 @@ class ParticleSystem : public SceneComponent {
   TextureSheetAnimationModule textureSheetAnimation;
   AttractorModule attractor;
 
-  // Starts emitting (again from the start of the cycle when a non-looping cycle had ended).
+  // Starts emitting from the start of the cycle; a system already emitting goes on.
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
   // Emits up to `count` particles at once, as far as maxParticles allows.
@@ -130,6 +133,8 @@ class ParticleSystem : public SceneComponent {
   void Advance(float dt);
   void EmitOne();
   uint32_t NewSeed();
+  // Ends playing; tells the object's stop handlers when it was playing.
+  void EndPlaying();
 
   std::vector<Particle> particles_;
   Rng random_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/desktop/canvas_draws.h"
 #include "platform/engine/game_object.h"
@@ -87,6 +88,28 @@ TEST_F(CanvasParticlesTest, EachLiveParticleIsOneQuadAroundItsPositionInCornerOr
   ASSERT_EQ(draws.size(), 1u);
   ASSERT_TRUE(draws[0].mesh);
   EXPECT_NEAR(draws[0].mesh->vertices[0].position.x, 108, 1e-3);
+}
+
+TEST_F(CanvasParticlesTest, IsDrawnInItsCanvasOrderAndNotAtAllWithoutParticles) {
+  platform::Transform* canvas = graphic->transform().parent();
+  for (const char* name : {"Under", "Over"}) {
+    GameObject& image = platform::ui::CreateUiObject(name, canvas);
+    image.AddComponent<platform::ui::Image>();
+    platform::ui::RectOf(image).set_sizeDelta({50, 50});
+    if (name[0] == 'U') image.transform().SetAsFirstSibling();
+  }
+  const auto names = [] {
+    std::vector<platform::render::DrawCommand> draws;
+    platform::desktop::CollectCanvasDraws(draws);
+    std::vector<std::string> out;
+    for (const auto& draw : draws) out.push_back(draw.name);
+    return out;
+  };
+  Build();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Under", "Over"})) << "an empty mesh draws nothing";
+  system->Emit(3);
+  Build();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Under", "Particles", "Over"}));
 }
 
 TEST_F(CanvasParticlesTest, ATextureSheetShowsTheFrameOfTheCurveAtTheParticlesPhase) {

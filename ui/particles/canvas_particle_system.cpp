@@ -77,13 +77,13 @@ void CanvasParticleSystem::SheetCoords(const Particle& particle, bool useSheet, 
   const int nx = std::max(1, sheet.numTilesX);
   const int ny = std::max(1, sheet.numTilesY);
   const float start = particle.startLifetime;
-  // A zero lifetime or cycle count has no cycle: its first frame.
+  // A cycle of no length (or none at all) has no phase: its first frame.
   float phase = 0;
-  if (start > 0 && sheet.cycleCount > 0) {
-    const float cycle = start / sheet.cycleCount;
-    phase = std::fmod(start - particle.remainingLifetime, cycle) / cycle;
-  }
-  const float f = frameOverTimeCurve_.Evaluate(phase);
+  const float cycle = start / sheet.cycleCount;
+  if (std::isfinite(cycle) && cycle > 0) phase = std::fmod(start - particle.remainingLifetime, cycle) / cycle;
+  if (!std::isfinite(phase)) phase = 0;
+  float f = frameOverTimeCurve_.Evaluate(phase);
+  if (!std::isfinite(f)) f = 0;
   int frame = 0;
   if (sheet.animation == SheetAnimation::WholeSheet) {
     frame = std::clamp(static_cast<int>(std::floor(f * static_cast<float>(nx * ny))), 0, nx * ny - 1);

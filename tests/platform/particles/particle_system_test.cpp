@@ -1,6 +1,6 @@
 // The processor-side particle system: emission and its limit, ageing and death, the unique seeds,
-// stopping with and without clearing, the restart by simulating 0 s, and the attractor that brings
-// every particle to its target exactly when it dies.
+// stopping with and without clearing and the stop message to the object, the restart by simulating 0 s,
+// and the attractor that brings every particle to its target exactly when it dies.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/particles/particle_system.h"
+#include "platform/particles/particle_system_stopped_handler.h"
 #include "platform/render/material.h"
 #include "platform/testing/engine_fixture.h"
 
@@ -58,6 +59,10 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateOnlyWithinItsCycleAndMovesByItsVelocity
   EXPECT_EQ(system.particleCount(), 10);
   EXPECT_FALSE(system.isEmitting());
   const Particle& first = system.particles()[0];
+  const uint32_t seed = first.randomSeed;
+  Step(5, 0.1);
+  ASSERT_EQ(system.particleCount(), 10);
+  EXPECT_EQ(system.particles()[0].randomSeed, seed) << "a particle keeps its seed for its life";
   EXPECT_NEAR((first.position - first.spawnPosition).magnitude(), 2 * (10 - first.remainingLifetime), 1e-3f);
 }
 
@@ -84,6 +89,47 @@ TEST_F(ParticleSystemTest, StopsEmittingOrClearsAndRestartsBySimulatingZeroSecon
   system.Simulate(0, true, true);
   EXPECT_EQ(system.particleCount(), 0);
   EXPECT_TRUE(system.isEmitting());
+}
+
+class StopListener final : public SceneComponent, public IParticleSystemStoppedHandler {
+ public:
+  void OnParticleSystemStopped() override { ++stops; }
+  int stops = 0;
+};
+
+TEST_F(ParticleSystemTest, TellsItsObjectOnceWhenItStops) {
+  ParticleSystem& system = Make(0.5f);
+  system.emission.enabled = true;
+  system.emission.rateOverTime = 10;
+  system.main.duration = 1;
+  auto& listener = system.gameObject().AddComponent<StopListener>();
+  auto& asleep = system.gameObject().AddComponent<StopListener>();
+  asleep.set_enabled(false);
+  system.Play();
+  Step(1, 0.0);
+  Step(14, 0.1);
+  EXPECT_EQ(listener.stops, 0) << "the last particles of the cycle still live";
+  Step(2, 0.1);
+  EXPECT_FALSE(system.isPlaying());
+  EXPECT_EQ(listener.stops, 1) << "a non-looping system that ran out";
+  Step(10, 0.1);
+  EXPECT_EQ(listener.stops, 1);
+
+  system.main.loop = true;
+  system.Play();
+  Step(3, 0.1);
+  system.Stop(true, StopBehavior::StopEmitting);
+  EXPECT_EQ(listener.stops, 1) << "stopped emitting, particles still alive";
+  Step(6, 0.1);
+  EXPECT_EQ(listener.stops, 2);
+
+  system.Play();
+  Step(3, 0.1);
+  system.Stop(true, StopBehavior::StopEmittingAndClear);
+  EXPECT_EQ(listener.stops, 3);
+  system.Stop(true, StopBehavior::StopEmittingAndClear);
+  EXPECT_EQ(listener.stops, 3) << "stopping a stopped system tells nothing";
+  EXPECT_EQ(asleep.stops, 0);
 }
 
 TEST_F(ParticleSystemTest, TheAttractorBringsEachParticleToItsTargetExactlyWhenItDies) {
