@@ -3,6 +3,7 @@
 #include "city/missions/city_mission_properties.h"
 #include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "missions/cards/mission_card_controllers_config.h"
+#include "missions/citizens/citizen_config.h"
 #include "missions/configs/mission_chain.h"
 #include "missions/configs/skip_time_objective_cost_configuration.h"
 #include "missions/graph/matchers_dependency_node.h"
@@ -15,6 +16,7 @@
 #include "missions/objectives/level_mission_objective.h"
 #include "missions/objectives/time_mission_objective.h"
 #include "missions/objectives/waiting_mission_objective.h"
+#include "missions/properties/character_speech_bubble.h"
 #include "missions/properties/mission_custom_properties.h"
 #include "missions/rewards/currency_reward.h"
 #include "missions/rewards/item_reward.h"
@@ -54,6 +56,7 @@ void RegisterAll() {
   properties.Register<MissionDecoProperties>("MissionDecoProperties");
   properties.Register<MissionPfxProperties>("MissionPfxProperties");
   properties.Register<EmptyMissionColorProperties>("EmptyMissionColorProperties");
+  properties.Register<CharacterSpeechBubble>("CharacterSpeechBubble");
   // The town's and live operations' properties that missions read; their features fill them in.
   properties.Register<LandmarkMissionProperties>("LandmarkMissionProperties");
   properties.Register<AreaUnlockMissionProperties>("AreaUnlockMissionProperties");
@@ -75,6 +78,9 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<MergeEventConfigEntry>("MergeEventConfigEntry");
   ConfigsCollection::RegisterType<SkipTimeObjectiveCostConfiguration>("SkipTimeObjectiveCostConfiguration");
   ConfigsCollection::RegisterType<MissionCardControllersConfig>("MissionCardControllersConfig");
+  ConfigsCollection::RegisterType<CitizenConfig>("CitizenConfig");
+  ConfigsCollection::RegisterType<CitizenRegistryConfig>("CitizenRegistryConfig");
+  ConfigsCollection::RegisterType<CitizenMissionDescriptionsConfig>("CitizenMissionDescriptionsConfig");
 }
 
 }  // namespace

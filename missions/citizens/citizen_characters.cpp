@@ -1,0 +1,26 @@
+// The citizens' character models: a portrait that fills the container it is created under.
+
+#include "missions/info/mission_screen_widgets.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
+
+namespace hollin {
+namespace {
+
+namespace ui = platform::ui;
+
+platform::GameObject& BuildMayorCharacter(platform::Transform* parent) {
+  platform::GameObject& root = ui::CreateUiObject("CitizenMayorCharacter", parent);
+  ui::RectTransform& rect = ui::RectOf(root);
+  rect.set_anchorMin({0, 0});
+  rect.set_anchorMax({1, 1});
+  rect.set_sizeDelta({0, 0});
+  MissionScreenWidgets::Picture(root, "citizen_mayor");
+  return root;
+}
+
+PLATFORM_PREFAB("CitizenMayorCharacter", &BuildMayorCharacter);
+
+}  // namespace
+}  // namespace hollin
