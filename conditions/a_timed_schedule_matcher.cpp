@@ -3,24 +3,12 @@
 #include <functional>
 #include <utility>
 
+#include "conditions/matcher_wait.h"
 #include "frame/signals/signal_bus_service.h"
 #include "frame/signals/time_shifted_signal.h"
-#include "platform/async/awaiters.h"
 #include "platform/async/task.h"
 
 namespace hollin {
-
-namespace {
-
-platform::async::Task<> WaitThen(platform::TimeSpan delay, platform::async::CancellationToken token,
-                                 std::function<void()> due) {
-  auto wait =
-      platform::async::Delay(delay, platform::async::DelayType::DeltaTime, platform::Timing::Update, token);
-  co_await wait;
-  if (!token.IsCancellationRequested()) due();
-}
-
-}  // namespace
 
 ATimedScheduleMatcher::~ATimedScheduleMatcher() {
   CancelPendingWait();

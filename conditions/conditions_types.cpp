@@ -3,11 +3,22 @@
 #include <string>
 
 #include "conditions/always_active_matcher.h"
+#include "conditions/can_level_up_matcher.h"
+#include "conditions/currency_matcher.h"
 #include "conditions/days_of_week_matcher.h"
+#include "conditions/discord_reward_matcher.h"
 #include "conditions/group_matcher.h"
 #include "conditions/group_so_matcher.h"
 #include "conditions/group_so_matcher_data.h"
 #include "conditions/matchers_collection.h"
+#include "conditions/mission_matcher.h"
+#include "conditions/mission_ui_matcher.h"
+#include "conditions/missions_amount_matcher.h"
+#include "conditions/piggy_bank_discounted_matcher.h"
+#include "conditions/piggy_bank_open_matcher.h"
+#include "conditions/player_age_matcher.h"
+#include "conditions/player_energy_amount_matcher.h"
+#include "conditions/player_experience_level_matcher.h"
 #include "conditions/within_date_range_matcher.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
@@ -28,11 +39,27 @@ void AddMatcher(const std::string& name, const std::string& nameSpace, const std
   platform::PolyRegistry<IReactiveMatcher>::Get().template Register<T>(name);
 }
 
+template <class T>
+void AddGameMatcher(const std::string& name) {
+  AddMatcher<T>(name, GAMECODE_NAMESPACE, GAMECODE_ASSEMBLY);
+}
+
 void RegisterAll() {
   AddMatcher<GroupMatcher>("GroupMatcher", FOUNDATION, FOUNDATION);
   AddMatcher<AlwaysActiveMatcher>("AlwaysActiveMatcher", FOUNDATION, FOUNDATION);
   AddMatcher<DaysOfWeekMatcher>("DaysOfWeekMatcher", GAMECODE_NAMESPACE, GAMECODE_ASSEMBLY);
   AddMatcher<WithinDateRangeMatcher>("WithinDateRangeMatcher", GAMECODE_NAMESPACE, GAMECODE_ASSEMBLY);
+  AddGameMatcher<CanLevelUpMatcher>("CanLevelUpMatcher");
+  AddGameMatcher<CurrencyMatcher>("CurrencyMatcher");
+  AddGameMatcher<DiscordRewardMatcher>("DiscordRewardMatcher");
+  AddGameMatcher<MissionMatcher>("MissionMatcher");
+  AddGameMatcher<MissionsAmountMatcher>("MissionsAmountMatcher");
+  AddGameMatcher<MissionUIMatcher>("MissionUIMatcher");
+  AddGameMatcher<PiggyBankDiscountedMatcher>("PiggyBankDiscountedMatcher");
+  AddGameMatcher<PiggyBankOpenMatcher>("PiggyBankOpenMatcher");
+  AddGameMatcher<PlayerAgeMatcher>("PlayerAgeMatcher");
+  AddGameMatcher<PlayerEnergyAmountMatcher>("PlayerEnergyAmountMatcher");
+  AddGameMatcher<PlayerExperienceLevelMatcher>("PlayerExperienceLevelMatcher");
   // Holds a config reference: named in config files only, never in the wire form.
   platform::PolyRegistry<IReactiveMatcher>::Get().Register<GroupSOMatcher>("GroupSOMatcher");
 

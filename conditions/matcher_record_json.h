@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "conditions/a_game_matcher.h"
 #include "conditions/a_reactive_matcher.h"
 #include "frame/log/log.h"
 #include "platform/engine/json.h"
@@ -32,6 +33,18 @@ bool ReadMatcherRecord(std::string_view text, T& matcher) {
     Log::Warning("Matcher (" + MatcherTypeName(matcher) + ") override parsing exception: " + error.what());
     return false;
   }
+}
+
+// A game matcher's settings are its record; its source file instantiates these with
+// `template class AGameMatcher<T>;`.
+template <class T>
+std::string AGameMatcher<T>::Serialize() const {
+  return WriteMatcherRecord(static_cast<const T&>(*this));
+}
+
+template <class T>
+void AGameMatcher<T>::Deserialize(std::string_view json) {
+  ReadMatcherRecord(json, static_cast<T&>(*this));
 }
 
 }  // namespace hollin
