@@ -1,4 +1,4 @@
-// The bubble over an item in a bubble, its golden look and its price badge.
+// The bubble over an item in a bubble with its ambient particles, its golden look and its price badge.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/particles/particle_system.h"
 #include "tests/merge_board/board_slot_components_fixture.h"
 
 namespace hollin {
@@ -94,6 +95,39 @@ TEST_F(SlotBubbleComponents, ABurstAsksForARefreshWhenItsFadeEndsOrIsCutShort) {
   Step(4, fade);
   EXPECT_EQ(refreshes, 2);
   EXPECT_EQ(bursts, 2);
+}
+
+TEST_F(SlotBubbleComponents, TheAmbientParticlesPlayWhileShownAndLiveOutTheFadeOut) {
+  auto& bubble = Make<BubbleSlotViewComponent>();
+  EXPECT_FLOAT_EQ(bubble.OnFadeOut(), 0) << "a template without particles leaves at once";
+  auto& particles = bubble.gameObject().AddComponent<platform::particles::ParticleSystem>();
+  particles.main.startLifetime = 0.8f;
+  particles.emission.enabled = false;
+  auto& inner = platform::GameObject::Create("Sparkles", &particles.transform())
+                    .AddComponent<platform::particles::ParticleSystem>();
+  inner.main.startLifetime = 1.25f;
+  bubble.idlePfx = &particles;
+
+  for (const bool animated : {false, true}) {
+    SCOPED_TRACE(animated ? "faded in" : "shown at once");
+    if (animated) {
+      bubble.OnFadeIn();
+    } else {
+      bubble.OnSpawn();
+    }
+    EXPECT_TRUE(particles.isEmitting());
+    particles.Emit(2);
+    EXPECT_FLOAT_EQ(bubble.OnFadeOut(), 1.25f) << "the longest life among the bubble's particles";
+    EXPECT_FALSE(particles.isEmitting());
+    EXPECT_EQ(particles.particleCount(), 2);
+    if (animated) {
+      bubble.ForceDefault();
+    } else {
+      bubble.OnDespawn();
+    }
+    EXPECT_EQ(particles.particleCount(), 0);
+    EXPECT_FALSE(particles.isPlaying());
+  }
 }
 
 TEST_F(SlotBubbleComponents, ASpecialBubbleIsGoldenOnlyForTheGoldenType) {

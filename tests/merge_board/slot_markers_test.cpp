@@ -11,7 +11,6 @@
 #include "merge_board/commands/tap_commands.h"
 #include "merge_board/configs/slot_view_components_config.h"
 #include "merge_board/slot_views/components/background_component.h"
-#include "merge_board/slot_views/components/i_slot_particles.h"
 #include "merge_board/slot_views/components/inactive_slot_component.h"
 #include "merge_board/slot_views/components/progress_bar_component.h"
 #include "merge_board/slot_views/components/reward_highlight_component.h"
@@ -22,6 +21,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/prefab.h"
+#include "platform/particles/particle_system.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace hollin {
@@ -55,47 +55,43 @@ TEST_F(SlotMarkersTest, TheProgressFillerSlidesInFromTheLeftClampedToTheBar) {
   }
 }
 
-class FakeParticles final : public platform::SceneComponent, public ISlotParticles {
- public:
-  void Play() override { trace += "play "; }
-  void StopEmitting() override { trace += "stop-emitting "; }
-  void StopAndClear() override { trace += "clear "; }
-  float LongestStartLifetime() const override { return 1.5f; }
-  std::string trace;
-};
-
 TEST_F(SlotMarkersTest, TheRewardHighlightPlaysItsParticlesUnlessLowFeedbackAndFadesOutWithTheLastOne) {
   struct Case {
     const char* name;
     bool particles;
     int lowFeedback;
-    std::string afterSpawn;
+    bool emitsAfterSpawn;
     float fadeOut;
   };
   const std::vector<Case> cases = {
-      {"particles", true, 0, "play ", 1.5f},
-      {"low feedback: the picture alone", true, 1, "", 1.5f},
-      {"a template without particles", false, 0, "", 0},
+      {"particles", true, 0, true, 1.5f},
+      {"low feedback: the picture alone", true, 1, false, 1.5f},
+      {"a template without particles", false, 0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::PlayerPrefs::SetInt(LOW_FEEDBACK_MODE_KEY, c.lowFeedback);
     auto& highlight = FromTemplate<RewardHighlightComponent>(RewardHighlightComponent::TEMPLATE);
-    FakeParticles* particles = nullptr;
+    platform::particles::ParticleSystem* particles = nullptr;
     if (c.particles) {
-      particles = &highlight.gameObject().AddComponent<FakeParticles>();
+      particles = &highlight.gameObject().AddComponent<platform::particles::ParticleSystem>();
+      particles->main.startLifetime = 1.5f;
       highlight.openRewardPfx = particles;
     }
-    auto trace = [&] { return particles ? particles->trace : std::string(); };
 
     highlight.OnSpawn();
     EXPECT_TRUE(highlight.IsSpriteShown());
-    EXPECT_EQ(trace(), c.afterSpawn);
+    EXPECT_EQ(particles && particles->isEmitting(), c.emitsAfterSpawn);
+    if (particles) particles->Emit(2);
     EXPECT_FLOAT_EQ(highlight.OnFadeOut(), c.fadeOut);
     EXPECT_FALSE(highlight.IsSpriteShown());
+    if (particles) {
+      EXPECT_FALSE(particles->isEmitting());
+      EXPECT_EQ(particles->particleCount(), 2) << "the last ones live out their lives";
+    }
     highlight.OnDespawn();
     if (particles) {
-      EXPECT_EQ(trace(), c.afterSpawn + "stop-emitting clear ");
+      EXPECT_EQ(particles->particleCount(), 0);
     }
   }
   platform::PlayerPrefs::DeleteKey(LOW_FEEDBACK_MODE_KEY);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "merge_board/slot_views/components/i_slot_particles.h"
 #include "merge_board/slot_views/vfx/booster_vfx_components.h"
 #include "merge_board/slot_views/vfx/lightning_streaks_vfx_component.h"
 #include "merge_board/slot_views/vfx/lightning_vfx_component.h"
@@ -14,6 +13,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/time.h"
+#include "platform/particles/particle_system.h"
 #include "platform/tween/tween_animation.h"
 #include "slot_view_components_fixture.h"
 
@@ -173,22 +173,14 @@ TEST_F(SlotVfxTest, ABoltTurnsByWholeDegreesAndShrinksALittleThenVanishes) {
   EXPECT_EQ(bolt->canvasGroup->alpha, 0);
 }
 
-class FakeParticles final : public platform::SceneComponent, public ISlotParticles {
- public:
-  int played = 0;
-  int cleared = 0;
-  void Play() override { ++played; }
-  void StopEmitting() override {}
-  void StopAndClear() override { ++cleared; }
-  float LongestStartLifetime() const override { return 0; }
-};
-
-// The boosters' bursts start on the frame after the effect, particles included once a template has them;
-// the electricity burst then raises its event.
+// The boosters' bursts start on the frame after the effect, their particles reset to the start of the
+// cycle (the last burst's particles gone); the electricity burst then raises its event.
 TEST_F(SlotVfxTest, BoosterBurstsStartOnTheNextFrame) {
   auto* energy = factory_->Create<EnergyBoosterVfxComponent>();
   auto* electricity = factory_->Create<ElectricityBoosterVfxComponent>();
-  auto& particles = energy->gameObject().AddComponent<FakeParticles>();
+  auto& particles = energy->gameObject().AddComponent<platform::particles::ParticleSystem>();
+  particles.emission.enabled = false;
+  particles.Emit(3);
   energy->rootPfx = &particles;
   int raised = 0;
   electricity->onPlayElectricityAnimation += platform::Delegate<void()>::FromLambda([&raised] { ++raised; });
@@ -196,14 +188,17 @@ TEST_F(SlotVfxTest, BoosterBurstsStartOnTheNextFrame) {
   EXPECT_FALSE(AnyPlaying(energy->shapeAnimations));
   EXPECT_FALSE(AnyPlaying(electricity->shapeAnimations));
   EXPECT_EQ(raised, 0);
-  EXPECT_EQ(particles.played, 0);
+  EXPECT_EQ(particles.particleCount(), 3);
   Step(1, FRAME);
   EXPECT_TRUE(AnyPlaying(energy->shapeAnimations));
   EXPECT_TRUE(AnyPlaying(electricity->shapeAnimations));
   EXPECT_EQ(raised, 1);
-  EXPECT_EQ(particles.played, 1);
+  EXPECT_EQ(particles.particleCount(), 0);
+  EXPECT_TRUE(particles.isEmitting()) << "started again";
+  particles.Emit(2);
   energy->ForceDefault();
-  EXPECT_EQ(particles.cleared, 1);
+  EXPECT_EQ(particles.particleCount(), 0);
+  EXPECT_FALSE(particles.isPlaying());
   EXPECT_FALSE(AnyPlaying(energy->shapeAnimations));
 }
 

@@ -78,6 +78,7 @@ void BubbleSlotViewComponent::OnSpawn() {
   KillFade();
   SetAlpha(1);
   if (rootContainer != nullptr) rootContainer->SetActive(true);
+  if (platform::particles::ParticleSystem* particles = idlePfx.get()) particles->Play();
 }
 
 float BubbleSlotViewComponent::OnFadeIn() {
@@ -85,14 +86,23 @@ float BubbleSlotViewComponent::OnFadeIn() {
   SetAlpha(0);
   if (fadeCanvasGroup != nullptr)
     platform::tween::DOFade(*fadeCanvasGroup, 1, fadeDuration).SetEase(fadeEasing);
+  if (platform::particles::ParticleSystem* particles = idlePfx.get()) particles->Play();
   return fadeDuration;
 }
 
 float BubbleSlotViewComponent::OnFadeOut() {
   KillFade();
   SetAlpha(0);
-  // The longest life of the ambient particles, of which there are none yet.
-  return 0;
+  platform::particles::ParticleSystem* particles = idlePfx.get();
+  if (particles == nullptr) return 0;
+  // The component leaves once the last ambient particle has died.
+  particles->Stop(true, platform::particles::StopBehavior::StopEmitting);
+  return particles->LongestStartLifetime();
+}
+
+void BubbleSlotViewComponent::ForceStopIdlePfx() {
+  if (platform::particles::ParticleSystem* particles = idlePfx.get())
+    particles->Stop(true, platform::particles::StopBehavior::StopEmittingAndClear);
 }
 
 void BubbleSlotViewComponent::OnDespawn() {

@@ -8,6 +8,8 @@
 
 #include "merge_board/slot_views/a_slot_view_component.h"
 #include "merge_engine/configs/bonus/special_bubble_configuration.h"
+#include "platform/engine/ptr.h"
+#include "platform/particles/particle_system.h"
 #include "platform/tween/ease.h"
 
 namespace platform {
@@ -34,6 +36,8 @@ class BubbleSlotViewComponent : public ASlotUiViewComponent, public IDefaultStat
   platform::ui::CanvasGroup* fadeCanvasGroup = nullptr;
   float fadeDuration = 0.25f;
   platform::tween::Ease fadeEasing = platform::tween::Ease::InOutSine;
+  // The ambient particles, or none.
+  platform::Ptr<platform::particles::ParticleSystem> idlePfx;
   // Run when a burst starts.
   std::function<void()> onBurst;
 
@@ -47,8 +51,8 @@ class BubbleSlotViewComponent : public ASlotUiViewComponent, public IDefaultStat
   void PlayBurst();
   // Asks the board on screen to refresh.
   void UpdateGrid();
-  // The ambient particles come with the canvas particle system; until then there are none to stop.
-  void ForceStopIdlePfx() {}
+  // Stops the ambient particles and clears them, when there are any.
+  void ForceStopIdlePfx();
 
   float Alpha() const;
 

@@ -2,7 +2,6 @@
 
 #include "merge_board/commands/tap_commands.h"
 #include "merge_board/slot_views/components/component_template.h"
-#include "merge_board/slot_views/components/i_slot_particles.h"
 #include "merge_board/slot_views/components/slot_markers_config.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -41,35 +40,33 @@ PLATFORM_PREFAB("SlotRewardHighlightComponent", &BuildSlotRewardHighlightCompone
 
 void RewardHighlightComponent::OnSpawn() {
   ShowSprite(true);
-  if (ISlotParticles* particles = Particles()) {
+  if (platform::particles::ParticleSystem* particles = openRewardPfx.get()) {
     if (!IsLowFeedbackMode()) particles->Play();
   }
 }
 
 float RewardHighlightComponent::OnFadeOut() {
   ShowSprite(false);
-  ISlotParticles* particles = Particles();
+  platform::particles::ParticleSystem* particles = openRewardPfx.get();
   if (particles == nullptr) return 0;
-  particles->StopEmitting();
+  particles->Stop(true, platform::particles::StopBehavior::StopEmitting);
   return particles->LongestStartLifetime();
 }
 
 void RewardHighlightComponent::OnDespawn() {
   ShowSprite(false);
-  if (ISlotParticles* particles = Particles()) particles->StopAndClear();
+  if (platform::particles::ParticleSystem* particles = openRewardPfx.get())
+    particles->Stop(true, platform::particles::StopBehavior::StopEmittingAndClear);
 }
 
 void RewardHighlightComponent::ForceDefault() {
-  if (ISlotParticles* particles = Particles()) particles->StopAndClear();
+  if (platform::particles::ParticleSystem* particles = openRewardPfx.get())
+    particles->Stop(true, platform::particles::StopBehavior::StopEmittingAndClear);
 }
 
 bool RewardHighlightComponent::IsSpriteShown() const {
   platform::ui::RectTransform* sprite = animatedSprite.get();
   return sprite != nullptr && sprite->gameObject().activeSelf();
-}
-
-ISlotParticles* RewardHighlightComponent::Particles() const {
-  return dynamic_cast<ISlotParticles*>(openRewardPfx.get());
 }
 
 void RewardHighlightComponent::ShowSprite(bool on) {

@@ -5,6 +5,7 @@
 
 #include "merge_board/slot_views/a_slot_view_component.h"
 #include "platform/engine/ptr.h"
+#include "platform/particles/particle_system.h"
 
 namespace platform::ui {
 class RectTransform;
@@ -12,16 +13,14 @@ class RectTransform;
 
 namespace hollin {
 
-class ISlotParticles;
-
 class RewardHighlightComponent final : public ASlotUiViewComponent, public IDefaultStateSlotViewComponent {
  public:
   static constexpr const char* TEMPLATE = "SlotRewardHighlightComponent";
 
   // The animated picture's object (by its transform).
   platform::Ptr<platform::ui::RectTransform> animatedSprite;
-  // A component implementing ISlotParticles, or none.
-  platform::Ptr<platform::Component> openRewardPfx;
+  // The template's particles, or none.
+  platform::Ptr<platform::particles::ParticleSystem> openRewardPfx;
 
   void OnSpawn() override;
   float OnFadeOut() override;
@@ -31,7 +30,6 @@ class RewardHighlightComponent final : public ASlotUiViewComponent, public IDefa
   bool IsSpriteShown() const;
 
  private:
-  ISlotParticles* Particles() const;
   void ShowSprite(bool on);
 };
 

@@ -5,8 +5,9 @@
 // merge flash followed at once by another refresh still ends. Leaving the slot, the end of a drag of
 // the slot's item and ForceDefault stop the effect at once.
 //
-// Until the engine has particles and animators, the templates draw their effect with tweened shapes
-// (`TweenAnimation`s on children of the root), which the effects restart and rewind.
+// The game ships no particle art, so the templates draw their effect with tweened shapes
+// (`TweenAnimation`s on children of the root), which the effects restart and rewind; a template's particle
+// system, once it has one, plays beside them.
 
 #include <functional>
 #include <vector>

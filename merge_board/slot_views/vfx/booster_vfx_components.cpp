@@ -1,6 +1,5 @@
 #include "merge_board/slot_views/vfx/booster_vfx_components.h"
 
-#include "merge_board/slot_views/components/i_slot_particles.h"
 #include "merge_board/slot_views/vfx/slot_vfx_config.h"
 #include "merge_board/slot_views/vfx/vfx_templates.h"
 #include "platform/engine/prefab.h"
@@ -30,13 +29,17 @@ platform::GameObject& BuildElectricityBoosterVfx(platform::Transform* parent) {
   return vfx.gameObject();
 }
 
-void RestartBurst(const platform::Ptr<platform::Component>& rootPfx, const VfxAnimations& shapes) {
-  if (auto* particles = dynamic_cast<ISlotParticles*>(rootPfx.get())) particles->Play();
+using Particles = platform::Ptr<platform::particles::ParticleSystem>;
+
+void RestartBurst(const Particles& rootPfx, const VfxAnimations& shapes) {
+  // Back to the start of its cycle, with its children: the burst plays again from its first particle.
+  if (platform::particles::ParticleSystem* particles = rootPfx.get()) particles->Simulate(0, true, true);
   RestartVfxAnimations(shapes);
 }
 
-void ClearBurst(const platform::Ptr<platform::Component>& rootPfx, const VfxAnimations& shapes) {
-  if (auto* particles = dynamic_cast<ISlotParticles*>(rootPfx.get())) particles->StopAndClear();
+void ClearBurst(const Particles& rootPfx, const VfxAnimations& shapes) {
+  if (platform::particles::ParticleSystem* particles = rootPfx.get())
+    particles->Stop(true, platform::particles::StopBehavior::StopEmittingAndClear);
   RewindVfxAnimations(shapes, true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "merge_board/slot_views/vfx/a_vfx_component.h"
 #include "platform/engine/event.h"
+#include "platform/particles/particle_system.h"
 
 namespace hollin {
 
@@ -12,8 +13,8 @@ class EnergyBoosterVfxComponent final : public AVfxComponent {
  public:
   static constexpr const char* TEMPLATE = "SlotEnergyBoosterVfxComponent";
 
-  // A component implementing ISlotParticles, or none.
-  platform::Ptr<platform::Component> rootPfx;
+  // The template's particles, or none.
+  platform::Ptr<platform::particles::ParticleSystem> rootPfx;
   VfxAnimations shapeAnimations;
 
   void StartVfx() override;
@@ -24,8 +25,8 @@ class ElectricityBoosterVfxComponent final : public AVfxComponent {
  public:
   static constexpr const char* TEMPLATE = "SlotElectricityBoosterVfxComponent";
 
-  // A component implementing ISlotParticles, or none.
-  platform::Ptr<platform::Component> rootPfx;
+  // The template's particles, or none.
+  platform::Ptr<platform::particles::ParticleSystem> rootPfx;
   VfxAnimations shapeAnimations;
   platform::Event<> onPlayElectricityAnimation;
 
