@@ -9,6 +9,7 @@
 #include "economy/energy/energy_service.h"
 #include "economy/piggy_bank/piggy_bank_service.h"
 #include "economy/pricing/item_pricing_service.h"
+#include "economy/rewards/reward_scene_controller.h"
 #include "economy/rewards/reward_service.h"
 #include "frame/boot/boot_table.h"
 #include "frame/commands/action_command.h"
@@ -33,7 +34,7 @@ void AddEconomyBootEntries(BootTable& table) {
   table.AddService<ItemPricingService>("ItemPricingService").After("CurrencyService", "EnergyService");
   table.AddService<BuyableService>("BuyableService").After("CurrencyService", "ItemPricingService");
   table.AddService<PiggyBankService>("PiggyBankService").After("CurrencyService", "BuyableService");
-  table.AddSlot("Reward").After("OnBeforeScenesLoad", "AreaPopup");
+  table.AddScene<RewardSceneController>(false).After("OnBeforeScenesLoad", "AreaPopup");
   table.AddScene<DooberingSceneController>(true).After("OnBeforeScenesLoad", "Tutorial");
   table.AddService<RewardService>("RewardService").After("HollinService", "Debug");
 }

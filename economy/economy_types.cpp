@@ -13,7 +13,9 @@
 #include "economy/energy/energy_notification_actions.h"
 #include "economy/energy/energy_tracking_module.h"
 #include "economy/piggy_bank/piggy_bank_config.h"
+#include "economy/piggy_bank/piggy_bank_tracking_module.h"
 #include "economy/pricing/item_pricing_config.h"
+#include "economy/rewards/reward_view_config.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 #include "platform/engine/poly_registry.h"
@@ -41,10 +43,12 @@ void RegisterEconomyTypes() {
     platform::ConfigsCollection::RegisterType<ItemPricingConfig>("ItemPricingConfig");
     platform::ConfigsCollection::RegisterType<LimitedAdsConfig>("LimitedAdsConfig");
     platform::ConfigsCollection::RegisterType<PiggyBankConfig>("PiggyBankConfig");
+    platform::ConfigsCollection::RegisterType<RewardViewConfig>("RewardViewConfig");
     // The energy notifications' configs; registering again where another folder does is harmless.
     platform::ConfigsCollection::RegisterType<LocalNotificationActionConfig>("LocalNotificationActionConfig");
     platform::ConfigsCollection::RegisterType<EnergyTrackingModule>("EnergyTrackingModule");
     platform::ConfigsCollection::RegisterType<AdsTrackingModule>("AdsTrackingModule");
+    platform::ConfigsCollection::RegisterType<PiggyBankTrackingModule>("PiggyBankTrackingModule");
     return true;
   }();
   (void)registered;

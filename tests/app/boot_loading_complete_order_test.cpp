@@ -52,6 +52,7 @@ TEST_F(BootLoadingCompleteTest, TheBatchRunsInOrderAndEndsWithGameLoadedSignal) 
       "Load CloudSignOut",
       "Load ItemInfo",
       "Load MissionInfo",
+      "Load Reward",
       "Load Doobering shown",
       "Load GameUi shown",
       "Deactivate Bootstrap",
