@@ -4,13 +4,18 @@
 
 #include "conditions/always_active_matcher.h"
 #include "conditions/can_level_up_matcher.h"
+#include "conditions/can_merge_items_matcher.h"
 #include "conditions/currency_matcher.h"
 #include "conditions/days_of_week_matcher.h"
 #include "conditions/discord_reward_matcher.h"
+#include "conditions/game_object_link_matcher.h"
 #include "conditions/group_matcher.h"
 #include "conditions/group_so_matcher.h"
 #include "conditions/group_so_matcher_data.h"
+#include "conditions/has_empty_slots_matcher.h"
+#include "conditions/item_queue_data_matcher.h"
 #include "conditions/matchers_collection.h"
+#include "conditions/merge_item_data_matcher.h"
 #include "conditions/mission_matcher.h"
 #include "conditions/mission_ui_matcher.h"
 #include "conditions/missions_amount_matcher.h"
@@ -60,6 +65,11 @@ void RegisterAll() {
   AddGameMatcher<PlayerAgeMatcher>("PlayerAgeMatcher");
   AddGameMatcher<PlayerEnergyAmountMatcher>("PlayerEnergyAmountMatcher");
   AddGameMatcher<PlayerExperienceLevelMatcher>("PlayerExperienceLevelMatcher");
+  AddGameMatcher<CanMergeItemsMatcher>("CanMergeItemsMatcher");
+  AddGameMatcher<GameObjectLinkMatcher>("GameObjectLinkMatcher");
+  AddGameMatcher<HasEmptySlotsMatcher>("HasEmptySlotsMatcher");
+  AddGameMatcher<ItemQueueDataMatcher>("ItemQueueDataMatcher");
+  AddGameMatcher<MergeItemDataMatcher>("MergeItemDataMatcher");
   // Holds a config reference: named in config files only, never in the wire form.
   platform::PolyRegistry<IReactiveMatcher>::Get().Register<GroupSOMatcher>("GroupSOMatcher");
 

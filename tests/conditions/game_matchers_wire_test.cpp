@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "conditions/can_level_up_matcher.h"
+#include "conditions/can_merge_items_matcher.h"
 #include "conditions/currency_matcher.h"
 #include "conditions/days_of_week_matcher.h"
 #include "conditions/discord_reward_matcher.h"
+#include "conditions/game_object_link_matcher.h"
 #include "conditions/group_matcher.h"
+#include "conditions/has_empty_slots_matcher.h"
+#include "conditions/item_queue_data_matcher.h"
+#include "conditions/merge_item_data_matcher.h"
 #include "conditions/mission_matcher.h"
 #include "conditions/mission_ui_matcher.h"
 #include "conditions/missions_amount_matcher.h"
@@ -80,6 +85,36 @@ Members EveryKind() {
       }),
       Make<MissionUIMatcher>([](auto& m) { m.shouldBeOpen = true; }),
       Make<DiscordRewardMatcher>([](auto& m) { m.expectsReward = true; }),
+      Make<HasEmptySlotsMatcher>([](auto& m) {
+        m.gridName = "extra_inventory";
+        m.emptySlotsRequired = 4;
+        m.comparisonType = Type::Equal;
+      }),
+      Make<CanMergeItemsMatcher>([](auto& m) {
+        m.gridName = "extra_inventory";
+        m.checkForNoMergeable = true;
+      }),
+      Make<ItemQueueDataMatcher>([](auto& m) {
+        m.item = "coin_1";
+        m.gridName = "extra_inventory";
+        m.useAny = true;
+      }),
+      Make<MergeItemDataMatcher>([](auto& m) {
+        m.canIncludeAny = true;
+        m.gridName = "extra_inventory";
+        MergeItemInfo rule;
+        rule.ItemId = "wood_3";
+        rule.IgnoreLockedRule = true;
+        rule.InBubble = true;
+        m.items = {rule, rule};
+      }),
+      Make<GameObjectLinkMatcher>([](auto& m) {
+        m.link.LinkName = "Hud.Shop";
+        m.link.IsDynamicSlot = true;
+        m.link.GridName = "extra_inventory";
+        m.count = 2;
+        m.comparisonType = Type::Smaller;
+      }),
   };
 }
 
