@@ -10,6 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 
 namespace hollin {
 
@@ -59,12 +60,11 @@ std::optional<platform::Rect> SceneComponentExtensions::Find2dBounds(const platf
                                                                      const platform::render::Camera& camera) {
   const IWorldBoundsSource* chosen = nullptr;
   for (const IWorldBoundsSource* source : object.GetComponents<IWorldBoundsSource>()) {
-    if (source->IsTutorialClickable()) {
-      chosen = source;
-      break;
-    }
+    if (source->IsTutorialClickable()) return Find2dBounds(source->WorldBounds(), camera);
     if (chosen == nullptr) chosen = source;
   }
+  if (const auto* renderer = object.GetComponent<platform::render::Renderer>())
+    return Find2dBounds(renderer->bounds(), camera);
   if (chosen != nullptr) return Find2dBounds(chosen->WorldBounds(), camera);
   if (const auto* rect = dynamic_cast<const platform::ui::RectTransform*>(&object.transform()))
     return rect->rect();

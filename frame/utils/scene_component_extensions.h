@@ -18,8 +18,8 @@ class Camera;
 
 namespace hollin {
 
-// A component that knows the world box it covers on screen: the tutorial's clickables (which take
-// precedence) and renderers implement it.
+// A component that knows the world box it covers on screen: the tutorial's clickables take precedence
+// over an object's renderer, the renderer over other sources.
 class IWorldBoundsSource {
  public:
   virtual ~IWorldBoundsSource() = default;
@@ -45,8 +45,9 @@ class SceneComponentExtensions {
   // flipped to run down from the top (screen height − y), spanning their minimum and maximum.
   static platform::Rect Find2dBounds(const platform::Bounds& worldBounds,
                                      const platform::render::Camera& camera);
-  // The object's screen rectangle: a tutorial clickable's bounds, else another bounds source's, projected
-  // as above; with neither, a UI rectangle's own (local) rectangle unchanged; otherwise none.
+  // The object's screen rectangle: a tutorial clickable's bounds, else its renderer's, else another bounds
+  // source's, projected as above; with none, a UI rectangle's own (local) rectangle unchanged; otherwise
+  // none.
   static std::optional<platform::Rect> Find2dBounds(const platform::GameObject& object,
                                                     const platform::render::Camera& camera);
 };

@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/math/vector4.h"
 #include "platform/engine/transform.h"
+#include "platform/render/texture.h"
 
 namespace platform::render {
 namespace {
@@ -42,10 +43,15 @@ void Camera::OnDisable() {
 }
 
 int Camera::pixelWidth() const {
-  return std::max(1, Screen::width());
+  return std::max(1, targetTexture ? targetTexture->width : Screen::width());
 }
 int Camera::pixelHeight() const {
-  return std::max(1, Screen::height());
+  return std::max(1, targetTexture ? targetTexture->height : Screen::height());
+}
+
+void Camera::Render() {
+  // There is no world pass yet: a render into a texture gives it storage and counts.
+  if (targetTexture != nullptr) targetTexture->NoteRendered();
 }
 float Camera::aspect() const {
   return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());

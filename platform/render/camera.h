@@ -12,6 +12,8 @@
 
 namespace platform::render {
 
+class RenderTexture;
+
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public SceneComponent {
@@ -30,7 +32,12 @@ class Camera : public SceneComponent {
   // Cameras draw in increasing depth.
   float depth = 0;
 
-  // The screen by default (Screen::width × Screen::height).
+  // Not owned. Render() draws into it; the screen when null.
+  RenderTexture* targetTexture = nullptr;
+  // Draws the camera's view now, into targetTexture (or the screen).
+  void Render();
+
+  // The target texture's size, else the screen (Screen::width × Screen::height).
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const;

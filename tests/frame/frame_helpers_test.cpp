@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/text_asset.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace hollin {
@@ -178,6 +181,21 @@ TEST_F(FrameHelpersTest, ObjectBoundsPreferTheTutorialClickableThenAnyBoundsThen
   renderer.AddComponent<BoxSource>().box = rendererBox;
   EXPECT_EQ(SceneComponentExtensions::Find2dBounds(renderer, camera),
             SceneComponentExtensions::Find2dBounds(rendererBox, camera));
+
+  // A mesh renderer's projected bounds come after a tutorial clickable and before other sources.
+  auto cube = std::make_shared<platform::render::Mesh>();
+  cube->SetVertices({{-1, -1, -1}, {1, 1, 1}});
+  cube->RecalculateBounds();
+  GameObject& drawn = GameObject::Create("Drawn");
+  drawn.transform().set_position({3, 0, 10});
+  drawn.AddComponent<platform::render::MeshFilter>().sharedMesh = cube;
+  drawn.AddComponent<platform::render::MeshRenderer>();
+  drawn.AddComponent<BoxSource>().box = clickableBox;
+  EXPECT_EQ(SceneComponentExtensions::Find2dBounds(drawn, camera),
+            SceneComponentExtensions::Find2dBounds(platform::Bounds({3, 0, 10}, {2, 2, 2}), camera));
+  drawn.GetComponent<BoxSource>()->tutorial = true;
+  EXPECT_EQ(SceneComponentExtensions::Find2dBounds(drawn, camera),
+            SceneComponentExtensions::Find2dBounds(clickableBox, camera));
 
   GameObject& ui = GameObject::CreateWithTransform<platform::ui::RectTransform>("Ui");
   auto& uiRect = static_cast<platform::ui::RectTransform&>(ui.transform());

@@ -11,6 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/testing/engine_fixture.h"
 #include "platform/tween/canvas_shortcuts.h"
+#include "platform/tween/material_shortcuts.h"
 #include "platform/tween/transform_shortcuts.h"
 
 namespace platform::tween {
@@ -168,6 +169,21 @@ TEST_F(ShortcutsTest, AnAnchoredPunchReturnsToItsStart) {
   EXPECT_NE(rect.anchoredPosition(), Vector2(7, 7));
   Step(30, 1.0 / 60);
   EXPECT_EQ(rect.anchoredPosition(), Vector2(7, 7));
+}
+
+TEST_F(ShortcutsTest, MaterialPropertiesTweenByNameAndStopWithTheirMaterial) {
+  render::Material material;
+  material.SetColor("_Color", Color(0, 0, 0, 1));
+  material.SetFloat("_Glow", 2);
+  DOColor(material, Color(1, 0, 0, 1), "_Color", 1).SetEase(Ease::Linear);
+  DOFloat(material, 4, "_Glow", 1).SetEase(Ease::Linear);
+  Step(2, 0.25);
+  EXPECT_EQ(material.GetColor("_Color"), Color(0.5f, 0, 0, 1));
+  EXPECT_FLOAT_EQ(material.GetFloat("_Glow"), 3);
+  EXPECT_EQ(Kill(&material), 2);
+  Step(2, 0.25);
+  EXPECT_FLOAT_EQ(material.GetFloat("_Glow"), 3);
+  EXPECT_FALSE(material.HasProperty("_Other"));
 }
 
 }  // namespace

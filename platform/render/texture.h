@@ -1,0 +1,60 @@
+#pragma once
+// Textures the renderer draws from and into. The game ships no art, so a texture is its size and
+// sampling state; a render texture also knows whether its storage exists and how often a camera drew
+// into it, which is all a headless run can observe of it.
+
+#include "platform/engine/object.h"
+
+namespace platform::render {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
+enum class RenderTextureFormat { ARGB32, Default, ARGBHalf, RFloat };
+
+class Texture : public Object {
+ public:
+  int width = 0;
+  int height = 0;
+  FilterMode filterMode = FilterMode::Bilinear;
+  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+};
+
+struct RenderTextureDescriptor {
+  int width = 0;
+  int height = 0;
+  RenderTextureFormat colorFormat = RenderTextureFormat::ARGB32;
+  int depthBufferBits = 0;
+};
+
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height, int depthBits,
+                RenderTextureFormat format = RenderTextureFormat::ARGB32);
+  explicit RenderTexture(const RenderTextureDescriptor& descriptor);
+  ~RenderTexture() override;
+
+  int depth = 0;
+  RenderTextureFormat format = RenderTextureFormat::ARGB32;
+  RenderTextureDescriptor descriptor() const;
+
+  // Storage is made on Create or on the first draw into the texture; Release frees it (the object stays
+  // usable and is made again on the next draw).
+  void Create();
+  void Release();
+  bool IsCreated() const { return created_; }
+  // The contents may be dropped: nothing of them is read again.
+  void DiscardContents();
+
+  // Camera renders into this texture since it was made.
+  int renderCount() const { return renderCount_; }
+  void NoteRendered();
+
+  // Render textures whose storage exists, over the whole run; a release that was forgotten shows here.
+  static int createdCount();
+
+ private:
+  bool created_ = false;
+  int renderCount_ = 0;
+};
+
+}  // namespace platform::render
