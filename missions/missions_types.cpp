@@ -6,6 +6,7 @@
 #include "missions/citizens/citizen_config.h"
 #include "missions/configs/mission_chain.h"
 #include "missions/configs/skip_time_objective_cost_configuration.h"
+#include "missions/daily/daily_missions_types.h"
 #include "missions/graph/matchers_dependency_node.h"
 #include "missions/graph/mission_graph.h"
 #include "missions/graph/mission_nodes.h"
@@ -81,6 +82,7 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<CitizenConfig>("CitizenConfig");
   ConfigsCollection::RegisterType<CitizenRegistryConfig>("CitizenRegistryConfig");
   ConfigsCollection::RegisterType<CitizenMissionDescriptionsConfig>("CitizenMissionDescriptionsConfig");
+  RegisterDailyMissionsTypes();
 }
 
 }  // namespace
