@@ -8,6 +8,7 @@
 #include "app/app_runner.h"
 #include "app/command_line.h"
 #include "app/demo_scene.h"
+#include "tests/app/scene_screenshot.h"
 
 #ifdef HOLLIN_HAS_DESKTOP
 #include "platform/desktop/png_file.h"
@@ -34,23 +35,7 @@ TEST(ScreenshotTest, TheDemoSceneShowsItsButtonInTheButtonsColour) {
   auto dir = std::filesystem::temp_directory_path() / "hollin_screenshot_test";
   std::filesystem::remove_all(dir);
   auto file = dir / "out.png";
-  std::vector<std::string> args{"hollin",
-                                "--screenshot",
-                                file.string(),
-                                "--frames",
-                                "3",
-                                "--scale",
-                                "0.25",
-                                "--data",
-                                (dir / "data").string(),
-                                "--cloud",
-                                (dir / "cloud.sqlite").string()};
-  std::vector<const char*> argv;
-  for (auto& a : args) argv.push_back(a.c_str());
-  auto parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-  ASSERT_EQ(parsed.error, "");
-
-  ASSERT_EQ(RunApp(parsed.options, DEMO_SCENE), 0);
+  ASSERT_EQ(testing::RunSceneScreenshot(DEMO_SCENE, file, dir, 3, 0.25f), 0);
   auto image = platform::desktop::ReadPng(file);
   ASSERT_TRUE(image.has_value());
   EXPECT_EQ(image->width, 270);

@@ -19,6 +19,7 @@
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "tests/app/scene_screenshot.h"
 #include "ui/scroll/scroll_rect_helper.h"
 
 #ifdef HOLLIN_HAS_DESKTOP
@@ -122,22 +123,7 @@ TEST(ScrollLookTest, ScrollingToTheTwentiethRowCentresItInTheViewport) {
   std::filesystem::remove_all(dir);
   // Kept in the temp folder for a person to look at.
   const auto file = std::filesystem::temp_directory_path() / "hollin_scroll_look.png";
-  std::vector<std::string> args{"hollin",
-                                "--screenshot",
-                                file.string(),
-                                "--frames",
-                                "40",
-                                "--scale",
-                                "0.25",
-                                "--data",
-                                (dir / "data").string(),
-                                "--cloud",
-                                (dir / "cloud.sqlite").string()};
-  std::vector<const char*> argv;
-  for (auto& a : args) argv.push_back(a.c_str());
-  auto parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-  ASSERT_EQ(parsed.error, "");
-  ASSERT_EQ(RunApp(parsed.options, SCENE), 0);
+  ASSERT_EQ(testing::RunSceneScreenshot(SCENE, file, dir, 40, SCALE), 0);
 
   EXPECT_NEAR(rowCentre.y, viewportCentre.y, 1) << "the row's centre sits at the viewport's";
   EXPECT_NEAR(rowCentre.x, viewportCentre.x, 1);

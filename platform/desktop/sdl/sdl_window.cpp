@@ -424,14 +424,18 @@ void SdlWindow::DrawMesh(const render::DrawCommand& command) {
     const render::SpritePicture* picture = host_.Picture(command.sprite);
     if (picture && (picture->glyph == 0 || HasPictures())) texture = PictureTexture(command.sprite, *picture);
   }
+  // A texture without a picture (the game ships no art) shows as its placeholder tint.
+  const Color tint =
+      command.sprite.empty() || texture != nullptr ? Color::white() : host_.PlaceholderColor(command.sprite);
   const float s = options_.scale;
   const float height = static_cast<float>(host_.ScreenHeight());
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.vertices.size());
   for (const render::DrawVertex& v : mesh.vertices) {
+    const Color color = v.color * tint;
     // Texture rows run downward in SDL.
     vertices.push_back({{v.position.x * s, (height - v.position.y) * s},
-                        {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                        {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
                         {v.uv.x, 1 - v.uv.y}});
   }
   if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),

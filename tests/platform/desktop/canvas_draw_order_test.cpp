@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
@@ -10,6 +11,7 @@
 #include "platform/desktop/canvas_draws.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/engine/game_object.h"
+#include "platform/render/sprites.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace platform::desktop {
@@ -218,8 +220,19 @@ TEST_F(CanvasDrawsTest, OffscreenPictureDrawsOutlinesGreyAndMeshes) {
     triangle->vertices.push_back({at, Color::green(), {}});
   triangle->indices = {0, 1, 2};
   mesh.mesh = triangle;
+  // The same triangle with a texture that has no picture: its placeholder tint times the vertex colour.
+  render::DrawCommand textured = mesh;
+  textured.sprite = "particle_spark";
+  auto moved = std::make_shared<render::DrawMesh>(*triangle);
+  for (render::DrawVertex& vertex : moved->vertices) {
+    vertex.position.x += 200;
+    vertex.color = Color(1, 0.5f, 1, 1);
+  }
+  textured.mesh = moved;
+  const Color tint = render::Sprites::PlaceholderColor("particle_spark") * Color(1, 0.5f, 1, 1);
+  const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
   DesktopWindow window({.scale = 1, .offscreen = true});
-  window.Draw({outlined, grey, half, mesh});
+  window.Draw({outlined, grey, half, mesh, textured});
   RgbaImage picture = window.Capture();
   struct Probe {
     const char* what;
@@ -235,6 +248,7 @@ TEST_F(CanvasDrawsTest, OffscreenPictureDrawsOutlinesGreyAndMeshes) {
       {"half way to its grey", 310, 590, {166, 38, 38}},
       {"inside the mesh triangle", 20, 480, {0, 255, 0}},
       {"outside it", 190, 310, {31, 33, 41}},
+      {"a textured mesh without its picture", 220, 480, {byte(tint.r), byte(tint.g), byte(tint.b)}},
   };
   for (const Probe& p : probes) {
     const std::uint8_t* pixel = picture.at(p.x, p.y);
