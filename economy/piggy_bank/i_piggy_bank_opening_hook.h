@@ -1,9 +1,8 @@
 #pragma once
 // What an opening of the piggy bank hands over to its screens, through Hook<IPiggyBankOpeningHook>:
 // the reward transition scene, which starts PiggyBankService::GrandRewards once it has played, and the
-// grant of the contents through the reward collect screen. Until those screens install themselves an
-// opening shows nothing and starts no grant, so nothing is taken from the bank; a grant started anyway
-// hands the items to the main board's queue and the gems to the balance without a screen.
+// grant of the contents through the reward collect screen. The defaults are the game's own screens;
+// tests install doubles.
 
 #include <string>
 #include <vector>
@@ -17,7 +16,7 @@ class IPiggyBankOpeningHook {
   virtual ~IPiggyBankOpeningHook() = default;
 
   // Loads and shows the transition scene without waiting for it.
-  virtual void ShowOpeningTransition() {}
+  virtual void ShowOpeningTransition();
   // Completes when every reward was handed out (or the grant was cancelled).
   virtual platform::async::Task<> GrantRewards(const std::vector<std::string>& items, int gems);
 };
