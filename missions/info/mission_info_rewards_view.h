@@ -1,19 +1,24 @@
 #pragma once
-// The reward row of the mission info screen: one LevelRewardItem per reward of the mission's config
-// with an amount, on the default plate colour; hidden for a mission without rewards. The daily
-// missions' bonus row, the area-unlock picture, the token cap, info actions and links come with the
-// missions that need them.
+// The reward row of the mission info screen: one LevelRewardItem per reward of the mission's config,
+// an amount of 0 left out. A daily mission keeps its reward box and tokens in the main row and shows
+// every other reward in the bonus row, which is shown only when it holds an item. An area-unlock
+// mission shows one picture instead. A token reward larger than the room under the token cap shows the
+// amount that fits, in the warning colour. Rewards that open something carry an info button: a
+// vehicle explains itself, a reward box opens the item info screen, daily activity points open the
+// running milestone activity.
 
 #include <memory>
 #include <vector>
 
+#include "platform/engine/asset_refs.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/scene_component.h"
 
 namespace platform {
+class GameObject;
 class Transform;
-}
+}  // namespace platform
 namespace platform::ui {
 class Image;
 }
@@ -21,22 +26,39 @@ class Image;
 namespace hollin {
 
 class IMission;
+class IReward;
 class LevelRewardItem;
 
 class MissionInfoRewardsView final : public platform::SceneComponent {
  public:
+  static constexpr const char* TOKEN_CURRENCY = "TokenCurrency";
+  static constexpr const char* VEHICLE_INFO_KEY = "mission_reward_vehicle_info_popup_desc";
+
   platform::Ptr<LevelRewardItem> rewardTemplate;
   platform::Ptr<platform::Transform> rewardItemsContainer;
+  platform::Ptr<platform::GameObject> bonusRewardItemsRoot;
+  platform::Ptr<platform::Transform> bonusRewardItemsContainer;
   platform::Ptr<platform::ui::Image> rewardsBackgroundImage;
   platform::Color defaultRewardsBackgroundColor{1, 1, 1, 1};
+  platform::Color dailyMissionRewardsBackgroundColor{1, 1, 1, 1};
+  platform::Color areaUnlockRewardsBackgroundColor{1, 1, 1, 1};
+  platform::SpriteReference areaUnlockRewardSprite;
 
   void Setup(const std::shared_ptr<IMission>& mission);
+  // For screens without a mission: the default colour, every reward in the main row.
+  void SetupWithRewards(const std::vector<std::shared_ptr<IReward>>& rewards, bool animateRewardsAppearing);
+  // Destroys the items of both rows and hides the bonus row.
   void Clear();
+
+  // The items of both rows in reward order.
   const std::vector<platform::Ptr<LevelRewardItem>>& Items() const { return items_; }
   platform::Transform* RewardItemsContainer() const { return rewardItemsContainer.get(); }
   LevelRewardItem* RewardTemplate() const { return rewardTemplate.get(); }
 
  private:
+  void Fill(const std::vector<std::shared_ptr<IReward>>& rewards, const IMission* mission, bool animate);
+  LevelRewardItem* NewItem(platform::Transform* container);
+
   std::vector<platform::Ptr<LevelRewardItem>> items_;
 };
 

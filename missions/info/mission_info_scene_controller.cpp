@@ -54,6 +54,9 @@ using platform::GameObject;
 using Widgets = MissionScreenWidgets;
 constexpr platform::Color DIM{0, 0, 0, 0.6f};
 constexpr platform::Color REWARDS_PLATE{0.93f, 0.86f, 0.7f, 1};
+constexpr platform::Color DAILY_REWARDS_PLATE{0.8f, 0.88f, 0.96f, 1};
+constexpr platform::Color AREA_UNLOCK_REWARDS_PLATE{0.82f, 0.92f, 0.74f, 1};
+constexpr const char* AREA_UNLOCK_REWARD_SPRITE = "icon_area_unlock";
 
 // A template parked inactive under `templates`, as a scene keeps the rows it copies.
 template <class T>
@@ -109,6 +112,9 @@ void BuildMissionInfoScene(platform::Scene& /*scene*/) {
       ParkedTemplate<MissionItem>(MissionItem::PREFAB, templates.transform());
   GameObject& rows = SceneWidgets::UiStretched(objectives.transform(), "Rows");
   objectivesView.missionObjectivesContainer = &Row(rows, true, 16);
+  objectivesView.missionObjectivesDividerTemplate =
+      &ParkedTemplate<platform::Transform>(MissionInfoObjectivesView::DIVIDER_PREFAB, templates.transform())
+           ->gameObject();
   view.objectivesView = &objectivesView;
 
   GameObject& rewards = SceneWidgets::Centred(frame.transform(), "Rewards", {840, 200}, {0, -200});
@@ -119,6 +125,15 @@ void BuildMissionInfoScene(platform::Scene& /*scene*/) {
       ParkedTemplate<LevelRewardItem>(LevelRewardItem::PREFAB, templates.transform());
   GameObject& rewardRow = SceneWidgets::UiStretched(rewards.transform(), "RewardItems");
   rewardsView.rewardItemsContainer = &Row(rewardRow, false, 40);
+  // A daily mission's bonus rewards, smaller, at the right end of the row.
+  GameObject& bonus = SceneWidgets::Centred(rewards.transform(), "BonusRewards", {360, 200}, {310, 0});
+  bonus.transform().set_localScale({0.6f, 0.6f, 1});
+  rewardsView.bonusRewardItemsRoot = &bonus;
+  rewardsView.bonusRewardItemsContainer = &Row(bonus, false, 16);
+  bonus.SetActive(false);
+  rewardsView.dailyMissionRewardsBackgroundColor = DAILY_REWARDS_PLATE;
+  rewardsView.areaUnlockRewardsBackgroundColor = AREA_UNLOCK_REWARDS_PLATE;
+  rewardsView.areaUnlockRewardSprite.name = AREA_UNLOCK_REWARD_SPRITE;
   view.rewardsView = &rewardsView;
 
   GameObject& buttons = SceneWidgets::Centred(frame.transform(), "Buttons", {840, 160}, {0, -420});

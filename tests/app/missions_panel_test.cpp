@@ -253,12 +253,13 @@ TEST_F(MissionsPanel, TheScreenListsTheItemsAndRewardsOfTheMissionAndRefusesACom
     const char* id;
     std::vector<std::pair<std::string, int>> rows;  // template, goal
     std::vector<std::string> rewards;
+    std::size_t laterRows = 0;  // of the later phases
   };
   const std::vector<Case> cases = {
       {"chain_intro", "intro_01", {{"wood_2", 1}}, {"+10", "+5"}},
       // A single item shows no amount.
       {"chain_orchard", "orchard_01", {{"wood_4", 1}}, {"+15", ""}},
-      {"chain_orchard", "orchard_02", {{"wood_3", 1}, {"wood_2", 2}}, {"+30", "+15"}},
+      {"chain_orchard", "orchard_02", {{"wood_3", 1}, {"wood_2", 2}}, {"+30", "+15"}, 1},
   };
   Put(40, "wood_3");
   Put(41, "wood_3");
@@ -276,7 +277,7 @@ TEST_F(MissionsPanel, TheScreenListsTheItemsAndRewardsOfTheMissionAndRefusesACom
     mission->UpdateMissionProgress();
     Screen().SetMission(mission);
     const MissionInfoSceneView& view = *Screen().View();
-    ASSERT_EQ(view.objectivesView->Rows().size(), c.rows.size());
+    ASSERT_EQ(view.objectivesView->Rows().size(), c.rows.size() + c.laterRows);
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
       const MissionItem& row = *view.objectivesView->Rows()[i];
       const int held = UsableOnMain(c.rows[i].first);
@@ -285,7 +286,7 @@ TEST_F(MissionsPanel, TheScreenListsTheItemsAndRewardsOfTheMissionAndRefusesACom
       EXPECT_EQ(row.completedImage->gameObject().activeSelf(), held >= c.rows[i].second);
       EXPECT_EQ(row.itemBackground->color(),
                 held >= c.rows[i].second ? row.completedColor : row.notCompletedColor);
-      EXPECT_FALSE(row.itemInfoButton->gameObject().activeSelf()) << "no info action yet";
+      EXPECT_TRUE(row.itemInfoButton->gameObject().activeSelf()) << "an item row opens the item info";
     }
     std::vector<std::string> rewards;
     for (const auto& item : view.rewardsView->Items()) rewards.push_back(Label(item->rewardAmount.get()));
@@ -303,7 +304,7 @@ TEST_F(MissionsPanel, TheScreenListsTheItemsAndRewardsOfTheMissionAndRefusesACom
             std::vector<std::string>{
                 "Tried Setting mission with a completed mission state (mission id: intro_02)."});
   EXPECT_EQ(Screen().View()->titleLabel->text(), shown);
-  EXPECT_EQ(Screen().View()->objectivesView->Rows().size(), 2u) << "the screen keeps what it showed";
+  EXPECT_EQ(Screen().View()->objectivesView->Rows().size(), 3u) << "the screen keeps what it showed";
 }
 
 }  // namespace

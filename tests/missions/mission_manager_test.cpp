@@ -40,18 +40,7 @@ class FakeTimeObjective : public IMissionObjective, public ISetupPhaseObjective 
   bool met = false;
 };
 
-class ForeignConfig : public IMissionConfig {
- public:
-  const std::string& Id() const override { return id; }
-  const std::vector<std::shared_ptr<IMissionObjective>>& MissionObjectives() const override {
-    return objectives;
-  }
-  std::vector<const TogglingStep*> TogglingSteps() const override { return {}; }
-  bool HasTogglingSteps() const override { return false; }
-  bool AllowAutoRemoveFromActive() const override { return false; }
-  std::string id = "foreign";
-  std::vector<std::shared_ptr<IMissionObjective>> objectives;
-};
+using testing::ForeignConfig;
 
 class Missions : public testing::GameServicesFixture {
  protected:

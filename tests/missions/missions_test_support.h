@@ -42,6 +42,20 @@ class CompletingProvider : public ICompletingMissionsDataProvider {
   FakeMissionsProvider fake;
 };
 
+// A mission config of another kind than MissionConfig.
+class ForeignConfig : public IMissionConfig {
+ public:
+  const std::string& Id() const override { return id; }
+  const std::vector<std::shared_ptr<IMissionObjective>>& MissionObjectives() const override {
+    return objectives;
+  }
+  std::vector<const TogglingStep*> TogglingSteps() const override { return {}; }
+  bool HasTogglingSteps() const override { return false; }
+  bool AllowAutoRemoveFromActive() const override { return false; }
+  std::string id = "foreign";
+  std::vector<std::shared_ptr<IMissionObjective>> objectives;
+};
+
 // Owns the item configs a test names.
 class ItemConfigs {
  public:
