@@ -2,6 +2,7 @@
 
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
+#include "platform/render/material.h"
 #include "ui/audio/audio_configuration.h"
 #include "ui/audio/toggle_animation_sound.h"
 #include "ui/audio/world_theme_audio_template.h"
@@ -40,6 +41,8 @@ void RegisterUiTypes() {
     platform::ConfigsCollection::RegisterType<ToggleAnimation_Sound>("ToggleAnimation_Sound");
     platform::ConfigsCollection::RegisterType<StorePageConfig>("StorePageConfig");
     platform::ConfigsCollection::RegisterType<GameSettingsSceneConfig>("GameSettingsSceneConfig");
+    // Material assets (the blur capture's) are the engine's type; the graphics components read them.
+    platform::ConfigsCollection::RegisterType<platform::render::Material>("Material");
     return true;
   }();
   (void)registered;

@@ -123,7 +123,8 @@ void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
         destination->Create();
         // A long run captures many times: only the latest blits are kept.
         if (state.blits.size() >= MAX_BLIT_RECORDS) state.blits.erase(state.blits.begin());
-        state.blits.push_back({source, destination, command.material, command.pass});
+        state.blits.push_back({source, destination, source->descriptor(), destination->descriptor(),
+                               destination->filterMode, command.material, command.pass});
         break;
       }
       case CommandBuffer::Kind::ReleaseTemporaryRT:

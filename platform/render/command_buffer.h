@@ -57,10 +57,14 @@ struct CommandBufferPool {
   static int inUseCount();
 };
 
-// One executed blit, with the textures resolved.
+// One executed blit, with the textures resolved. The pointers name the textures only: a temporary is
+// gone once released, so its size and sampling are copied.
 struct BlitRecord {
   const RenderTexture* source = nullptr;
   const RenderTexture* destination = nullptr;
+  RenderTextureDescriptor sourceDescriptor;
+  RenderTextureDescriptor destinationDescriptor;
+  FilterMode destinationFilter = FilterMode::Bilinear;
   const Material* material = nullptr;
   int pass = 0;
 };

@@ -28,6 +28,7 @@ class MaterialPropertyBlock {
   void SetVector(int id, Vector4 value) { values_[id] = value; }
   void SetMatrix(int id, const Matrix4x4& value) { values_[id] = value; }
   void SetTexture(int id, const Texture* value) { values_[id] = value; }
+  void Set(int id, const Value& value) { values_[id] = value; }
   void SetFloatArray(int id, std::span<const float> values);
   void SetVectorArray(int id, std::span<const Vector4> values);
 

@@ -39,6 +39,11 @@ const std::string& Shader::PropertyName(int id) {
   return ids.names[static_cast<std::size_t>(id)];
 }
 
+void Shader::SetGlobalValues(const MaterialPropertyBlock& values) {
+  MaterialPropertyBlock& globals = MutableGlobals();
+  for (const auto& [id, value] : values.values()) globals.Set(id, value);
+}
+
 void Shader::EnableKeyword(std::string_view keyword) {
   Keywords().emplace(keyword);
 }

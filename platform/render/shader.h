@@ -48,6 +48,8 @@ struct Shader {
   static const Texture* GetGlobalTexture(std::string_view name) {
     return Globals().GetTexture(PropertyToID(name));
   }
+  // Sets every value the block holds as a global.
+  static void SetGlobalValues(const MaterialPropertyBlock& values);
   static const MaterialPropertyBlock& Globals() { return MutableGlobals(); }
 
   static void EnableKeyword(std::string_view keyword);

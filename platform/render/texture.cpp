@@ -1,5 +1,9 @@
 #include "platform/render/texture.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 namespace platform::render {
 namespace {
 
@@ -9,6 +13,18 @@ int& Created() {
 }
 
 }  // namespace
+
+const Texture* Texture::Named(std::string_view name) {
+  if (name.empty()) return nullptr;
+  static std::map<std::string, std::unique_ptr<Texture>, std::less<>> named;
+  auto found = named.find(name);
+  if (found == named.end()) {
+    auto texture = std::make_unique<Texture>();
+    texture->set_name(std::string(name));
+    found = named.emplace(std::string(name), std::move(texture)).first;
+  }
+  return found->second.get();
+}
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
     : depth(depthBits), format(format) {

@@ -3,6 +3,8 @@
 // sampling state; a render texture also knows whether its storage exists and how often a camera drew
 // into it, which is all a headless run can observe of it.
 
+#include <string_view>
+
 #include "platform/engine/object.h"
 
 namespace platform::render {
@@ -17,6 +19,10 @@ class Texture : public Object {
   int height = 0;
   FilterMode filterMode = FilterMode::Bilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+  // The texture a designer names; the same object for the same name all run (a placeholder, as the
+  // game ships no art). Null for an empty name.
+  static const Texture* Named(std::string_view name);
 };
 
 struct RenderTextureDescriptor {
