@@ -13,6 +13,8 @@
 #include "platform/desktop/canvas_draws.h"
 #include "platform/engine/game_object.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "platform/testing/engine_fixture.h"
 #include "ui/particles/canvas_particle_system.h"
 #include "ui/particles/particles_monitor.h"
@@ -110,6 +112,17 @@ TEST_F(CanvasParticlesTest, IsDrawnInItsCanvasOrderAndNotAtAllWithoutParticles) 
   system->Emit(3);
   Build();
   EXPECT_EQ(names(), (std::vector<std::string>{"Under", "Particles", "Over"}));
+}
+
+TEST_F(CanvasParticlesTest, DrawsItsTextureElseTheMaterialsElseTheDefaultWhite) {
+  EXPECT_EQ(graphic->mainTexture(), "") << "the default white";
+  platform::render::Texture sheet;
+  sheet.set_name("sparks_sheet");
+  graphic->material().mainTexture = &sheet;
+  EXPECT_EQ(graphic->mainTexture(), "sparks_sheet");
+  graphic->texture = "coin_sparkle";
+  EXPECT_EQ(graphic->mainTexture(), "coin_sparkle");
+  graphic->material().mainTexture = nullptr;
 }
 
 TEST_F(CanvasParticlesTest, ATextureSheetShowsTheFrameOfTheCurveAtTheParticlesPhase) {

@@ -11,6 +11,8 @@
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
 
 namespace hollin {
 
@@ -24,6 +26,13 @@ CanvasParticleSystem::CanvasParticleSystem() {
   const auto h = static_cast<float>(platform::Screen::height());
   meshBounds = platform::Bounds(Vector3(), Vector3(h, h, h));
   raycastTarget = false;
+}
+
+std::string CanvasParticleSystem::mainTexture() const {
+  if (!texture.empty()) return texture;
+  const platform::render::Material* material = materialIfAny();
+  if (material != nullptr && material->mainTexture != nullptr) return material->mainTexture->name();
+  return {};
 }
 
 void CanvasParticleSystem::OnEnable() {

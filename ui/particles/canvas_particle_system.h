@@ -31,7 +31,7 @@ class CanvasParticleSystem : public platform::ui::MaskableGraphic {
   CanvasParticleSystem();
 
   platform::Ptr<platform::particles::ParticleSystem> pfx;
-  // A sprite id; empty: the default white texture.
+  // A sprite id; empty: the material's main texture (by its name), else the default white texture.
   std::string texture;
   // All four corners on the particle's position (a shader spreads them).
   bool setCenterAsPosition = false;
@@ -40,7 +40,7 @@ class CanvasParticleSystem : public platform::ui::MaskableGraphic {
   platform::Bounds meshBounds;
 
   bool drawsMesh() const override { return true; }
-  std::string mainTexture() const override { return texture; }
+  std::string mainTexture() const override;
   // The bounds of the last built mesh.
   const platform::Bounds& bounds() const { return bounds_; }
   void CopyStateFrom(const platform::Component& original) override;
