@@ -20,22 +20,44 @@
 #include "missions/info/mission_info_rewards_view.h"
 #include "missions/info/mission_info_scene_controller.h"
 #include "missions/info/mission_item.h"
+#include "missions/model/i_reward.h"
 #include "missions/model/mission.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/poly_registry.h"
 #include "platform/engine/transform.h"
 #include "save/splash/game_splash_scene_controller.h"
 #include "tests/app/board_fixture.h"
+#include "ui/popups/generic_popup.h"
+#include "ui/popups/generic_popup_config.h"
+#include "ui/popups/popups_scene_controller.h"
 #ifdef HOLLIN_HAS_DESKTOP
 #include "tests/app/offscreen_capture.h"
 #endif
 
 namespace hollin {
 namespace {
+
+// The daily activity points and the town's vehicles as their folders will register them.
+class ActivityPoints : public IReward {
+ public:
+  double Amount() const override { return 3; }
+  void SetAmount(double) override {}
+  platform::SpriteReference Sprite() const override { return {"icon_points"}; }
+  std::string Label() const override { return "DailyMissionActivityPoints"; }
+  std::string Id() const override { return Label(); }
+  PLATFORM_RECORD(ActivityPoints)
+};
+class VehicleReward final : public ActivityPoints {
+ public:
+  std::string Id() const override { return "vehicle_bus"; }
+  PLATFORM_RECORD(VehicleReward)
+};
 
 class MissionInfoLists : public testing::BoardFixture {
  protected:
@@ -132,6 +154,39 @@ TEST_F(MissionInfoLists, TheInfoButtonsOfAnItemRowAndOfAChestRewardOpenTheItemIn
   ASSERT_TRUE(RunUntil([this] { return ItemInfo().IsOpen(); }));
   EXPECT_EQ(ItemInfo().History(), std::vector<std::string>{"wood_4"});
   EXPECT_TRUE(Screen().IsOpen()) << "the item info opens over the mission";
+}
+
+TEST_F(MissionInfoLists, AVehicleExplainsItselfAndPointsWithoutARunningActivityOnlyHideTheScreen) {
+  static const bool registered = [] {
+    platform::PolyRegistry<IReward>::Get().Register<ActivityPoints>("DailyMissionActivityPointsReward");
+    platform::PolyRegistry<IReward>::Get().Register<VehicleReward>("VehicleReward");
+    return true;
+  }();
+  (void)registered;
+  OpenScreen();
+  std::shared_ptr<IMission> mission = Show("chain_intro", "intro_01");
+  auto& config = const_cast<MissionConfig&>(dynamic_cast<const MissionConfig&>(mission->MissionConfig()));
+  const auto rewards = config.rewards;
+  config.rewards = {std::make_shared<VehicleReward>(), std::make_shared<ActivityPoints>()};
+  Screen().SetMission(mission);
+  config.rewards = rewards;
+  Step(5);
+  ASSERT_EQ(View().rewardsView->Items().size(), 2u);
+
+  TapOn(View().rewardsView->Items()[0]->infoButton->transform());
+  PopupsSceneController& popups = *PopupsSceneController::Get();
+  ASSERT_TRUE(RunUntil([&] { return popups.IsOpen() && popups.PopupContent() != nullptr; }));
+  EXPECT_EQ(popups.PopupContent()->contentLabel->text(), "vehicle_bus joins the town's traffic.");
+  EXPECT_TRUE(popups.PopupConfig()->useCloseButton);
+  EXPECT_TRUE(popups.PopupConfig()->titleText.empty());
+  popups.ClosePopup();
+  ASSERT_TRUE(RunUntil([&] { return !popups.IsOpen(); }));
+  Step(30);
+
+  TapOn(View().rewardsView->Items()[1]->infoButton->transform());
+  ASSERT_TRUE(RunUntil([this] { return !Screen().IsOpen(); })) << "the points hide the screen";
+  Step(30);
+  EXPECT_FALSE(popups.IsOpen()) << "no milestone activity runs, so nothing opens";
 }
 
 TEST_F(MissionInfoLists, TheScreenOfTheSecondIntroMissionAsAPlayerSeesIt) {

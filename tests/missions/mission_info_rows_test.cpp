@@ -24,6 +24,7 @@
 #include "liveops/i_live_ops_activities_hook.h"
 #include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "merge_board/item_info/i_item_info_hook.h"
+#include "merge_engine/configs/custom_item_property.h"
 #include "merge_engine/configs/properties/reward_custom_property.h"
 #include "missions/configs/mission_config.h"
 #include "missions/i_hud_missions_hook.h"
@@ -58,6 +59,7 @@
 #include "save/game_data/game_data_service.h"
 #include "tests/missions/missions_test_support.h"
 #include "tests/missions/real_content_fixture.h"
+#include "ui/effects/set_texture_coordinate_value.h"
 #include "ui/links/game_object_linker.h"
 #include "ui/links/game_object_service.h"
 
@@ -120,6 +122,9 @@ class PointsReward : public IReward {
 class VehicleReward final : public PointsReward {
   PLATFORM_RECORD(VehicleReward, amount)
 };
+class DailyMissionRewardBoxCustomProperty final : public ICustomItemProperty {
+  PLATFORM_RECORD(DailyMissionRewardBoxCustomProperty)
+};
 
 class BareMission final : public IMission {
  public:
@@ -170,6 +175,8 @@ class MissionInfoRows : public testing::RealContentFixture {
           "CityPointMissionObjective");
       platform::PolyRegistry<IReward>::Get().Register<PointsReward>("DailyMissionActivityPointsReward");
       platform::PolyRegistry<IReward>::Get().Register<VehicleReward>("VehicleReward");
+      platform::PolyRegistry<ICustomItemProperty>::Get().Register<DailyMissionRewardBoxCustomProperty>(
+          "DailyMissionRewardBoxCustomProperty");
       return true;
     }();
     (void)registered;
@@ -587,6 +594,11 @@ TEST_F(MissionInfoRows, RewardsFadeInByTheirIndexAndLinkUnderTheirNamesUntilDest
   rewards->rewardTemplate->delayBetweenCollection = 1;
   const std::vector<std::shared_ptr<IReward>> given = {Coins("SoftCurrency", 5), Coins("Xp", 0),
                                                        Item("wood_5", 2), vehicle};
+  std::shared_ptr<ItemReward> box = Item("daily_box", 1, true);
+  items.Get("daily_box")->AddCustomProperty<DailyMissionRewardBoxCustomProperty>();
+  rewards->SetupWithRewards({box}, false);
+  EXPECT_TRUE(GameObjectService::Get().GetGameObjectLink("MissionReward-ItemReward-(BoxItemReward)").IsSome())
+      << "a generated box is linked by its kind, not its id";
   rewards->SetupWithRewards(given, true);
   ASSERT_EQ(rewards->Items().size(), 3u);
   EXPECT_TRUE(rewards->Items()[2]->HasInfoAction()) << "a vehicle explains itself";
@@ -613,6 +625,28 @@ TEST_F(MissionInfoRows, RewardsFadeInByTheirIndexAndLinkUnderTheirNamesUntilDest
   Step();
   EXPECT_FALSE(links.GetGameObjectLink("MissionReward-ItemReward-wood_5").IsSome())
       << "unregistered when gone";
+}
+
+TEST_F(MissionInfoRows, TheCollectStepGrowsAndFadesACopyAndACannotLevelUpItemIsGreyedOut) {
+  GameObject& popup = platform::ui::CreateUiObject("Popup");
+  GameObject& row = platform::ui::CreateUiObject("Rewards", &popup.transform());
+  LevelRewardItem& item = *platform::Object::Instantiate(*rewards->rewardTemplate, &row.transform());
+  item.gameObject().SetActive(true);
+  item.Setup({"coin"}, 5, {}, false);
+  item.SetState(false);
+  EXPECT_FLOAT_EQ(item.saturationHelper->amount, item.cannotLevelUpSaturation);
+  item.SetState(true);
+  EXPECT_FLOAT_EQ(item.saturationHelper->amount, 1);
+
+  item.CollectAnimation();
+  ASSERT_EQ(popup.transform().childCount(), 2) << "the copy sits beside the row, outside its layout";
+  platform::Ptr<GameObject> copy(&popup.transform().GetChild(1)->gameObject());
+  EXPECT_EQ(item.rewardAmount->color().a, 0);
+  Step(1, item.collectAnimationDuration / 2);
+  EXPECT_GT(copy->transform().localScale().x, 1);
+  Step(1, item.collectAnimationDuration);
+  Step();
+  EXPECT_FALSE(copy) << "the copy is gone once faded";
 }
 
 TEST_F(MissionInfoRows, AFlightBendsToARandomSideAndGoesStraightBetweenEqualPoints) {
