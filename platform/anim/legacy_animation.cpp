@@ -91,10 +91,6 @@ float LegacyAnimation::GetTime(std::string_view name) const {
   return state != nullptr ? state->time : 0;
 }
 
-void LegacyAnimation::Start() {
-  if (playAutomatically && !DefaultClip().empty()) Play();
-}
-
 void LegacyAnimation::Update() {
   const float dt = std::max(0.0f, Time::deltaTime);
   for (State& state : states_) {
@@ -117,7 +113,6 @@ void LegacyAnimation::CopyStateFrom(const Component& original) {
   const auto* source = dynamic_cast<const LegacyAnimation*>(&original);
   if (!source) return;
   clip = source->clip;
-  playAutomatically = source->playAutomatically;
   states_ = source->states_;
 }
 

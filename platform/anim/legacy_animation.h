@@ -24,7 +24,6 @@ class LegacyAnimation : public SceneComponent {
  public:
   // The default clip, by name; empty: the first clip added.
   std::string clip;
-  bool playAutomatically = false;
 
   void AddClip(LegacyAnimationClip clip);
 
@@ -43,7 +42,6 @@ class LegacyAnimation : public SceneComponent {
   void CopyStateFrom(const Component& original) override;
 
  protected:
-  void Start() override;
   void Update() override;
 
  private:
