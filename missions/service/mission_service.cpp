@@ -16,6 +16,8 @@
 #include "merge_board/lookups/inventory_queries.h"
 #include "merge_board/scene/merge_scene_controller.h"
 #include "missions/configs/mission_config.h"
+#include "missions/daily/daily_mission_generator_factory.h"
+#include "missions/daily/mission_generator.h"
 #include "missions/graph/mission_graph.h"
 #include "missions/i_mission_statistics_hook.h"
 #include "missions/i_missions_view_hook.h"
@@ -115,6 +117,7 @@ platform::async::Task<> MissionService::Start() {
   timeSources.missionUpdated = [this](const MissionPtr& mission) { HandleMissionUpdated(mission); };
   timeProgressManager_ =
       std::make_unique<MissionTimeProgressManager>(std::move(timeSources), TimeService::TryGet(), bus_);
+  missionGenerator_ = CreateDailyMissionGenerator();
   if (bus_ != nullptr) {
     bus_->Subscribe(this, &MissionService::OnCurrencyUpdated, InvokeTime::Immediate);
     bus_->Subscribe(this, &MissionService::OnGameLoaded, InvokeTime::Immediate);
@@ -130,6 +133,7 @@ platform::async::Task<> MissionService::Start() {
 
 void MissionService::Dispose() {
   AbstractService::Dispose();
+  missionGenerator_.reset();
   Hook<IItemsAndMissionsChangesHook>::ResetIf(this);
   Hook<IMissionBookmarksHook>::ResetIf(this);
   Hook<IMissionRequiredItemsHook>::ResetIf(this);

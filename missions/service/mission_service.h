@@ -29,6 +29,7 @@
 
 namespace hollin {
 
+class IMissionGenerator;
 class IReward;
 class ItemMissionObjective;
 class MergeItemConfig;
@@ -94,6 +95,8 @@ class MissionService final : public AbstractService<MissionService>,
   MissionManager* GetMissionManager() const { return manager_.get(); }
   MissionInfoManager* GetMissionInfoManager() const { return infoManager_.get(); }
   MissionTimeProgressManager* GetMissionTimeProgressManager() const { return timeProgressManager_.get(); }
+  // The daily mission generator over the running game; null without its config.
+  IMissionGenerator* GetMissionGenerator() const { return missionGenerator_.get(); }
   MissionGameData& Record() const { return *record_; }
 
   void HandleItemsAndMissionsChanges() override;
@@ -118,6 +121,7 @@ class MissionService final : public AbstractService<MissionService>,
   std::unique_ptr<MissionManager> manager_;
   std::unique_ptr<MissionInfoManager> infoManager_;
   std::unique_ptr<MissionTimeProgressManager> timeProgressManager_;
+  std::unique_ptr<IMissionGenerator> missionGenerator_;
   MissionStateModuleHook stateModuleHook_;
   bool subscribed_ = false;
   bool levelUpSubscribed_ = false;

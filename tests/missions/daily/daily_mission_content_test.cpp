@@ -7,20 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/time/i_time_provider.h"
 #include "frame/time/time_provider_static.h"
 #include "missions/daily/daily_mission_generator_config.h"
+#include "tests/conditions/conditions_fixture.h"
 #include "tests/missions/real_content_fixture.h"
 
 namespace hollin {
 namespace {
-
-class SetClock final : public ITimeProvider {
- public:
-  platform::DateTimeOffset now;
-  platform::DateTimeOffset GetTime() const override { return now; }
-  bool IsTimeReliable() const override { return true; }
-};
 
 class DailyMissionContent : public testing::RealContentFixture {
  protected:
@@ -67,7 +60,7 @@ TEST_F(DailyMissionContent, TheRulesAndTablesLoadAndPassTheTableCheck) {
 }
 
 TEST_F(DailyMissionContent, TheWeekendTableHoldsOnSaturdayAndSundayInLocalTime) {
-  auto clock = std::make_shared<SetClock>();
+  auto clock = std::make_shared<testing::TestTimeProvider>();
   TimeProviderStatic::Set(clock);
   const IMissionDefinitionTableOverrideConfig& weekend = *Rules().OverrideDefinitionTables().at(0);
   struct Case {
