@@ -8,6 +8,7 @@
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 #include "platform/render/camera.h"
 #include "platform/render/command_buffer.h"
 #include "platform/render/material.h"
@@ -248,6 +249,14 @@ TEST_F(MeshCaptureTest, ACaptureRendersOnceRunsTheActionBlursAndGivesTheCameraBa
   EXPECT_EQ(holder.texture->width, 135);
   EXPECT_TRUE(holder.texture->IsCreated());
   EXPECT_TRUE(loggedErrors().empty());
+
+  // Below one pixel: logged, and a 1 x 1 capture still runs.
+  SetScreen(1, 1, 4096);
+  BlurCaptureHelper::Capture(holder, camera, settings);
+  EXPECT_EQ(holder.texture->width, 1);
+  EXPECT_EQ(holder.texture->height, 1);
+  ASSERT_EQ(loggedErrors().size(), 1u);
+  EXPECT_NE(loggedErrors().front().find("BlurCaptureHelper: property 'captureScaling'"), std::string::npos);
 }
 
 TEST_F(MeshCaptureTest, TheBlurAlternatesItsTwoPassesThroughAReleasedTemporary) {
@@ -280,6 +289,12 @@ TEST_F(MeshCaptureTest, TheShippedBlurMaterialServesTheDefaultSettings) {
   ASSERT_NE(material, nullptr);
   EXPECT_EQ(material->passCount, 2);
   EXPECT_EQ(material->GetInt("_BlurStrength"), 8);
+
+  // A camera's settings name the material as any config asset.
+  const auto named = platform::json::FromJson<BlurCaptureSettings>(
+      R"({"captureScaling": 0.5, "captureBlurMaterial": {"$asset": "BlurCaptureMaterial"}})");
+  EXPECT_EQ(named.captureBlurMaterial, material);
+  EXPECT_EQ(named.blurIterations, 2);
 
   const BlurCaptureSettings settings;  // 0.25, 8, 2 and no material of its own
   auto& camera = GameObject::Create("World").AddComponent<platform::render::Camera>();

@@ -11,6 +11,7 @@
 #include "frame/configs/string_value.h"
 #include "frame/utils/random_utils.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
@@ -101,6 +102,16 @@ TEST_F(ShaderPropertiesTest, HashedPicksAreStableDifferByOffsetAndReadTheHashAsU
   const std::vector<uint32_t> hashes{0xFFFFFFFFu, 3};
   ASSERT_TRUE(Floats(1).SetValue(block, hashes));
   EXPECT_EQ(block.GetFloatArray(Id("_Pick")), (std::vector<float>{4, 4}));
+}
+
+TEST_F(ShaderPropertiesTest, APropertyReadsItsTypeByNameOrNumber) {
+  for (const char* text : {R"({"type": "Floats", "propertyName": "_Pick", "hashOffset": -3})",
+                           R"({"type": 2, "propertyName": "_Pick", "hashOffset": -3})"}) {
+    const auto property = platform::json::FromJson<Property>(text);
+    EXPECT_EQ(property.type, Property::Types::Floats);
+    EXPECT_TRUE(property.IsArrayProperty());
+    EXPECT_EQ(property.hashOffset, -3);
+  }
 }
 
 TEST_F(ShaderPropertiesTest, OneColourAlwaysYieldsItInLinearSpace) {

@@ -16,11 +16,21 @@
 namespace hollin {
 namespace {
 
-int Scaled(int screen, float factor) {
+int Scaled(int screen, float factor, bool& clamped) {
   const float value = static_cast<float>(screen) * factor;
   // Tiny screens and bad scalings still capture one pixel.
-  if (!std::isfinite(value) || value < 1) return 1;
+  if (!std::isfinite(value) || value < 1) {
+    clamped = true;
+    return 1;
+  }
   return static_cast<int>(std::min(value, 16384.0f));
+}
+
+platform::Vector2Int CaptureSize(float scaling, bool& clamped) {
+  const int memory = platform::SystemInfo::systemMemorySize();
+  const float multiplier = memory >= 1 && memory < 1537 ? BlurCaptureHelper::LOW_MEMORY_MULTIPLIER : 1.0f;
+  return {Scaled(platform::Screen::width(), scaling * multiplier, clamped),
+          Scaled(platform::Screen::height(), scaling * multiplier, clamped)};
 }
 
 platform::render::Material* BlurMaterial(const BlurCaptureSettings& settings) {
@@ -32,16 +42,21 @@ platform::render::Material* BlurMaterial(const BlurCaptureSettings& settings) {
 }  // namespace
 
 platform::Vector2Int BlurCaptureHelper::Size(float scaling) {
-  const int memory = platform::SystemInfo::systemMemorySize();
-  const float multiplier = memory >= 1 && memory < 1537 ? LOW_MEMORY_MULTIPLIER : 1.0f;
-  return {Scaled(platform::Screen::width(), scaling * multiplier),
-          Scaled(platform::Screen::height(), scaling * multiplier)};
+  bool clamped = false;
+  return CaptureSize(scaling, clamped);
 }
 
 void BlurCaptureHelper::Capture(IBlurCaptureRenderTexture& holder, platform::render::Camera& camera,
                                 const BlurCaptureSettings& settings,
                                 const std::function<void()>& afterCameraRender) {
-  const platform::Vector2Int size = Size(settings.captureScaling);
+  bool clamped = false;
+  const platform::Vector2Int size = CaptureSize(settings.captureScaling, clamped);
+  if (clamped) {
+    platform::Debug::LogError("BlurCaptureHelper: property 'captureScaling' (" +
+                              std::to_string(settings.captureScaling) +
+                              ") gives a capture below one pixel on this screen; capturing " +
+                              std::to_string(size.x) + " x " + std::to_string(size.y));
+  }
   std::shared_ptr<platform::render::RenderTexture> texture = holder.RenderTexture();
   if (texture && (texture->width != size.x || texture->height != size.y)) {
     texture->Release();

@@ -42,7 +42,8 @@ class BlurCaptureHelper {
   static constexpr float LOW_MEMORY_MULTIPLIER = 0.5f;
   static constexpr const char* DEFAULT_MATERIAL = "BlurCaptureMaterial";
 
-  // The screen times scaling (and the memory multiplier), truncated; at least 1 × 1.
+  // The screen times scaling (and the memory multiplier), truncated; at least 1 × 1 (Capture logs an
+  // error when it had to raise a side to one pixel).
   static platform::Vector2Int Size(float scaling);
   static void Capture(IBlurCaptureRenderTexture& holder, platform::render::Camera& camera,
                       const BlurCaptureSettings& settings,

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "frame/configs/color_value.h"
+#include "frame/configs/color_values.h"
+#include "frame/configs/float_value.h"
+#include "frame/configs/float_values.h"
 #include "platform/engine/enum_names.h"
 #include "platform/engine/json_record.h"
 
@@ -18,11 +22,6 @@ class MaterialPropertyBlock;
 }
 
 namespace hollin {
-
-class ColorValue;
-class ColorValues;
-class FloatValue;
-class FloatValues;
 
 PLATFORM_ENUM(PropertyBlockPropertyType, int32_t, Colors = 0, Color = 1, Floats = 2, Float = 3)
 

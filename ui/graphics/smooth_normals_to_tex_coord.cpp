@@ -39,40 +39,53 @@ struct PositionKey {
   bool operator==(const PositionKey&) const = default;
 };
 
-struct PositionHash {
-  std::size_t operator()(const PositionKey& key) const {
-    auto bits = [](float value) {
-      std::uint32_t out;
-      std::memcpy(&out, &value, sizeof out);
-      return static_cast<std::size_t>(out);
-    };
-    std::size_t h = bits(key.x);
-    h = h * 0x9E3779B97F4A7C15ull ^ bits(key.y);
-    h = h * 0x9E3779B97F4A7C15ull ^ bits(key.z);
-    return h;
-  }
-};
+std::uint64_t Mix(const PositionKey& key) {
+  auto bits = [](float value) {
+    std::uint32_t out;
+    std::memcpy(&out, &value, sizeof out);
+    return static_cast<std::uint64_t>(out);
+  };
+  std::uint64_t h = bits(key.x) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ bits(key.y)) * 0xC2B2AE3D27D4EB4Full;
+  h = (h ^ bits(key.z)) * 0x165667B19E3779F9ull;
+  return h ^ (h >> 29);
+}
 
-std::vector<platform::Vector3> SmoothedNormals(const std::vector<platform::Vector3>& vertices,
-                                               const std::vector<platform::Vector3>& normals) {
-  std::unordered_map<PositionKey, int, PositionHash> groupOf;
-  groupOf.reserve(vertices.size());
+// Vertex index -> group of vertices at the same position, in one flat open-addressed table: meshes
+// have tens of thousands of vertices, and a node per position would dominate the work.
+std::vector<int> GroupByPosition(const std::vector<platform::Vector3>& vertices, int& groupCount) {
+  std::size_t capacity = 16;
+  while (capacity < vertices.size() + vertices.size() / 4) capacity *= 2;  // load at most 0.8
+  struct Slot {
+    PositionKey key;
+    int group = -1;
+  };
+  std::vector<Slot> table(capacity);
   std::vector<int> group(vertices.size(), -1);
-  std::vector<platform::Vector3> sums;
-  std::vector<int> sizes;
+  groupCount = 0;
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const platform::Vector3 v = vertices[i];
     // A NaN position equals no other, so it is a group of its own.
     if (std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z)) continue;
     const PositionKey key{v.x + 0.0f, v.y + 0.0f, v.z + 0.0f};
-    auto [found, added] = groupOf.try_emplace(key, static_cast<int>(sums.size()));
-    if (added) {
-      sums.push_back({});
-      sizes.push_back(0);
-    }
-    group[i] = found->second;
-    sums[static_cast<std::size_t>(found->second)] += normals[i];
-    ++sizes[static_cast<std::size_t>(found->second)];
+    std::size_t at = Mix(key) & (capacity - 1);
+    while (table[at].group >= 0 && !(table[at].key == key)) at = (at + 1) & (capacity - 1);
+    if (table[at].group < 0) table[at] = {key, groupCount++};
+    group[i] = table[at].group;
+  }
+  return group;
+}
+
+std::vector<platform::Vector3> SmoothedNormals(const std::vector<platform::Vector3>& vertices,
+                                               const std::vector<platform::Vector3>& normals) {
+  int groupCount = 0;
+  const std::vector<int> group = GroupByPosition(vertices, groupCount);
+  std::vector<platform::Vector3> sums(static_cast<std::size_t>(groupCount));
+  std::vector<int> sizes(static_cast<std::size_t>(groupCount), 0);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    if (group[i] < 0) continue;
+    sums[static_cast<std::size_t>(group[i])] += normals[i];
+    ++sizes[static_cast<std::size_t>(group[i])];
   }
   for (auto& sum : sums) sum = sum.normalized();
   std::vector<platform::Vector3> out = normals;
