@@ -8,22 +8,35 @@
 #include "conditions/currency_matcher.h"
 #include "conditions/days_of_week_matcher.h"
 #include "conditions/discord_reward_matcher.h"
+#include "conditions/event_matcher.h"
+#include "conditions/feature_matcher.h"
 #include "conditions/game_object_link_matcher.h"
 #include "conditions/group_matcher.h"
 #include "conditions/group_so_matcher.h"
 #include "conditions/group_so_matcher_data.h"
 #include "conditions/has_empty_slots_matcher.h"
+#include "conditions/has_support_message_matcher.h"
 #include "conditions/item_queue_data_matcher.h"
+#include "conditions/locale_matcher.h"
 #include "conditions/matchers_collection.h"
 #include "conditions/merge_item_data_matcher.h"
+#include "conditions/milestone_activity_matcher.h"
 #include "conditions/mission_matcher.h"
 #include "conditions/mission_ui_matcher.h"
 #include "conditions/missions_amount_matcher.h"
+#include "conditions/offer_availability_matcher.h"
+#include "conditions/party_carousel_matcher.h"
+#include "conditions/perk_matcher.h"
 #include "conditions/piggy_bank_discounted_matcher.h"
 #include "conditions/piggy_bank_open_matcher.h"
 #include "conditions/player_age_matcher.h"
 #include "conditions/player_energy_amount_matcher.h"
 #include "conditions/player_experience_level_matcher.h"
+#include "conditions/remote_config_matcher.h"
+#include "conditions/shop_initialized_state_matcher.h"
+#include "conditions/temporary_data_matcher.h"
+#include "conditions/tutorial_matcher.h"
+#include "conditions/ui_state_matcher.h"
 #include "conditions/within_date_range_matcher.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
@@ -70,6 +83,19 @@ void RegisterAll() {
   AddGameMatcher<HasEmptySlotsMatcher>("HasEmptySlotsMatcher");
   AddGameMatcher<ItemQueueDataMatcher>("ItemQueueDataMatcher");
   AddGameMatcher<MergeItemDataMatcher>("MergeItemDataMatcher");
+  AddGameMatcher<FeatureMatcher>("FeatureMatcher");
+  AddGameMatcher<HasSupportMessageMatcher>("HasSupportMessageMatcher");
+  AddGameMatcher<LocaleMatcher>("LocaleMatcher");
+  AddGameMatcher<OfferAvailabilityMatcher>("OfferAvailabilityMatcher");
+  AddGameMatcher<PartyCarouselMatcher>("PartyCarouselMatcher");
+  AddGameMatcher<RemoteConfigMatcher>("RemoteConfigMatcher");
+  AddGameMatcher<ShopInitializedStateMatcher>("ShopInitializedStateMatcher");
+  AddGameMatcher<TutorialMatcher>("TutorialMatcher");
+  AddGameMatcher<UIStateMatcher>("UIStateMatcher");
+  AddGameMatcher<EventMatcher>("EventMatcher");
+  AddGameMatcher<MilestoneActivityMatcher>("MilestoneActivityMatcher");
+  AddGameMatcher<PerkMatcher>("PerkMatcher");
+  AddGameMatcher<TemporaryDataMatcher>("TemporaryDataMatcher");
   // Holds a config reference: named in config files only, never in the wire form.
   platform::PolyRegistry<IReactiveMatcher>::Get().Register<GroupSOMatcher>("GroupSOMatcher");
 

@@ -1,7 +1,5 @@
 #include "conditions/player_age_matcher.h"
 
-#include <utility>
-
 #include "conditions/matcher_helpers.h"
 #include "conditions/matcher_record_json.h"
 #include "conditions/matcher_wait.h"
@@ -21,7 +19,6 @@ constexpr double SECONDS_PER_DAY = 86400.0;
 
 PlayerAgeMatcher::~PlayerAgeMatcher() {
   ReleaseWatching();
-  CancelWait();
 }
 
 float PlayerAgeMatcher::AgeInDays() {
@@ -49,24 +46,18 @@ void PlayerAgeMatcher::Initialize() {
 }
 
 void PlayerAgeMatcher::Deinitialize() {
-  CancelWait();
+  wait_.Cancel();
   UnsubscribeSignal(this, &PlayerAgeMatcher::OnTimeShifted);
 }
 
 void PlayerAgeMatcher::CleanupReferences() {
   gameDataService_.Reset();
-  CancelWait();
-}
-
-void PlayerAgeMatcher::CancelWait() {
-  if (wait_ == nullptr) return;
-  auto source = std::move(wait_);
-  source->Cancel();
+  wait_.Cancel();
 }
 
 void PlayerAgeMatcher::Update() {
   ReactToNewEvaluationResult(Matches());
-  CancelWait();
+  wait_.Cancel();
   GameDataService* service = gameDataService_.Get();
   // A listener may have stopped the watching meanwhile; without a save there is no moment to wait for.
   if (!IsWatching() || service == nullptr) return;
@@ -76,14 +67,7 @@ void PlayerAgeMatcher::Update() {
           .ToOffset(now.offset);
   const platform::DateTimeOffset target =
       MatcherHelpers::AddClamped(created, platform::TimeSpan::FromDays(requiredAgeInDays));
-  const platform::TimeSpan delay = target - now;
-  if (delay.ticks <= 0) return;
-  wait_ = std::make_unique<platform::async::CancellationTokenSource>();
-  auto task = WaitThen(delay, wait_->Token(), [this] {
-    wait_.reset();
-    Update();
-  });
-  task.Forget();
+  wait_.Start(target - now, [this] { Update(); });
 }
 
 void PlayerAgeMatcher::OnTimeShifted(const TimeShiftedSignal& /*signal*/) {

@@ -4,15 +4,14 @@
 // save turns that old; a clock shift cancels it and looks again at once. Ages only grow, so "at least"
 // once held is held for good.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "conditions/a_game_matcher.h"
 #include "conditions/matcher_capabilities.h"
 #include "conditions/matcher_services.h"
+#include "conditions/matcher_wait.h"
 #include "frame/utils/number_comparison_type.h"
-#include "platform/async/cancellation.h"
 #include "platform/engine/json_record.h"
 
 namespace hollin {
@@ -42,7 +41,7 @@ class PlayerAgeMatcher final : public AGameMatcher<PlayerAgeMatcher>,
   double TargetValue() override { return requiredAgeInDays; }
 
   // Whether a wait for the save's age is pending now.
-  bool HasPendingWait() const { return wait_ != nullptr; }
+  bool HasPendingWait() const { return wait_.IsPending(); }
 
  protected:
   void Initialize() override;
@@ -52,11 +51,10 @@ class PlayerAgeMatcher final : public AGameMatcher<PlayerAgeMatcher>,
  private:
   float AgeInDays();
   void Update();
-  void CancelWait();
   void OnTimeShifted(const TimeShiftedSignal& signal);
 
   MatcherService<GameDataService> gameDataService_;
-  std::unique_ptr<platform::async::CancellationTokenSource> wait_;
+  PendingWait wait_;
 };
 
 }  // namespace hollin

@@ -1,9 +1,15 @@
 #pragma once
-// What the board asks of the merge events service. Live operations install the implementation with
-// Hook<IMergeEventsService>::Set once they exist; until then no event runs.
+// What the board and the conditions ask of the merge events service. Live operations install the
+// implementation with Hook<IMergeEventsService>::Set once they exist; until then no event runs.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "conditions/schedule_matcher.h"
+#include "platform/engine/event.h"
 
 namespace hollin {
 
@@ -18,10 +24,32 @@ struct MergeEventObjectives {
   bool IsComplete = false;
 };
 
+// The saved entry of the running event.
+struct MergeEventDataEntry {
+  std::string code;
+  // Unix seconds.
+  int64_t EndTime = 0;
+  // Once the saved end time has passed.
+  bool HasEnded = false;
+};
+
+// What the game reads of a merge event's config: its code, its length and the config's matchers that
+// are schedule matchers.
+struct MergeEventConfigEntry {
+  std::string code;
+  int durationInDays = 0;
+  std::vector<std::shared_ptr<IScheduleMatcher>> ScheduleMatchers;
+};
+
 class IMergeEventsService {
  public:
   virtual ~IMergeEventsService() = default;
   virtual bool IsEventActive() const { return false; }
+  // Whether the running event has that code.
+  virtual bool IsEventCodeActive(const std::string& /*code*/) const { return false; }
+  virtual std::optional<MergeEventDataEntry> ActiveEventData() const { return std::nullopt; }
+  // Null for a code without a config.
+  virtual const MergeEventConfigEntry* GetEventConfig(const std::string& /*code*/) const { return nullptr; }
   // The template ids of the running event's saved `currentRewards` (rewards not handed out yet); empty
   // without an event.
   virtual std::vector<std::string> ActiveEventCurrentRewards() const { return {}; }
@@ -29,6 +57,9 @@ class IMergeEventsService {
   virtual MergeEventObjectives GetActiveEventObjectives() const { return {}; }
   // Re-checks the running event's objectives.
   virtual void CheckEventObjectiveCompletion() {}
+
+  platform::Event<const MergeEventConfigEntry&> OnEventStarted;
+  platform::Event<const MergeEventConfigEntry&, const MergeEventDataEntry&> OnEventFinished;
 };
 
 }  // namespace hollin

@@ -36,6 +36,9 @@ class IInAppPurchaseServiceHook {
   platform::Event<const std::string&, bool> OnPurchasePassed;
   // (product id, reason)
   platform::Event<const std::string&, const std::string&> OnPurchaseFail;
+  platform::Event<> OnInitializeSuccess;
+  // (product id, reason)
+  platform::Event<const std::string&, const std::string&> OnInitializeFail;
 };
 
 }  // namespace hollin

@@ -18,7 +18,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
 #include "tests/app/board_fixture.h"
-#include "tests/conditions/conditions_fixture.h"
+#include "tests/app/condition_watch.h"
 #include "ui/clickables/clickable_button.h"
 #include "ui/links/game_object_linker.h"
 
@@ -33,17 +33,12 @@ constexpr const char* NOT_LOADED = "festival_board";
 class BoardConditions : public testing::BoardFixture {
  protected:
   void TearDown() override {
-    for (auto& [matcher, recorder] : watched_) matcher->Unsubscribe(recorder->Handler());
-    watched_.clear();
+    conditions.UnwatchAll();
     BoardFixture::TearDown();
   }
 
-  // Subscribes a recorder; returns it, and the first result in `first`.
   FlipRecorder& Watch(const std::shared_ptr<AReactiveMatcher>& matcher, bool& first) {
-    auto recorder = std::make_unique<FlipRecorder>();
-    first = matcher->Subscribe(recorder->Handler());
-    watched_.emplace_back(matcher, std::move(recorder));
-    return *watched_.back().second;
+    return conditions.Watch(matcher, first);
   }
 
   std::vector<int> EmptySlots() const {
@@ -55,7 +50,7 @@ class BoardConditions : public testing::BoardFixture {
     return empty;
   }
 
-  std::vector<std::pair<std::shared_ptr<AReactiveMatcher>, std::unique_ptr<FlipRecorder>>> watched_;
+  testing::ConditionWatch conditions;
 };
 
 MergeItemInfo Rule(const std::string& id, bool inBubble) {

@@ -27,8 +27,8 @@
 #include "missions/model/mission_manager.h"
 #include "missions/service/mission_service.h"
 #include "save/player_info/player_info_service.h"
+#include "tests/app/condition_watch.h"
 #include "tests/app/game_boot_fixture.h"
-#include "tests/conditions/conditions_fixture.h"
 #include "ui/hud/game_ui_scene_controller.h"
 #include "ui/xp/player_xp_service.h"
 
@@ -41,23 +41,18 @@ using Flips = std::vector<bool>;
 class PlayerConditions : public testing::GameBootFixture {
  protected:
   void TearDown() override {
-    for (auto& [matcher, recorder] : watched_) matcher->Unsubscribe(recorder->Handler());
-    watched_.clear();
+    conditions.UnwatchAll();
     GameBootFixture::TearDown();
   }
 
-  // Subscribes a recorder; returns it (its flips start empty) and the first result.
   FlipRecorder& Watch(const std::shared_ptr<AReactiveMatcher>& matcher, bool& first) {
-    auto recorder = std::make_unique<FlipRecorder>();
-    first = matcher->Subscribe(recorder->Handler());
-    watched_.emplace_back(matcher, std::move(recorder));
-    return *watched_.back().second;
+    return conditions.Watch(matcher, first);
   }
 
   static SignalBus& Bus() { return SignalBusService::Get().SignalBus(); }
   static MissionService& Missions() { return MissionService::Get(); }
 
-  std::vector<std::pair<std::shared_ptr<AReactiveMatcher>, std::unique_ptr<FlipRecorder>>> watched_;
+  testing::ConditionWatch conditions;
 };
 
 std::shared_ptr<CurrencyMatcher> Coins(int value,

@@ -14,19 +14,32 @@
 #include "conditions/currency_matcher.h"
 #include "conditions/days_of_week_matcher.h"
 #include "conditions/discord_reward_matcher.h"
+#include "conditions/event_matcher.h"
+#include "conditions/feature_matcher.h"
 #include "conditions/game_object_link_matcher.h"
 #include "conditions/group_matcher.h"
 #include "conditions/has_empty_slots_matcher.h"
+#include "conditions/has_support_message_matcher.h"
 #include "conditions/item_queue_data_matcher.h"
+#include "conditions/locale_matcher.h"
 #include "conditions/merge_item_data_matcher.h"
+#include "conditions/milestone_activity_matcher.h"
 #include "conditions/mission_matcher.h"
 #include "conditions/mission_ui_matcher.h"
 #include "conditions/missions_amount_matcher.h"
+#include "conditions/offer_availability_matcher.h"
+#include "conditions/party_carousel_matcher.h"
+#include "conditions/perk_matcher.h"
 #include "conditions/piggy_bank_discounted_matcher.h"
 #include "conditions/piggy_bank_open_matcher.h"
 #include "conditions/player_age_matcher.h"
 #include "conditions/player_energy_amount_matcher.h"
 #include "conditions/player_experience_level_matcher.h"
+#include "conditions/remote_config_matcher.h"
+#include "conditions/shop_initialized_state_matcher.h"
+#include "conditions/temporary_data_matcher.h"
+#include "conditions/tutorial_matcher.h"
+#include "conditions/ui_state_matcher.h"
 #include "platform/engine/json.h"
 #include "tests/conditions/conditions_fixture.h"
 
@@ -115,6 +128,45 @@ Members EveryKind() {
         m.count = 2;
         m.comparisonType = Type::Smaller;
       }),
+      Make<TutorialMatcher>([](auto& m) {
+        m.tutorialId = "tut_merge";
+        m.includeActive = true;
+      }),
+      Make<UIStateMatcher>([](auto& m) {
+        m.checkCurrentState = true;
+        m.uiState = UIState::Merge;
+        m.optionalUIStates = {UIState::MergeEvent, UIState::ExtraInventory};
+      }),
+      Make<PartyCarouselMatcher>([](auto& m) { m.eventCode = "festival"; }),
+      Make<FeatureMatcher>([](auto& m) { m.featureName = "AllowDailyMissions"; }),
+      Make<RemoteConfigMatcher>([](auto& m) {
+        m.parameterName = " high_end_device ";
+        m.expectedValue = "1";
+      }),
+      Make<LocaleMatcher>([](auto& m) {
+        m.validLocales = {"German", "English"};
+      }),
+      Make<OfferAvailabilityMatcher>([](auto& m) {
+        m.vendorIds = {"vendor_gems"};
+        m.vendorContext = VendorContext::OfferPopup;
+      }),
+      std::make_shared<ShopInitializedStateMatcher>(),
+      std::make_shared<HasSupportMessageMatcher>(),
+      Make<EventMatcher>([](auto& m) {
+        m.eventIsActive = false;
+        m.anyEvent = true;
+        m.includeEventEndConfirmationTime = true;
+        m.eventName = "festival";
+        m.cycleDurationInHours = 6;
+      }),
+      Make<MilestoneActivityMatcher>([](auto& m) { m.milestoneActivityId = "harvest"; }),
+      Make<PerkMatcher>([](auto& m) {
+        m.perkId = "PiggyBankPerk";
+        m.isUnlocked = false;
+        m.level = 2;
+        m.levelComparisonType = Type::Equal;
+      }),
+      Make<TemporaryDataMatcher>([](auto& m) { m.temporaryDataId = "welcome_offer"; }),
   };
 }
 
