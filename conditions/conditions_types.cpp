@@ -34,6 +34,7 @@
 #include "conditions/player_experience_level_matcher.h"
 #include "conditions/remote_config_matcher.h"
 #include "conditions/shop_initialized_state_matcher.h"
+#include "conditions/survey_availability_matcher.h"
 #include "conditions/temporary_data_matcher.h"
 #include "conditions/tutorial_matcher.h"
 #include "conditions/ui_state_matcher.h"
@@ -96,8 +97,10 @@ void RegisterAll() {
   AddGameMatcher<MilestoneActivityMatcher>("MilestoneActivityMatcher");
   AddGameMatcher<PerkMatcher>("PerkMatcher");
   AddGameMatcher<TemporaryDataMatcher>("TemporaryDataMatcher");
-  // Holds a config reference: named in config files only, never in the wire form.
+  // Hold config references: named in config files only, never in the wire form.
   platform::PolyRegistry<IReactiveMatcher>::Get().Register<GroupSOMatcher>("GroupSOMatcher");
+  platform::PolyRegistry<IReactiveMatcher>::Get().Register<SurveyAvailabilityMatcher>(
+      "SurveyAvailabilityMatcher");
 
   using platform::ConfigsCollection;
   ConfigsCollection::RegisterType<GroupSOMatcherData>("GroupSOMatcherData");

@@ -13,9 +13,13 @@
 #include "conditions/offer_availability_matcher.h"
 #include "conditions/party_carousel_matcher.h"
 #include "conditions/shop_initialized_state_matcher.h"
+#include "conditions/survey_availability_matcher.h"
 #include "conditions/tutorial_matcher.h"
 #include "frame/features/feature_data.h"
 #include "frame/features/feature_service.h"
+#include "platform/engine/player_prefs.h"
+#include "save/game_data/game_data_service.h"
+#include "save/player_info/player_info_service.h"
 #include "tests/conditions/conditions_fixture.h"
 #include "tutorial/i_tutorial_progress_hook.h"
 #include "tutorial/tutorial_signals.h"
@@ -49,6 +53,16 @@ struct SupportDouble final : ISupportServiceHook {
   int UnreadMessages() const override { return unread; }
 };
 
+struct SurveyDouble final : ISurveyServiceHook {
+  std::optional<SurveyResponseData> last;
+  std::optional<SurveyResponseData> LastResponse() const override { return last; }
+};
+
+struct NotificationsDouble final : IInGameNotificationsHook {
+  bool coolingDown = false;
+  bool IsOnCoolDown(const InGameNotificationConfig* /*config*/) const override { return coolingDown; }
+};
+
 struct EventsListDouble final : IEventsListHook {
   std::string focused;
   std::string CurrentlyFocusedEventCode() const override { return focused; }
@@ -62,6 +76,9 @@ class ServiceConditions : public ConditionsFixture {
     Hook<IVendorsHook>::ResetIf(&vendors);
     Hook<ISupportServiceHook>::ResetIf(&support);
     Hook<IEventsListHook>::ResetIf(&eventsList);
+    Hook<ISurveyServiceHook>::ResetIf(&survey);
+    Hook<IInGameNotificationsHook>::ResetIf(&notifications);
+    platform::PlayerPrefs::DeleteKey(ISurveyServiceHook::SURVEY_DECISION_KEY);
     ConditionsFixture::TearDown();
   }
 
@@ -70,6 +87,8 @@ class ServiceConditions : public ConditionsFixture {
   VendorsDouble vendors;
   SupportDouble support;
   EventsListDouble eventsList;
+  SurveyDouble survey;
+  NotificationsDouble notifications;
 };
 
 TEST_F(ServiceConditions, ATutorialConditionWithTheActiveOneHoldsFromItsFirstStepForGood) {
@@ -183,6 +202,52 @@ TEST_F(ServiceConditions, TheStoreSupportAndCarouselConditionsFollowTheirEvents)
   EXPECT_EQ(carouselFlips.flips, Flips{false});
   carousel->Unsubscribe(carouselFlips.Handler());
   EXPECT_EQ(eventsList.OnSetCardFocus.size(), 0u);
+}
+
+TEST_F(ServiceConditions, TheSurveyIsOfferedUntilDismissedOrRewarded) {
+  Services::Register<GameDataService>();
+  PlayerInfoService& info = Services::Register<PlayerInfoService>();
+  Hook<ISurveyServiceHook>::Set(&survey);
+  Hook<IInGameNotificationsHook>::Set(&notifications);
+  const auto decide = [&](SurveyPopupDecision decision) {
+    platform::PlayerPrefs::SetInt(ISurveyServiceHook::SURVEY_DECISION_KEY, static_cast<int>(decision));
+    survey.OnDecisionTaken.Invoke(decision);
+  };
+
+  survey.last = SurveyResponseData{false, false};
+  auto matcher = std::make_shared<SurveyAvailabilityMatcher>();
+  FlipRecorder recorder;
+  EXPECT_TRUE(matcher->Subscribe(recorder.Handler())) << "an open response";
+  EXPECT_THROW(matcher->Serialize(), std::logic_error);
+
+  struct Case {
+    const char* name;
+    SurveyPopupDecision decision;
+    std::optional<SurveyResponseData> last;
+    bool coolingDown;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"dismissed, whatever the response", SurveyPopupDecision::Dismissed, SurveyResponseData{}, true, false},
+      {"snoozed on cooldown", SurveyPopupDecision::Snoozed, std::nullopt, true, true},
+      {"snoozed after the cooldown, no response", SurveyPopupDecision::Snoozed, std::nullopt, false, false},
+      {"a completed response", SurveyPopupDecision::Default, SurveyResponseData{true, false}, false, false},
+      {"a disqualified response", SurveyPopupDecision::Default, SurveyResponseData{false, true}, false,
+       false},
+      {"an open response", SurveyPopupDecision::Default, SurveyResponseData{}, false, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    survey.last = each.last;
+    notifications.coolingDown = each.coolingDown;
+    decide(each.decision);
+    EXPECT_EQ(recorder.flips.back(), each.holds);
+  }
+
+  info.SetData(SurveyAvailabilityMatcher::SURVEY_REWARD_KEY, true);
+  EXPECT_EQ(recorder.flips, (Flips{false, true, false, true, false})) << "the reward was given last";
+  matcher->Unsubscribe(recorder.Handler());
+  EXPECT_EQ(survey.OnDecisionTaken.size(), 0u);
 }
 
 }  // namespace
