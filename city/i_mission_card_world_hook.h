@@ -4,9 +4,7 @@
 // Hook<IMissionCardWorldHook>::Set by the town's world scene once it exists; until then there is no
 // camera, no step container and no pin, so a tap on a card opens its mission without moving anything.
 
-#include <functional>
 #include <optional>
-#include <string>
 
 #include "platform/async/task.h"
 #include "platform/engine/math/vector3.h"
@@ -29,19 +27,17 @@ class IMissionCardWorldHook {
     return std::nullopt;
   }
   virtual bool IsScrollingToMission() const { return false; }
+  // Switches the player's panning and zooming of the town on and off.
+  virtual void SetCameraInputAllowed(bool /*allowed*/) {}
   // Moves the camera to the target; for an area-unlock mission it looks down first. The pin container
   // stays not interactable while it moves.
   virtual platform::async::Task<> ScrollToMission(platform::Vector3 /*target*/,
                                                   bool /*isAreaUnlockMission*/) {
     co_return;
   }
-  // Mission pins are registered under MissionPinKey of the mission id.
+  // Mission pins are registered under MissionPinKey::For of the mission id (missions/pins/).
   virtual bool HasMissionPin(int /*pinKey*/) const { return false; }
   virtual void PunchMissionPin(int /*pinKey*/) {}
 };
-
-inline int MissionPinKey(const std::string& missionId) {
-  return static_cast<int>(std::hash<std::string>{}(missionId));
-}
 
 }  // namespace hollin

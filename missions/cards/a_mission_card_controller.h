@@ -2,22 +2,32 @@
 // A mission card of the HUD's missions panel. Cards are pooled per kind (MissionCardControllerPool):
 // the factory's Create spawns one, Setup fills it (again at every change of its mission), Despawn
 // hands it back. The common part of every card, MissionCardControllerCommons, holds the root the
-// panel moves, the card's alpha and the container button through which the mission opens; the frame
-// tints, the group progress, the decorations and the link name come with the cards that show them.
+// panel moves, the card's alpha, the container button through which the mission opens, the frame
+// tinted by mission type, the group-progress bar and the decoration slots. While set up, a card is
+// registered under the link name "MissionInfoButton_<context>_<mission id>" for tutorials and hints.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "missions/properties/mission_custom_properties.h"
+#include "platform/engine/math/color.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/scene_component.h"
 
+namespace platform {
+class GameObject;
+class Transform;
+}  // namespace platform
 namespace platform::ui {
 class CanvasGroup;
+class Image;
 class RectTransform;
 }  // namespace platform::ui
 
 namespace hollin {
 
+class GameObjectLinker;
 class IMission;
 class IMissionObjective;
 class MissionCardContainerButtonController;
@@ -53,10 +63,38 @@ class MissionCardControllerCommons final : public platform::SceneComponent {
   platform::Ptr<platform::ui::RectTransform> rootTransform;
   platform::Ptr<platform::ui::CanvasGroup> canvasGroup;
   platform::Ptr<MissionCardContainerButtonController> controllerContainerButton;
+  platform::Ptr<GameObjectLinker> controllerContainerGameObjectLinker;
+  platform::Ptr<platform::GameObject> groupProgressContainer;
+  platform::Ptr<platform::ui::Image> groupProgressFill;
+  platform::Ptr<platform::ui::Image> genericMissionFrame;
+  platform::Color landmarkMissionFrameTint{1, 1, 1, 1};
+  platform::Color areaUnlockMissionFrameTint{1, 1, 1, 1};
+  platform::Ptr<platform::Transform> decoContainer;
+  platform::Ptr<platform::Transform> decoOverlayContainer;
+  MissionDecoProperties landmarkPinnedMissionDeco;
+  platform::Color dailyMissionFrameTint{1, 1, 1, 1};
 
+  static std::string LinkName(const std::string& missionId, MissionCardContext context);
+  void RegisterLink(const std::string& missionId, MissionCardContext context);
+  void UnregisterLink();
+  void ClearDecoContainers();
+  // Empties both slots, then builds the decoration in the overlay slot or the plain one.
+  void SetMissionDeco(const MissionDecoProperties& properties);
+  void DisableGroupProgress();
+  // A fraction: the first mission of a group shows an empty bar.
+  void SetGroupProgress(int current, int goal);
+  void ToggleButtonVisuals(bool showing);
   void SetupControllerContainerButton(const std::shared_ptr<IMission>& mission, MissionCardContext context);
+  void DisableFrame();
+  void SetFrameWithColor(platform::Color color);
+
   platform::ui::RectTransform* RootTransform() const { return rootTransform.get(); }
   platform::ui::CanvasGroup* CanvasGroup() const { return canvasGroup.get(); }
+  const MissionDecoProperties& LandmarkPinnedMissionDeco() const { return landmarkPinnedMissionDeco; }
+  platform::Color LandmarkMissionFrameTint() const { return landmarkMissionFrameTint; }
+  platform::Color AreaUnlockMissionFrameTint() const { return areaUnlockMissionFrameTint; }
+  platform::Color DailyMissionFrameTint() const { return dailyMissionFrameTint; }
+  bool IsGroupProgressShowing() const;
 };
 
 class AMissionCardController : public platform::SceneComponent {
@@ -64,6 +102,7 @@ class AMissionCardController : public platform::SceneComponent {
   MissionCardControllerCommons* CommonCardComponentsController() const;
   MissionCardIgnoreOptions IgnoreOptions() const { return ignoreOptions_; }
   IMissionObjective* FirstActiveObjective() const { return firstActiveObjective_; }
+  bool IsAreaUnlockMission() const { return isAreaUnlockMission_; }
   MissionCardContext GetMissionCardContext() const { return context_; }
   const std::shared_ptr<IMission>& Mission() const { return mission_; }
   platform::ui::RectTransform* RootTransform() const;
@@ -77,7 +116,7 @@ class AMissionCardController : public platform::SceneComponent {
   virtual void OnDespawn();
 
   void BindPool(MissionCardControllerPool* pool) { pool_ = pool; }
-  // Back to its pool; without one only OnDespawn runs.
+  // Back to its pool (without one only OnDespawn runs); its link name goes.
   void Despawn();
 
  private:
@@ -85,6 +124,7 @@ class AMissionCardController : public platform::SceneComponent {
   MissionCardIgnoreOptions ignoreOptions_ = MissionCardIgnoreOptions::None;
   IMissionObjective* firstActiveObjective_ = nullptr;
   MissionCardContext context_ = MissionCardContext::None;
+  bool isAreaUnlockMission_ = false;
   MissionCardControllerPool* pool_ = nullptr;
 };
 

@@ -80,8 +80,10 @@ void ItemsMissionCardController::Setup(const std::shared_ptr<IMission>& mission,
     }
   }
 
-  // The group-progress bar does not show on cards yet, so a met entry always shows its tick. A view
-  // changes its activity only when it must: the canvas re-registers what is switched.
+  // While the group's bar shows, the entries show no ticks. A view changes its activity only when it
+  // must: the canvas re-registers what is switched.
+  const MissionCardControllerCommons* commons = CommonCardComponentsController();
+  const bool groupBar = commons != nullptr && commons->IsGroupProgressShowing();
   MissionCardItemView* views[] = {itemView1.get(), itemView2.get()};
   for (std::size_t i = 0; i < 2; ++i) {
     MissionCardItemView* view = views[i];
@@ -90,7 +92,7 @@ void ItemsMissionCardController::Setup(const std::shared_ptr<IMission>& mission,
     if (i >= shown.size()) continue;
     const Entry& entry = shown[i];
     const bool met = entry.progress >= entry.goal;
-    view->Setup(entry.sprite, entry.progress, entry.goal, met, met, false);
+    view->Setup(entry.sprite, entry.progress, entry.goal, met && !groupBar, met, false);
   }
 }
 

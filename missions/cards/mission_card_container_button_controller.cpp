@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "city/i_mission_card_world_hook.h"
+#include "city/missions/city_mission_properties.h"
 #include "frame/hooks/frame_hooks.h"
 #include "frame/log/log.h"
 #include "frame/scenes/scene_commands.h"
@@ -12,9 +13,14 @@
 #include "missions/configs/mission_config.h"
 #include "missions/i_hud_missions_hook.h"
 #include "missions/model/i_mission.h"
+#include "missions/model/mission_manager.h"
+#include "missions/pins/mission_pin_key.h"
+#include "missions/service/mission_service.h"
 #include "missions/toggles/toggling_step.h"
 #include "platform/async/awaiters.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -23,6 +29,7 @@
 #include "ui/hud/game_ui_scene_controller.h"
 #include "ui/input/input_service.h"
 #include "ui/interruptions/gameplay_interruption_service.h"
+#include "ui/localization/localization_service.h"
 
 namespace hollin {
 
@@ -57,33 +64,94 @@ void MissionCardContainerButtonController::Setup(const std::shared_ptr<IMission>
                                                  MissionCardContext context) {
   activeMission = mission;
   activeMissionHasTogglingSteps = mission != nullptr && mission->MissionConfig().HasTogglingSteps();
-  activeMissionHashCode = mission != nullptr ? MissionPinKey(mission->Id()) : 0;
+  activeMissionHashCode = mission != nullptr ? MissionPinKey::For(mission->Id()) : 0;
   missionCardContext = context;
-  // Landmark and area-unlock missions come with the town's properties.
-  isLandmarkMission = false;
-  isAreaUnlockMission = false;
+  const auto* config =
+      mission != nullptr ? dynamic_cast<const MissionConfig*>(&mission->MissionConfig()) : nullptr;
+  const LandmarkMissionProperties* landmark =
+      config != nullptr ? config->GetCustomProperty<LandmarkMissionProperties>() : nullptr;
+  isLandmarkMission = landmark != nullptr;
+  isAreaUnlockMission = config != nullptr && config->HasCustomProperty<AreaUnlockMissionProperties>();
 
-  // Chosen once per button, from the context of its first setup.
-  if (!openClick && !gotoClick) {
-    if (!button) button = gameObject().GetComponent<platform::ui::Button>();
-    if (button) {
-      const auto handler =
-          platform::Event<>::Handler::From(this, &MissionCardContainerButtonController::ButtonClicked);
-      button->onClick.Remove(handler);
-      button->onClick.Add(handler);
+  buttonLabelTextOverride.clear();
+  const LocalizationService* loca = LocalizationService::TryGet();
+  if (landmark != nullptr) {
+    const MissionService* missions = MissionService::TryGet();
+    const MissionManager* manager = missions != nullptr ? missions->GetMissionManager() : nullptr;
+    int position = -1;
+    if (manager != nullptr) {
+      for (const auto& [landmarkId, configs] : manager->AllLandmarkMissions()) {
+        if (landmarkId != landmark->LandmarkId()) continue;
+        for (std::size_t i = 0; i < configs.size() && position < 0; ++i) {
+          if (configs[i] != nullptr && configs[i]->id == mission->Id()) position = static_cast<int>(i);
+        }
+        break;
+      }
     }
-    const bool areaList = context == MissionCardContext::AreaListWidget;
-    std::function<void()> open = areaList ? std::function<void()>([this] { OpenMissionInfo(); })
-                                          : std::function<void()>([this] { OpenMissionInfoFocusingOnPin(); });
-    openClick = open;
-    gotoClick = [this, open] { GotoMission(open); };
+    if (position >= 0 && loca != nullptr)
+      buttonLabelTextOverride = loca->GetLocalizedText(LANDMARK_LEVEL_KEY, {std::to_string(position + 1)});
+  } else if (isAreaUnlockMission && mission->IsCompletable() && loca != nullptr) {
+    buttonLabelTextOverride = loca->GetLocalizedText(UNLOCK_LABEL_KEY);
   }
+
+  // Rebound whenever the context differs from the one they were made for: a pooled card moved to the
+  // area list must open the area list's way.
+  if ((!openClick && !gotoClick) || boundContext_ != context) BindTapActions(context);
 
   activeMissionPosition = {};
   if (const TogglingStep* step = mission != nullptr ? StepOf(*mission) : nullptr) {
     if (auto location = Hook<IMissionCardWorldHook>::Get().StepPinLocation(*step))
       activeMissionPosition = *location;
   }
+}
+
+void MissionCardContainerButtonController::BindTapActions(MissionCardContext context) {
+  if (!button) button = gameObject().GetComponent<platform::ui::Button>();
+  if (button) {
+    const auto handler =
+        platform::Event<>::Handler::From(this, &MissionCardContainerButtonController::ButtonClicked);
+    button->onClick.Remove(handler);
+    button->onClick.Add(handler);
+  }
+  const bool areaList = context == MissionCardContext::AreaListWidget;
+  std::function<void()> open = areaList ? std::function<void()>([this] { OpenMissionInfo(); })
+                                        : std::function<void()>([this] { OpenMissionInfoFocusingOnPin(); });
+  openClick = open;
+  gotoClick = [this, open] { GotoMission(open); };
+  boundContext_ = context;
+}
+
+void MissionCardContainerButtonController::EnableButtonVisuals() {
+  if (buttonVisualsContainer) buttonVisualsContainer->SetActive(true);
+  isButtonVisualsEnabled = true;
+  const bool completable =
+      activeMission != nullptr && activeMission->GetMissionPhaseState() == MissionPhaseState::Completable;
+  if (buttonVisualsImage)
+    buttonVisualsImage->set_color(completable ? completableButtonColor : inProgressButtonColor);
+}
+
+void MissionCardContainerButtonController::DisableButtonVisuals() {
+  if (buttonVisualsContainer) buttonVisualsContainer->SetActive(false);
+  isButtonVisualsEnabled = false;
+}
+
+bool MissionCardContainerButtonController::OpensAtOnce(const platform::Vector3& lookAt) const {
+  return !activeMissionHasTogglingSteps ||
+         Hook<IMissionCardWorldHook>::Get().IsWithinFocusRange(lookAt, activeMissionPosition);
+}
+
+void MissionCardContainerButtonController::Update() {
+  if (!isButtonVisualsEnabled || !buttonVisualsLabel || activeMission == nullptr) return;
+  std::string text = buttonLabelTextOverride;
+  if (text.empty()) {
+    const std::optional<platform::Vector3> lookAt = Hook<IMissionCardWorldHook>::Get().CameraLookAtPosition();
+    const bool open = !activeMissionHasTogglingSteps || (lookAt && OpensAtOnce(*lookAt));
+    const LocalizationService* loca = LocalizationService::TryGet();
+    const char* key = open ? OPEN_LABEL_KEY : GOTO_LABEL_KEY;
+    text = loca != nullptr ? loca->GetLocalizedText(key) : key;
+  }
+  // Set only on a change: a new text lays the label out again.
+  if (buttonVisualsLabel->text() != text) buttonVisualsLabel->set_text(text);
 }
 
 void MissionCardContainerButtonController::ButtonClicked() {
@@ -95,9 +163,7 @@ void MissionCardContainerButtonController::ButtonClicked() {
   hasAcceptedClick_ = true;
   buttonLastClickedTime = now;
   if (AudioService* audio = AudioService::TryGet()) audio->PlaySound(Sound::btn_goto);
-  const bool openAtOnce = Hook<IHudMissionsHook>::Get().IsStoryMission(*activeMission) ||
-                          !activeMissionHasTogglingSteps ||
-                          world.IsWithinFocusRange(lookAt, activeMissionPosition);
+  const bool openAtOnce = Hook<IHudMissionsHook>::Get().IsStoryMission(*activeMission) || OpensAtOnce(lookAt);
   const std::function<void()>& action = openAtOnce ? openClick : gotoClick;
   if (action) action();
 }
@@ -158,7 +224,7 @@ platform::async::Task<> MissionCardContainerButtonController::ScrollTo() {
       Log::Error(std::string(NO_CONTAINER_ERROR) + step->name());
     co_return;
   }
-  const int pinKey = MissionPinKey(mission->Id());
+  const int pinKey = MissionPinKey::For(mission->Id());
   co_await world.ScrollToMission(*target, isAreaUnlockMission);
   if (world.HasMissionPin(pinKey)) world.PunchMissionPin(pinKey);
 }

@@ -6,6 +6,8 @@
 #include "frame/configs/config_service.h"
 #include "frame/log/log.h"
 #include "missions/cards/a_mission_card_controller.h"
+#include "missions/cards/background_mission_card_controller.h"
+#include "missions/cards/icon_and_title_mission_card_controller.h"
 #include "missions/cards/items_mission_card_controller.h"
 #include "missions/cards/mission_card_controllers_config.h"
 #include "missions/model/i_mission.h"
@@ -82,9 +84,10 @@ const std::type_info* MissionCardControllerFactory::GetMissionCardControllerType
   switch (GetMissionCardKind(mission)) {
     case MissionCardKind::Items:
       return &typeid(ItemsMissionCardController);
-    // The icon-and-title and background cards are not built yet: such a mission has no card.
     case MissionCardKind::IconAndTitle:
+      return &typeid(IconAndTitleMissionCardController);
     case MissionCardKind::Background:
+      return &typeid(BackgroundMissionCardController);
     case MissionCardKind::None:
       return nullptr;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The one factory of mission cards, owned by the HUD's controller: one pool per card kind, each under
 // its own object "MissionCardControllerPool-<template>" on the HUD's pools root, growing by one card
-// and starting empty. The kind follows the mission's first active objective; a kind not built yet has
-// no card. Dispose despawns every card and destroys the pools with their cards.
+// and starting empty. The kind follows the mission's first active objective; a mission whose
+// objective maps to no kind has no card. Dispose despawns every card and destroys the pools with their cards.
 
 #include <map>
 #include <memory>
@@ -47,10 +47,10 @@ class MissionCardControllerFactory {
   MissionCardControllerFactory(const MissionCardControllerFactory&) = delete;
   MissionCardControllerFactory& operator=(const MissionCardControllerFactory&) = delete;
 
-  // Null when the mission has no card kind built or the kind has no template.
+  // Null when the mission has no card kind or the kind has no template.
   AMissionCardController* Create(const std::shared_ptr<IMission>& mission, platform::Transform* spawnParent);
   static MissionCardKind GetMissionCardKind(const IMission& mission);
-  // The card class of the mission's kind; null for a kind whose card is not built yet.
+  // The card class of the mission's kind; null when it has none.
   static const std::type_info* GetMissionCardControllerType(const IMission& mission);
   void Dispose();
 

@@ -4,23 +4,36 @@
 
 #include "frame/commands/action_command.h"
 #include "frame/commands/command_queue.h"
+#include "frame/configs/config_service.h"
+#include "frame/configs/interface_config.h"
 #include "frame/hooks/frame_hooks.h"
 #include "frame/scenes/scene_widgets.h"
+#include "frame/utils/task_extensions.h"
+#include "missions/cards/a_mission_card_controller.h"
+#include "missions/cards/setup_missions_view_command.h"
 #include "missions/cards/update_missions_view_command.h"
 #include "missions/completion/mission_completion_commands.h"
 #include "missions/info/mission_info_scene_controller.h"
 #include "missions/info/mission_screen_widgets.h"
 #include "missions/info/update_mission_info_command.h"
+#include "platform/async/awaiters.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/layout_group.h"
+#include "platform/canvas/rect_mask_2d.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/rect_transform_utility.h"
+#include "platform/canvas/scroll_rect.h"
+#include "platform/canvas/text.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/math/mathf.h"
+#include "platform/engine/math/quaternion.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
 #include "ui/audio/audio_service.h"
+#include "ui/labels/ui_view_helper.h"
 
 namespace hollin {
 
@@ -36,6 +49,16 @@ constexpr float LIST_HEIGHT = 1180;
 constexpr float LIST_GAP_BELOW_PLACE = 180;
 constexpr float SCREEN_EDGE_MARGIN = 10;
 constexpr platform::Color LIST_BACK{0.3f, 0.22f, 0.15f, 0.35f};
+constexpr platform::Vector2 COUNTER_SIZE{64, 48};
+constexpr platform::Color BADGE{0.86f, 0.2f, 0.16f, 1};
+constexpr platform::Color COUNTER_BACK{0.98f, 0.94f, 0.84f, 1};
+constexpr platform::Color COUNTER_BACK_HIGHLIGHT{0.45f, 0.72f, 0.3f, 1};
+constexpr platform::Color COUNTER_INK{0.3f, 0.22f, 0.15f, 1};
+constexpr platform::Color COUNTER_INK_HIGHLIGHT{1, 1, 1, 1};
+
+platform::anim::AnimationCurve Curve(std::vector<platform::anim::Keyframe> keys) {
+  return platform::anim::AnimationCurve(std::move(keys));
+}
 
 }  // namespace
 
@@ -54,8 +77,16 @@ void MissionsView::HudHook::QueueUpdateMissionsView(CommandQueue& queue) {
   queue.Add(std::make_shared<ActionCommand>([] { UpdateMissionsViewCommand().Execute(); }));
 }
 
+void MissionsView::HudHook::QueueSetupMissionsView(CommandQueue& queue) {
+  queue.Add(std::make_shared<SetupMissionsViewCommand>(view_));
+}
+
 void MissionsView::HudHook::QueueCheckForEndOfContent(CommandQueue& queue) {
   queue.Add(std::make_shared<CheckForEndOfContentCommand>());
+}
+
+void MissionsView::HudHook::ScrollMissionsViewToBottom() {
+  SafeFireAndForget(view_->ScrollToBottom());
 }
 
 void MissionsView::HudHook::AddMissionsViewListeners(std::function<void()> onOpen,
@@ -90,6 +121,7 @@ void MissionsView::Awake() {
   // A double a test installed first stays in place.
   if (!Hook<IHudMissionsHook>::IsSet()) Hook<IHudMissionsHook>::Set(&hudHook_);
   if (!Hook<IMissionsViewHook>::IsSet()) Hook<IMissionsViewHook>::Set(&viewHook_);
+  if (NotificationFlagService* flags = NotificationFlagService::TryGet()) flags->RegisterConsumer(*this);
 }
 
 void MissionsView::Start() {
@@ -103,6 +135,7 @@ void MissionsView::OnDestroy() {
   hudHook_.RemoveMissionsViewListeners();
   Hook<IHudMissionsHook>::ResetIf(&hudHook_);
   Hook<IMissionsViewHook>::ResetIf(&viewHook_);
+  if (NotificationFlagService* flags = NotificationFlagService::TryGet()) flags->DeregisterListener(*this);
 }
 
 void MissionsView::Open() {
@@ -114,6 +147,87 @@ void MissionsView::Open() {
 void MissionsView::Close() {
   ShowOpen(false);
   onClose.Invoke();
+}
+
+void MissionsView::SetMissionsCount(int count, int collectableCount) {
+  if (!counterLabel) return;
+  if (collectableCount >= 1) {
+    const std::string checkmark = UiViewHelper::FormatIcon(
+        interfaceConfig != nullptr ? interfaceConfig->CheckmarkSpriteName() : "", true, false);
+    counterLabel->set_text(std::to_string(collectableCount) + checkmark);
+  } else {
+    counterLabel->set_text(std::to_string(count));
+  }
+}
+
+void MissionsView::ToggleCounterHighlight(bool state) {
+  if (counterBackground)
+    counterBackground->set_color(state ? counterBackgroundColorHighlight : counterBackgroundColorDefault);
+  if (counterLabel) counterLabel->set_color(state ? counterLabelColorHighlight : counterLabelColorDefault);
+  if (state && !hasHighlight_) PlayPulseAnimation();
+  hasHighlight_ = state;
+}
+
+void MissionsView::Setup(std::function<void()> beginDragAction, std::function<void()> endDragAction) {
+  beginDragAction_ = std::move(beginDragAction);
+  endDragAction_ = std::move(endDragAction);
+}
+
+void MissionsView::OnBeginDrag() {
+  if (beginDragAction_) beginDragAction_();
+}
+
+void MissionsView::OnEndDrag() {
+  if (endDragAction_) endDragAction_();
+}
+
+void MissionsView::OnNotificationFlagChanged(std::string_view flag, bool value) {
+  if (flag != NotificationFlagService::DAILY_MISSION_REFRESHED_NOTIFICATION) return;
+  if (notificationBadge) notificationBadge->SetActive(value);
+}
+
+platform::async::Task<> MissionsView::ScrollToBottom() {
+  const platform::Ptr<platform::ui::ScrollRect> scroll = scrollRect;
+  co_await platform::async::NextFrame();
+  if (scroll) scroll->set_verticalNormalizedPosition(0);
+}
+
+void MissionsView::LateUpdate() {
+  if (!isOpen_) return;
+  for (auto& [id, card] : cards_) {
+    if (card) ApplyCardEffect(*card);
+  }
+}
+
+void MissionsView::ApplyCardEffect(AMissionCardController& card) const {
+  platform::ui::RectTransform* root = card.RootTransform();
+  if (root == nullptr || !scrollRect) return;
+  platform::ui::RectTransform& viewport = scrollRect->viewRect();
+  const platform::Vector3 world = root->position();
+  platform::Vector2 local;
+  const float y = platform::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                      viewport, {world.x, world.y}, nullptr, local)
+                      ? local.y
+                      : 0.0f;
+  const float height = viewport.rect().height;
+  const float ratio = height != 0 ? y / height : 0.0f;
+  const float previousScale = root->localScale().x;
+  const float scale = scaleCurve.Evaluate(ratio);
+  root->set_localRotation(platform::Quaternion::Euler(0, 0, rotationCurve.Evaluate(ratio)));
+  root->set_localScale({scale, scale, scale});
+  root->set_anchoredPosition({offsetCurve.Evaluate(ratio), 0});
+  if (platform::ui::CanvasGroup* group = card.CanvasGroup()) group->alpha = opacityCurve.Evaluate(ratio);
+  if (platform::Mathf::Approximately(scale, 1) && previousScale < 1) {
+    if (AudioService* audio = AudioService::TryGet()) audio->PlaySound(Sound::btn_snap);
+  }
+}
+
+void MissionsListDragRelay::OnBeginDrag(platform::ui::PointerEventData& /*eventData*/) {
+  if (view) view->OnBeginDrag();
+}
+
+void MissionsListDragRelay::OnEndDrag(platform::ui::PointerEventData& /*eventData*/) {
+  if (view) view->OnEndDrag();
 }
 
 void MissionsView::ShowOpen(bool isOpen) {
@@ -130,6 +244,9 @@ void MissionsView::ShowOpen(bool isOpen) {
 
 MissionsView& BuildMissionsView(GameObject& place) {
   auto& view = place.AddComponent<MissionsView>();
+  if (ConfigService* configs = ConfigService::TryGet();
+      configs != nullptr && configs->Has<InterfaceConfig>("InterfaceConfig"))
+    view.interfaceConfig = &configs->Load<InterfaceConfig>();
   const ui::RectTransform& rect = ui::RectOf(place);
   const platform::Vector2 size = rect.sizeDelta();
   const platform::Vector2 centre = rect.anchoredPosition();
@@ -140,6 +257,29 @@ MissionsView& BuildMissionsView(GameObject& place) {
     object.AddComponent<ui::Image>().set_sprite(open ? "button_missions" : "button_back");
     (open ? view.openButton : view.closeButton) = &object.AddComponent<ui::Button>();
   }
+  GameObject& counter = SceneWidgets::Centred(place.transform(), "Counter", COUNTER_SIZE,
+                                              buttonOffset + platform::Vector2{BUTTON_SIZE.x / 2 - 8, -44});
+  view.counterBackground = &MissionScreenWidgets::Picture(counter, "ui_panel", COUNTER_BACK);
+  view.counterBackground->raycastTarget = false;
+  ui::Text& counterText = SceneWidgets::CentredLabel(counter.transform(), "Label", 30);
+  counterText.raycastTarget = false;
+  view.counterLabel = &counterText;
+  view.counterBackgroundColorDefault = COUNTER_BACK;
+  view.counterBackgroundColorHighlight = COUNTER_BACK_HIGHLIGHT;
+  view.counterLabelColorDefault = COUNTER_INK;
+  view.counterLabelColorHighlight = COUNTER_INK_HIGHLIGHT;
+  GameObject& badge = SceneWidgets::Centred(place.transform(), "NotificationBadge", {36, 36},
+                                            buttonOffset + platform::Vector2{BUTTON_SIZE.x / 2 - 8, 44});
+  MissionScreenWidgets::Picture(badge, "ui_panel", BADGE).raycastTarget = false;
+  badge.SetActive(false);
+  view.notificationBadge = &badge;
+
+  // The cards bend away and fade towards both ends of the list, full size at its middle.
+  view.rotationCurve = Curve({{0, -6, 12, 12}, {0.5f, 0, 12, 12}, {1, 6, 12, 12}});
+  view.scaleCurve = Curve({{0, 0.85f, 0, 0.6f}, {0.5f, 1, 0, 0}, {1, 0.85f, -0.6f, 0}});
+  view.offsetCurve = Curve({{0, -24, 0, 96}, {0.5f, 0, 0, 0}, {1, -24, -96, 0}});
+  view.opacityCurve =
+      Curve({{0, 0.3f, 4.67f, 4.67f}, {0.15f, 1, 0, 0}, {0.85f, 1, 0, 0}, {1, 0.3f, -4.67f, 0}});
 
   // The list hangs under the buttons along the left edge of the screen, wherever the place sits.
   const float screenLeft = -static_cast<float>(platform::Screen::width()) / 2;
@@ -149,7 +289,22 @@ MissionsView& BuildMissionsView(GameObject& place) {
       SceneWidgets::Centred(place.transform(), "MissionsList", {LIST_WIDTH, LIST_HEIGHT}, listCentre);
   MissionScreenWidgets::Picture(list, "ui_panel", LIST_BACK).raycastTarget = true;
   view.canvasGroup = &list.AddComponent<ui::CanvasGroup>();
-  GameObject& container = SceneWidgets::UiStretched(list.transform(), "MissionsContainer");
+  auto& scroll = list.AddComponent<ui::ScrollRect>();
+  scroll.horizontal = false;
+  list.AddComponent<MissionsListDragRelay>().view = &view;
+  view.scrollRect = &scroll;
+  // Heights in the viewport count from its bottom edge, as the card effect reads them.
+  GameObject& viewport = SceneWidgets::UiStretched(list.transform(), "Viewport");
+  ui::RectOf(viewport).set_pivot({0.5f, 0});
+  viewport.AddComponent<ui::RectMask2D>();
+  scroll.viewport = &ui::RectOf(viewport);
+  GameObject& container = ui::CreateUiObject("MissionsContainer", &viewport.transform());
+  ui::RectTransform& content = ui::RectOf(container);
+  content.set_anchorMin({0, 1});
+  content.set_anchorMax({1, 1});
+  content.set_pivot({0.5f, 1});
+  content.set_sizeDelta({0, LIST_HEIGHT});
+  content.set_anchoredPosition({0, 0});
   auto& layout = container.AddComponent<ui::VerticalLayoutGroup>();
   layout.padding = {0, 0, 16, 16};
   layout.spacing = 14;
@@ -158,6 +313,8 @@ MissionsView& BuildMissionsView(GameObject& place) {
   layout.childForceExpandHeight = false;
   layout.childControlWidth = false;
   layout.childControlHeight = false;
+  container.AddComponent<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &content;
   view.missionsContainer = &container.transform();
   return view;
 }

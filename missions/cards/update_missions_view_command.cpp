@@ -1,17 +1,27 @@
 #include "missions/cards/update_missions_view_command.h"
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <unordered_set>
 #include <utility>
 
+#include "city/missions/city_mission_properties.h"
+#include "frame/hooks/frame_hooks.h"
+#include "frame/log/log.h"
 #include "missions/cards/a_mission_card_controller.h"
 #include "missions/cards/mission_card_controller_factory.h"
 #include "missions/cards/missions_view.h"
+#include "missions/configs/mission_config.h"
+#include "missions/i_hud_missions_hook.h"
 #include "missions/model/i_mission.h"
+#include "missions/model/mission.h"
 #include "missions/model/mission_manager.h"
 #include "missions/objectives/item_mission_objective.h"
+#include "missions/objectives/level_mission_objective.h"
 #include "missions/service/mission_service.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "ui/audio/audio_service.h"
 #include "ui/hud/game_ui_scene_controller.h"
 
@@ -45,7 +55,6 @@ UpdateMissionsViewCommand::MissionList UpdateMissionsViewCommand::GetRelevantMis
   return relevant;
 }
 
-// The counter itself comes with the rest of the panel; the mission sounds already follow the counts.
 void UpdateMissionsViewCommand::UpdateMissionsGlobalCounter(const MissionList& relevant) {
   int collectable = 0;
   int consumables = 0;
@@ -56,6 +65,10 @@ void UpdateMissionsViewCommand::UpdateMissionsGlobalCounter(const MissionList& r
     void* data = missionService->GetMissionData(*mission);
     for (ItemMissionObjective* objective : mission->GetActiveObjectives<ItemMissionObjective>())
       consumables += static_cast<int>(objective->GetProgress(manager->MissionsDataProvider(), data).first);
+  }
+  if (missionsView != nullptr) {
+    missionsView->ToggleCounterHighlight(collectable > 0);
+    missionsView->SetMissionsCount(static_cast<int>(relevant.size()), collectable);
   }
   if (audioService != nullptr) audioService->UpdateConsumables(consumables, collectable);
 }
@@ -81,10 +94,12 @@ void UpdateMissionsViewCommand::UpdateMissionsWidgets(const MissionList& relevan
     for (const std::shared_ptr<IMission>& mission : relevant) {
       if (mission->Id() != mission_->Id()) continue;
       UpdateMission(mission);
+      SortMissionViews(missionsView->Cards());
       return;
     }
   }
   for (const std::shared_ptr<IMission>& mission : relevant) UpdateMission(mission);
+  SortMissionViews(missionsView->Cards());
 }
 
 void UpdateMissionsViewCommand::UpdateMission(const std::shared_ptr<IMission>& mission) {
@@ -96,8 +111,12 @@ void UpdateMissionsViewCommand::UpdateMission(const std::shared_ptr<IMission>& m
     return;
   }
   cards[mission->Id()] = card;
-  // Landmark missions come with the town's properties; until then no card ignores anything.
-  card->Setup(mission, MissionCardIgnoreOptions::None, MissionCardContext::MissionCardsScroller, true);
+  const auto* config = dynamic_cast<const MissionConfig*>(&mission->MissionConfig());
+  const MissionCardIgnoreOptions ignore =
+      config != nullptr && config->HasCustomProperty<LandmarkMissionProperties>()
+          ? MissionCardIgnoreOptionsHelper::GetLandmarkMissionIgnoreOptions()
+          : MissionCardIgnoreOptions::None;
+  card->Setup(mission, ignore, MissionCardContext::MissionCardsScroller, true);
 }
 
 AMissionCardController* UpdateMissionsViewCommand::GetMissionCardInstance(
@@ -106,8 +125,9 @@ AMissionCardController* UpdateMissionsViewCommand::GetMissionCardInstance(
   if (auto found = cards.find(mission->Id()); found != cards.end() && found->second)
     return found->second.get();
   MissionCardControllerFactory* factory = gameUiSceneController->MissionCardFactory();
-  AMissionCardController* card =
-      factory != nullptr ? factory->Create(mission, missionsView->MissionsContainer()) : nullptr;
+  if (factory == nullptr || MissionCardControllerFactory::GetMissionCardControllerType(*mission) == nullptr)
+    return nullptr;
+  AMissionCardController* card = factory->Create(mission, missionsView->MissionsContainer());
   if (card != nullptr) cards[mission->Id()] = card;
   return card;
 }
@@ -117,8 +137,55 @@ AMissionCardController* UpdateMissionsViewCommand::UpdateMissionCardInstance(
   const std::type_info* kind = MissionCardControllerFactory::GetMissionCardControllerType(*mission);
   if (card != nullptr && kind != nullptr && typeid(*card) == *kind) return card;
   if (card != nullptr) card->Despawn();
+  if (kind == nullptr) {
+    if (missionsView->MarkNoCardWarned(mission->Id()))
+      Log::Warning("Mission " + mission->Id() + " has no card kind");
+    return nullptr;
+  }
   MissionCardControllerFactory* factory = gameUiSceneController->MissionCardFactory();
   return factory != nullptr ? factory->Create(mission, missionsView->MissionsContainer()) : nullptr;
+}
+
+void UpdateMissionsViewCommand::SortMissionViews(
+    const std::map<std::string, platform::Ptr<AMissionCardController>>& cards) {
+  std::vector<AMissionCardController*> sorted;
+  for (const auto& [id, card] : cards) {
+    if (card && card->Mission() != nullptr) sorted.push_back(card.get());
+  }
+  struct Key {
+    bool completable;
+    int priority;
+    double progress;
+  };
+  auto key = [](const AMissionCardController* card) {
+    const IMission& mission = *card->Mission();
+    return Key{mission.IsCompletable(), GetMissionOrderPriority(mission), mission.Progress().first};
+  };
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&key](const AMissionCardController* a, const AMissionCardController* b) {
+                     const Key ka = key(a);
+                     const Key kb = key(b);
+                     if (ka.completable != kb.completable) return ka.completable;
+                     if (ka.priority != kb.priority) return ka.priority > kb.priority;
+                     return ka.progress > kb.progress;
+                   });
+  // Each made the first sibling in turn, so the best card ends last: at the bottom of the list.
+  for (AMissionCardController* card : sorted) card->transform().SetAsFirstSibling();
+}
+
+int UpdateMissionsViewCommand::GetMissionOrderPriority(const IMission& mission) {
+  const auto* config = dynamic_cast<const MissionConfig*>(&mission.MissionConfig());
+  if (config != nullptr && config->HasCustomProperty<LandmarkMissionProperties>()) return 4;
+  const IHudMissionsHook& kinds = Hook<IHudMissionsHook>::Get();
+  if (kinds.IsDailyMission(mission)) return 1;
+  if (dynamic_cast<const Mission*>(&mission) != nullptr) {
+    const auto& objectives = mission.MissionConfig().MissionObjectives();
+    const bool levelFirst = !objectives.empty() &&
+                            dynamic_cast<const LevelMissionObjective*>(objectives.front().get()) != nullptr;
+    return levelFirst ? 0 : 2;
+  }
+  if (kinds.IsStoryMission(mission)) return 3;
+  return -1;
 }
 
 }  // namespace hollin

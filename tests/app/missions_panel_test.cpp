@@ -44,6 +44,7 @@
 #include "save/splash/game_splash_scene_controller.h"
 #include "tests/app/board_fixture.h"
 #include "ui/hud/game_ui_scene_controller.h"
+#include "ui/labels/ui_view_helper.h"
 #ifdef HOLLIN_HAS_DESKTOP
 #include "tests/app/offscreen_capture.h"
 #endif
@@ -133,8 +134,15 @@ TEST_F(MissionsPanel, APlayerOpensThePanelTapsTheFirstCardAndCollectsItsRewards)
   EXPECT_TRUE(Panel().closeButton->gameObject().activeSelf());
   ItemsMissionCardController& card = *Card("intro_01");
   EXPECT_EQ(Label(card.itemView1->progressLabel.get()), std::to_string(wood) + "/1");
-  EXPECT_TRUE(card.itemView1->achieved->activeSelf());
+  // intro_01 opens the bakery group: its bar shows instead of the entry's tick, and the met entry
+  // takes the completable colours.
+  EXPECT_TRUE(card.CommonCardComponentsController()->IsGroupProgressShowing());
+  EXPECT_FALSE(card.itemView1->achieved->activeSelf());
+  EXPECT_EQ(card.itemView1->frame->color(), card.itemView1->frameCompletableColor);
   EXPECT_FALSE(card.itemView2->gameObject().activeSelf());
+  EXPECT_EQ(Label(Panel().counterLabel.get()), "1" + UiViewHelper::FormatIcon("checkmark", true, false))
+      << "intro_01 can be completed at once";
+  EXPECT_TRUE(Panel().HasHighlight());
   Step(5);
 
   TapOn(*card.RootTransform());

@@ -7,6 +7,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "missions/cards/background_mission_card_controller.h"
+#include "missions/cards/icon_and_title_mission_card_controller.h"
 #include "missions/cards/items_mission_card_controller.h"
 #include "missions/cards/mission_card_controller_factory.h"
 #include "missions/cards/mission_card_controllers_config.h"
@@ -60,7 +62,7 @@ class PhaseMission final : public IMission {
   hollin::MissionConfig config_;
 };
 
-TEST(MissionCardKind, TheFirstActiveObjectiveChoosesTheCardAndKindsNotBuiltYetHaveNone) {
+TEST(MissionCardKind, TheFirstActiveObjectiveChoosesTheCard) {
   using Objectives = std::vector<std::shared_ptr<IMissionObjective>>;
   struct Case {
     const char* name;
@@ -76,14 +78,16 @@ TEST(MissionCardKind, TheFirstActiveObjectiveChoosesTheCardAndKindsNotBuiltYetHa
   const auto waiting = std::make_shared<WaitingMissionObjective>();
   const auto other = std::make_shared<ObjectiveOfOtherKind>();
   const std::type_info* itemsCard = &typeid(ItemsMissionCardController);
+  const std::type_info* iconCard = &typeid(IconAndTitleMissionCardController);
+  const std::type_info* plainCard = &typeid(BackgroundMissionCardController);
   const std::vector<Case> cases = {
       {"currency", {currency}, MissionCardKind::Items, itemsCard},
       {"items", {items}, MissionCardKind::Items, itemsCard},
-      {"items after a level objective", {level, items}, MissionCardKind::IconAndTitle, nullptr},
-      {"level", {level}, MissionCardKind::IconAndTitle, nullptr},
-      {"time", {time}, MissionCardKind::IconAndTitle, nullptr},
-      {"waiting", {waiting}, MissionCardKind::IconAndTitle, nullptr},
-      {"empty", {empty, items}, MissionCardKind::Background, nullptr},
+      {"items after a level objective", {level, items}, MissionCardKind::IconAndTitle, iconCard},
+      {"level", {level}, MissionCardKind::IconAndTitle, iconCard},
+      {"time", {time}, MissionCardKind::IconAndTitle, iconCard},
+      {"waiting", {waiting}, MissionCardKind::IconAndTitle, iconCard},
+      {"empty", {empty, items}, MissionCardKind::Background, plainCard},
       {"another kind", {other, items}, MissionCardKind::None, nullptr},
       {"no objective", {}, MissionCardKind::None, nullptr},
   };
