@@ -22,7 +22,12 @@
 #include "missions/rewards/currency_reward.h"
 #include "missions/rewards/item_reward.h"
 #include "missions/service/mission_timer_notification_action.h"
+#include "missions/toggles/animate_property_block_float.h"
+#include "missions/toggles/local_move.h"
+#include "missions/toggles/scale.h"
+#include "missions/toggles/spawn.h"
 #include "missions/toggles/toggling_step.h"
+#include "missions/toggles/vertical_move.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 #include "platform/engine/poly_registry.h"
@@ -83,6 +88,15 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<CitizenRegistryConfig>("CitizenRegistryConfig");
   ConfigsCollection::RegisterType<CitizenMissionDescriptionsConfig>("CitizenMissionDescriptionsConfig");
   RegisterDailyMissionsTypes();
+
+  auto& gizmos = PolyRegistry<IToggleAnimationGizmo>::Get();
+  gizmos.Register<ToggleAnimationGizmoBox>("ToggleAnimationGizmoBox");
+  gizmos.Register<ToggleAnimationGizmoCustom>("ToggleAnimationGizmoCustom");
+  ConfigsCollection::RegisterType<LocalMove>("LocalMove");
+  ConfigsCollection::RegisterType<Scale>("Scale");
+  ConfigsCollection::RegisterType<VerticalMove>("VerticalMove");
+  ConfigsCollection::RegisterType<Spawn>("Spawn");
+  ConfigsCollection::RegisterType<AnimatePropertyBlockFloat>("AnimatePropertyBlockFloat");
 }
 
 }  // namespace
