@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "missions/citizens/citizen_config.h"
 #include "missions/model/i_custom_mission_properties.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/scriptable_object.h"
@@ -13,8 +14,11 @@ namespace hollin {
 class MergeEventConfigEntry : public platform::ScriptableObject {
  public:
   std::string code;
+  // The event's speaker on its house-upgrade missions' screen, and that speaker's line; none: no one.
+  CitizenConfig* characterConfig = nullptr;
+  std::string characterHouseMissionDialog;
 
-  PLATFORM_RECORD(MergeEventConfigEntry, code)
+  PLATFORM_RECORD(MergeEventConfigEntry, code, characterConfig, characterHouseMissionDialog)
 };
 
 class MergeEventHouseUpgradeMissionProperty : public ICustomMissionGroupProperty {

@@ -5,25 +5,42 @@
 #include <vector>
 
 #include "city/i_mission_completion_city_hook.h"
+#include "city/i_mission_info_city_hook.h"
+#include "city/missions/city_mission_properties.h"
+#include "economy/currency/currency_deduct_options.h"
+#include "economy/currency/currency_service.h"
+#include "economy/currency/show_purchase_failure_popup_command.h"
 #include "economy/rewards/reward_context.h"
 #include "frame/commands/action_command.h"
 #include "frame/commands/async_action_command.h"
+#include "frame/configs/config_service.h"
 #include "frame/hooks/frame_hooks.h"
 #include "frame/log/log.h"
 #include "frame/scenes/scene_widgets.h"
+#include "frame/time/time_provider_static.h"
+#include "liveops/i_merge_events_service.h"
+#include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "merge_board/missions/remove_consumed_items_command.h"
 #include "merge_board/scene/merge_scene_controller.h"
+#include "missions/citizens/citizen_config.h"
 #include "missions/completion/mission_completion_commands.h"
 #include "missions/configs/mission_config.h"
+#include "missions/configs/skip_time_objective_cost_configuration.h"
 #include "missions/i_hud_missions_hook.h"
 #include "missions/info/level_reward_item.h"
+#include "missions/info/mission_code.h"
 #include "missions/info/mission_info_buttons_view.h"
+#include "missions/info/mission_info_character_dialog_view.h"
+#include "missions/info/mission_info_mission_group_view.h"
 #include "missions/info/mission_info_objectives_view.h"
 #include "missions/info/mission_info_rewards_view.h"
 #include "missions/info/mission_item.h"
 #include "missions/info/mission_screen_widgets.h"
 #include "missions/model/i_mission.h"
+#include "missions/objectives/currency_mission_objective.h"
 #include "missions/objectives/level_mission_objective.h"
+#include "missions/objectives/time_mission_objective.h"
+#include "missions/properties/mission_custom_properties.h"
 #include "missions/service/mission_service.h"
 #include "platform/async/awaiters.h"
 #include "platform/canvas/button.h"
@@ -37,6 +54,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/text/strings.h"
 #include "save/game_data/game_data_service.h"
 #include "ui/audio/audio_service.h"
 #include "ui/game_ui_service.h"
@@ -57,6 +75,13 @@ constexpr platform::Color REWARDS_PLATE{0.93f, 0.86f, 0.7f, 1};
 constexpr platform::Color DAILY_REWARDS_PLATE{0.8f, 0.88f, 0.96f, 1};
 constexpr platform::Color AREA_UNLOCK_REWARDS_PLATE{0.82f, 0.92f, 0.74f, 1};
 constexpr const char* AREA_UNLOCK_REWARD_SPRITE = "icon_area_unlock";
+constexpr float FRAME_HEIGHT = 1400;
+constexpr platform::Color DAILY_PANEL{0.8f, 0.9f, 1, 1};
+constexpr platform::Color CLIP{0.55f, 0.36f, 0.2f, 1};
+constexpr platform::Color SPEECH_BUBBLE{1, 1, 1, 0.85f};
+constexpr platform::Color WARNING_INK{0.75f, 0.2f, 0.1f, 1};
+constexpr platform::Color CODE_INK{0.25f, 0.2f, 0.15f, 0.55f};
+constexpr const char* DEFAULT_SPEAKER = "citizen_mayor";
 
 // A template parked inactive under `templates`, as a scene keeps the rows it copies.
 template <class T>
@@ -80,6 +105,68 @@ ui::RectTransform& Row(GameObject& object, bool vertical, float spacing) {
   return ui::RectOf(object);
 }
 
+// The panel's backgrounds, clip, title, speaker, description and group line, over the objectives.
+void BuildHeader(MissionInfoSceneView& view, GameObject& frame) {
+  GameObject& panel = SceneWidgets::UiStretched(frame.transform(), "DefaultBackground");
+  Widgets::Picture(panel, "ui_panel");
+  view.defaultBackground = &panel;
+  GameObject& daily = SceneWidgets::UiStretched(frame.transform(), "DailyMissionBackground");
+  Widgets::Picture(daily, "ui_panel", DAILY_PANEL);
+  daily.SetActive(false);
+  view.dailyMissionBackground = &daily;
+  GameObject& clip =
+      SceneWidgets::Centred(frame.transform(), "ClipDecoration", {420, 56}, {0, FRAME_HEIGHT / 2});
+  Widgets::Picture(clip, "", CLIP);
+  view.clipDecoration = &clip;
+
+  view.titleLabel =
+      &Widgets::Label(SceneWidgets::Centred(frame.transform(), "Title", {760, 110}, {0, 590}), 64);
+
+  GameObject& dialog = SceneWidgets::Centred(frame.transform(), "CharacterDialog", {840, 200}, {0, 440});
+  auto& dialogView = dialog.AddComponent<MissionInfoCharacterDialogView>();
+  dialogView.rootDialogContainer = &dialog;
+  GameObject& portrait = SceneWidgets::Centred(dialog.transform(), "Character", {170, 170}, {-330, 0});
+  dialogView.characterTemplateContainer = &ui::RectOf(portrait);
+  GameObject& bubble = SceneWidgets::Centred(dialog.transform(), "SpeechBubble", {620, 190}, {100, 0});
+  Widgets::Picture(bubble, "", SPEECH_BUBBLE);
+  dialogView.citizenName =
+      &Widgets::Label(SceneWidgets::Centred(bubble.transform(), "CitizenName", {580, 50}, {0, 60}), 38);
+  dialogView.speechLabel =
+      &Widgets::Label(SceneWidgets::Centred(bubble.transform(), "Speech", {580, 120}, {0, -25}), 36);
+  if (ConfigService* configs = ConfigService::TryGet();
+      configs != nullptr && configs->Has<CitizenConfig>(DEFAULT_SPEAKER))
+    dialogView.defaultCitizenConfig = &configs->Load<CitizenConfig>(DEFAULT_SPEAKER);
+  dialogView.defaultDescLoca = "mission_info_default_speech";
+  dialogView.defaultDescCompletableLoca = "mission_info_default_speech_done";
+  view.characterDialogView = &dialogView;
+
+  view.descriptionLabel =
+      &Widgets::Label(SceneWidgets::Centred(frame.transform(), "Description", {840, 80}, {0, 305}), 34);
+
+  GameObject& group = SceneWidgets::Centred(frame.transform(), "MissionGroup", {840, 44}, {0, 232});
+  auto& groupView = group.AddComponent<MissionInfoMissionGroupView>();
+  groupView.missionGroupLabel = &Widgets::Label(SceneWidgets::UiStretched(group.transform(), "Label"), 32);
+  GameObject& points = SceneWidgets::Centred(group.transform(), "Points", {150, 50}, {340, 0});
+  Widgets::Picture(SceneWidgets::Centred(points.transform(), "Icon", {46, 46}, {-45, 0}), "icon_citypoints");
+  groupView.prellPointsContainer = &points;
+  groupView.prellPointsLabel =
+      &Widgets::Label(SceneWidgets::Centred(points.transform(), "Amount", {90, 50}, {30, 0}), 34);
+  points.SetActive(false);
+  view.missionGroupView = &groupView;
+}
+
+// The warning line under the buttons and the mission code in the bottom corner.
+void BuildFooter(MissionInfoSceneView& view, GameObject& frame) {
+  GameObject& warning = SceneWidgets::Centred(frame.transform(), "Warning", {840, 60}, {0, -540});
+  view.warningDescriptionContainer = &warning;
+  view.warningDescriptionLabel = &Widgets::Label(SceneWidgets::UiStretched(warning.transform(), "Label"), 34);
+  view.warningDescriptionLabel->set_color(WARNING_INK);
+  warning.SetActive(false);
+  view.missionCodeLabel = &Widgets::Label(
+      SceneWidgets::Centred(frame.transform(), "MissionCode", {200, 40}, {-350, -FRAME_HEIGHT / 2 + 40}), 26);
+  view.missionCodeLabel->set_color(CODE_INK);
+}
+
 void BuildMissionInfoScene(platform::Scene& /*scene*/) {
   GameObject& root = SceneWidgets::CanvasRoot("MissionInfo", 0);
   root.AddComponent<ui::GraphicRaycaster>();
@@ -98,13 +185,9 @@ void BuildMissionInfoScene(platform::Scene& /*scene*/) {
   view.backgroundCloseButtonOriginalAlpha = DIM.a;
   auto& backgroundClose = dim.AddComponent<ui::Button>();
 
-  GameObject& frame = SceneWidgets::Centred(root.transform(), "Frame", {940, 1100});
+  GameObject& frame = SceneWidgets::Centred(root.transform(), "Frame", {940, FRAME_HEIGHT});
   view.moveRoot = &frame.transform();
-  frame.AddComponent<ui::Image>().set_sprite("ui_panel");
-  view.titleLabel =
-      &Widgets::Label(SceneWidgets::Centred(frame.transform(), "Title", {840, 120}, {0, 440}), 72);
-  view.descriptionLabel =
-      &Widgets::Label(SceneWidgets::Centred(frame.transform(), "Description", {840, 140}, {0, 310}), 42);
+  BuildHeader(view, frame);
 
   GameObject& objectives = SceneWidgets::Centred(frame.transform(), "Objectives", {840, 330}, {0, 70});
   auto& objectivesView = objectives.AddComponent<MissionInfoObjectivesView>();
@@ -135,6 +218,7 @@ void BuildMissionInfoScene(platform::Scene& /*scene*/) {
   rewardsView.areaUnlockRewardsBackgroundColor = AREA_UNLOCK_REWARDS_PLATE;
   rewardsView.areaUnlockRewardSprite.name = AREA_UNLOCK_REWARD_SPRITE;
   view.rewardsView = &rewardsView;
+  BuildFooter(view, frame);
 
   GameObject& buttons = SceneWidgets::Centred(frame.transform(), "Buttons", {840, 160}, {0, -420});
   auto& buttonsView = buttons.AddComponent<MissionInfoButtonsView>();
@@ -145,9 +229,9 @@ void BuildMissionInfoScene(platform::Scene& /*scene*/) {
       &Widgets::Label(SceneWidgets::UiStretched(complete.completeButton->transform(), "Label"), 52);
   complete.availableFontColor = Widgets::INK;
   auto& close = buttons.AddComponent<MissionInfoButtonsCloseView>();
-  close.closeButtons = {
-      &Widgets::SpriteButton(frame.transform(), "CloseButton", {110, 110}, {420, 500}, "button_close"),
-      &backgroundClose};
+  close.closeButtons = {&Widgets::SpriteButton(frame.transform(), "CloseButton", {110, 110},
+                                               {420, FRAME_HEIGHT / 2 - 70}, "button_close"),
+                        &backgroundClose};
   buttonsView.completeButtonView = &complete;
   buttonsView.closeButtonView = &close;
   view.buttonsView = &buttonsView;
@@ -196,21 +280,46 @@ class MissionInfoSceneController::CompletionLocks {
   bool released_ = false;
 };
 
+MissionInfoSceneController::MissionInfoSceneController() {
+  if (ConfigService::TryGet() == nullptr) return;
+  localizationService = LocalizationService::TryGet();
+  missionService = MissionService::TryGet();
+  gameUiService = GameUIService::TryGet();
+  currencyService = CurrencyService::TryGet();
+  if (platform::ConfigsCollection::Get().GetConfig<SkipTimeObjectiveCostConfiguration>() != nullptr)
+    skipTimeObjectiveCostConfig = &ConfigService::Get().Load<SkipTimeObjectiveCostConfiguration>();
+}
+
+bool MissionInfoSceneController::IsDaily(const IMission& mission) const {
+  return Hook<IHudMissionsHook>::Get().IsDailyMission(mission);
+}
+
 hollin::UIState MissionInfoSceneController::UIState() const {
-  return activeMission != nullptr && Hook<IHudMissionsHook>::Get().IsDailyMission(*activeMission)
-             ? hollin::UIState::DailyMissionPopup
-             : hollin::UIState::PopupDefault;
+  return activeMission != nullptr && IsDaily(*activeMission) ? hollin::UIState::DailyMissionPopup
+                                                             : hollin::UIState::PopupDefault;
 }
 
 void MissionInfoSceneController::Init() {
-  mergeBoard_ = MergeSceneController::Get();
+  // The world and the shop are reached through the town's and the shop's hooks.
+  mergeSceneController = MergeSceneController::Get();
   ASceneController::Init();
 }
 
-platform::async::Task<> MissionInfoSceneController::Close() {
-  if (MissionInfoSceneView* view = View(); view != nullptr && view->buttonsView)
-    view->buttonsView->Unregister();
-  co_await ASceneController::Close();
+void MissionInfoSceneController::OnShow() {
+  Hook<IMissionInfoCityHook>::Get().StopWorldCameraMovement();
+}
+
+void MissionInfoSceneController::OnHide() {
+  IMissionInfoCityHook& city = Hook<IMissionInfoCityHook>::Get();
+  city.RunCameraAngleCommand(false);
+  city.ClearAreaLocator();
+}
+
+void MissionInfoSceneController::OnDispose() {
+  MissionInfoSceneView* view = View();
+  if (view == nullptr) return;
+  if (view->buttonsView) view->buttonsView->Unregister();
+  if (view->characterDialogView) view->characterDialogView->Unregister();
 }
 
 void MissionInfoSceneController::SetMission(std::shared_ptr<IMission> mission) {
@@ -220,19 +329,37 @@ void MissionInfoSceneController::SetMission(std::shared_ptr<IMission> mission) {
     return;
   }
   activeMission = std::move(mission);
+  activeMissionConfig = dynamic_cast<const hollin::MissionConfig*>(&activeMission->MissionConfig());
   isMissionPhaseCompletionLocked = false;
   MissionInfoSceneView* view = View();
   if (view == nullptr) return;
   FillTexts(*view);
+  FillMissionCode(*view);
+  FillBackgrounds(*view);
+  FillWarning(*view);
   view->ToggleBackgroundButtonImage(true);
+  if (view->characterDialogView) view->characterDialogView->Setup(activeMission);
+  if (view->missionGroupView) view->missionGroupView->Setup(activeMission);
   if (view->objectivesView) view->objectivesView->Setup(activeMission);
   if (view->rewardsView) view->rewardsView->Setup(activeMission);
   if (view->buttonsView) view->buttonsView->Setup(activeMission);
 }
 
-// The config's title and description; a level objective first in the phase puts its level into {0}.
+std::string MissionInfoSceneController::Localize(const std::string& key,
+                                                 const std::vector<std::string>& values) const {
+  const LocalizationService* texts =
+      localizationService != nullptr ? localizationService : LocalizationService::TryGet();
+  return texts != nullptr ? texts->GetLocalizedText(key, values)
+                          : Hook<ILocalizationHook>::Get().Translate(key);
+}
+
+// An override's keys first, then an area unlock's, then the config's own; the first active objective's
+// level (or city points) goes into {0}.
 void MissionInfoSceneController::FillTexts(MissionInfoSceneView& view) {
-  const auto* config = dynamic_cast<const MissionConfig*>(&activeMission->MissionConfig());
+  const hollin::MissionConfig* config = activeMissionConfig;
+  const auto* override =
+      config != nullptr ? config->GetCustomProperty<MissionMainLocaOverrideProperty>() : nullptr;
+  const bool areaUnlock = config != nullptr && config->HasCustomProperty<AreaUnlockMissionProperties>();
   const std::vector<IMissionObjective*> objectives = activeMission->GetActiveObjectives();
   const auto* level =
       objectives.empty() ? nullptr : dynamic_cast<const LevelMissionObjective*>(objectives.front());
@@ -243,20 +370,129 @@ void MissionInfoSceneController::FillTexts(MissionInfoSceneView& view) {
     descriptionValues.push_back(std::to_string(static_cast<int>(activeMission->Progress().second)));
   }
   if (ui::Text* title = view.titleLabel.get()) {
-    const LocalizationService* texts = LocalizationService::TryGet();
     std::string text;
-    if (config != nullptr)
-      text = texts != nullptr ? texts->GetLocalizedText(config->missionTitle, titleValues)
-                              : Hook<ILocalizationHook>::Get().Translate(config->missionTitle);
+    if (override != nullptr && !platform::IsNullOrWhiteSpace(override->Title())) {
+      text = Localize(override->Title());
+    } else if (areaUnlock) {
+      text = Localize(AREA_UNLOCK_TITLE_LOCA);
+    } else if (config != nullptr) {
+      text = Localize(config->missionTitle, titleValues);
+    }
     title->set_text(text);
   }
   if (ui::Text* description = view.descriptionLabel.get()) {
-    if (config != nullptr) {
+    if (override != nullptr && !platform::IsNullOrWhiteSpace(override->Description())) {
+      LabelExtensions::Localized(*description, override->Description());
+    } else if (areaUnlock) {
+      LabelExtensions::Localized(*description, AREA_UNLOCK_DESC_LOCA);
+    } else if (config != nullptr) {
       LabelExtensions::Localized(*description, config->missionDesc, descriptionValues);
     } else {
       description->set_text(std::string());
     }
   }
+}
+
+void MissionInfoSceneController::FillMissionCode(MissionInfoSceneView& view) {
+  if (ui::Text* code = view.missionCodeLabel.get()) {
+    code->set_text(IsDaily(*activeMission)
+                       ? std::string()
+                       : MissionCode::GetMissionCode(activeMission->MissionConfig().Id()));
+  }
+}
+
+void MissionInfoSceneController::FillBackgrounds(MissionInfoSceneView& view) {
+  const bool daily = IsDaily(*activeMission);
+  if (view.dailyMissionBackground) view.dailyMissionBackground->SetActive(daily);
+  if (view.defaultBackground) view.defaultBackground->SetActive(!daily);
+  if (view.clipDecoration) view.clipDecoration->SetActive(!ShouldShowBackButton());
+}
+
+// Another event's house-upgrade mission can only be worked on while its own event runs.
+void MissionInfoSceneController::FillWarning(MissionInfoSceneView& view) {
+  std::string text;
+  const auto* house = activeMissionConfig != nullptr
+                          ? activeMissionConfig->GetCustomProperty<MergeEventHouseUpgradeMissionProperty>()
+                          : nullptr;
+  const IMergeEventsService& events = Hook<IMergeEventsService>::Get();
+  if (house != nullptr && events.IsEventActive() && !events.IsActiveEvent(house->GroupId()) &&
+      activeMission->GetMissionPhaseState() != MissionPhaseState::Completable) {
+    text = Localize(OTHER_EVENT_ACTIVE_LOCA);
+  }
+  if (ui::Text* label = view.warningDescriptionLabel.get()) label->set_text(text);
+  if (view.warningDescriptionContainer) view.warningDescriptionContainer->SetActive(!text.empty());
+}
+
+bool MissionInfoSceneController::ShouldShowBackButton() const {
+  GameUIService* screens = gameUiService != nullptr ? gameUiService : GameUIService::TryGet();
+  if (screens == nullptr) return false;
+  return screens->StackContains([](const ISceneController& controller) {
+    return Hook<IMissionInfoCityHook>::Get().IsCityOrAreaPopup(controller);
+  });
+}
+
+bool MissionInfoSceneController::IsAllPhaseObjectivesExceptCurrencyMet(const IMission& mission) const {
+  const MissionService* missions = missionService != nullptr ? missionService : MissionService::TryGet();
+  const IMissionsDataProvider* provider = missions != nullptr ? missions->DataProvider() : nullptr;
+  if (provider == nullptr || mission.GetMissionPhaseState() != MissionPhaseState::InProgress) return false;
+  bool anyCurrency = false;
+  for (IMissionObjective* objective : mission.GetActiveObjectives()) {
+    if (dynamic_cast<const CurrencyMissionObjective*>(objective) != nullptr) {
+      anyCurrency = true;
+    } else if (!objective->IsFulfilled(*provider, missions->GetMissionData(mission))) {
+      return false;
+    }
+  }
+  return anyCurrency;
+}
+
+void MissionInfoSceneController::SkipTimePhase() {
+  const std::shared_ptr<IMission> mission = activeMission;
+  if (mission == nullptr) return;
+  const std::vector<ITimeObjective*> timeObjectives = mission->GetActiveObjectives<ITimeObjective>();
+  auto* time = timeObjectives.empty() ? nullptr : dynamic_cast<TimeMissionObjective*>(timeObjectives.front());
+  if (time == nullptr) return;
+  const MissionService* missions = missionService != nullptr ? missionService : MissionService::TryGet();
+  CurrencyService* currencies = currencyService != nullptr ? currencyService : CurrencyService::TryGet();
+  const IMissionsDataProvider* provider = missions != nullptr ? missions->DataProvider() : nullptr;
+  if (provider == nullptr || currencies == nullptr) return;
+  const MissionProgress progress = time->GetProgress(*provider, missions->GetMissionData(*mission));
+  const double secondsLeft = std::max(0.0, progress.second - progress.first);
+  const int price =
+      skipTimeObjectiveCostConfig != nullptr
+          ? skipTimeObjectiveCostConfig->GetTimeObjectiveSkipCost(static_cast<float>(secondsLeft))
+          : 0;
+
+  CurrencyDeductOptions options;
+  // The currency service calls this only once the gems are spent.
+  options.confirmCallback = [this, mission, time] {
+    isMissionPhaseCompletionLocked = false;
+    mission->SetMissionPhaseState(MissionPhaseState::Completable);
+    time->ObjectiveSkippedUnixTimestamp = TimeProviderStatic::Get().GetTime().ToUnixTimeSeconds();
+    if (MissionInfoSceneView* view = View(); view != nullptr && view->buttonsView)
+      view->buttonsView->Unregister();
+    activeMission = mission;
+    CompleteMissionPhase();
+  };
+  options.notEnoughCallback = [this, price] {
+    OnNotEnoughCurrency(price, CurrencyType::HardCurrency, ShopSection::HardCurrency);
+  };
+  currencies->TryDeduct(GameConstants::Currencies::HARD, price, SKIP_TIME_ACTION, std::move(options));
+}
+
+void MissionInfoSceneController::OnNotEnoughCurrency(int amount, CurrencyType currencyType,
+                                                     ShopSection section) {
+  const std::string detail = platform::ToLowerInvariant(platform::EnumName(currencyType));
+  ShowPurchaseFailurePopupCommand(currencyType, amount, [this, detail, section] {
+    Dismiss();
+    Hook<IShopSceneHook>::Get().OpenShop(ShopTapSource::NotEnoughCurrencyFlow, detail, section);
+  }).Execute();
+}
+
+void MissionInfoSceneController::OpenTokenShop() {
+  Dismiss();
+  Hook<IShopSceneHook>::Get().OpenShop(ShopTapSource::TokenCapExceededFlow, std::string(),
+                                       ShopSection::TokenOffer);
 }
 
 void MissionInfoSceneController::Dismiss() {
@@ -316,7 +552,7 @@ void MissionInfoSceneController::CompleteMissionPhase() {
 
   IMissionCompletionCityHook& city = Hook<IMissionCompletionCityHook>::Get();
   CommandQueue& queue = GetCommandQueue();
-  MergeSceneController* board = mergeBoard_;
+  MergeSceneController* board = mergeSceneController;
   queue.Add(std::make_shared<AsyncActionCommand>(
       [board](platform::async::CancellationToken token) { return WaitWhileBoardOpen(board, token); }));
   AddIfAny(queue, city.ApplyToggleStepsCommand(mission, true));

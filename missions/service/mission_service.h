@@ -97,6 +97,8 @@ class MissionService final : public AbstractService<MissionService>,
   MissionTimeProgressManager* GetMissionTimeProgressManager() const { return timeProgressManager_.get(); }
   // The daily mission generator over the running game; null without its config.
   IMissionGenerator* GetMissionGenerator() const { return missionGenerator_.get(); }
+  // What objectives measure against; null before Start.
+  const IMissionsDataProvider* DataProvider() const { return provider_.get(); }
   MissionGameData& Record() const { return *record_; }
 
   void HandleItemsAndMissionsChanges() override;

@@ -33,6 +33,7 @@
 #include "save/game_data/game_data_service.h"
 #include "save/player_info/player_info_service.h"
 #include "tests/app/board_fixture.h"
+#include "tests/app/graph_progress.h"
 #include "tests/app/tracked_events.h"
 #include "tests/missions/missions_test_support.h"
 #include "ui/hud/game_ui_scene_controller.h"
@@ -95,19 +96,8 @@ class MissionPhasesTest : public testing::BoardFixture {
   static std::shared_ptr<IMission> Mission(const std::string& id) {
     return MissionService::Get().GetActiveMissionById(id);
   }
-  // Everything before `id` in the graph counts as done, and `id` is the active mission.
-  std::shared_ptr<IMission> ActiveAfterTheOthers(const Ids& done, const std::string& id) {
-    MissionManager& manager = *MissionService::Get().GetMissionManager();
-    for (const std::string& before : done) {
-      // The first mission is already active at boot and leaves the list only through a completion.
-      if (auto active = Mission(before)) {
-        manager.CompleteMission(active);
-      } else {
-        manager.CompleteMissionById(before);
-      }
-    }
-    MissionService::Get().Refresh();
-    return Mission(id);
+  static std::shared_ptr<IMission> ActiveAfterTheOthers(const Ids& done, const std::string& id) {
+    return testing::ActiveAfterTheOthers(done, id);
   }
   bool Complete(const std::shared_ptr<IMission>& mission) {
     mission->UpdateMissionProgress();
