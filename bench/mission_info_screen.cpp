@@ -51,7 +51,8 @@ class MissionInfoBench {
     auto& config = const_cast<MissionConfig&>(dynamic_cast<const MissionConfig&>(mission_->MissionConfig()));
     auto items = std::make_shared<ItemMissionObjective>();
     for (int level = 1; level <= ITEM_ROWS; ++level) {
-      const ItemConfigPtr wood = MergeItemService::Get().FindConfigForTemplate("wood_" + std::to_string(level));
+      const ItemConfigPtr wood =
+          MergeItemService::Get().FindConfigForTemplate("wood_" + std::to_string(level));
       if (!wood) throw std::runtime_error("no wood_" + std::to_string(level) + " in the content");
       items->objectives.push_back(
           const_cast<ScriptableItemConfig*>(dynamic_cast<const ScriptableItemConfig*>(wood.get())));
@@ -86,8 +87,8 @@ class MissionInfoBench {
                                                      objectives.missionObjectivesContainer.get())
                            ->gameObject());
     for (int i = 0; i < rewards; ++i)
-      made_.push_back(
-          &platform::Object::Instantiate(*items.RewardTemplate(), items.RewardItemsContainer())->gameObject());
+      made_.push_back(&platform::Object::Instantiate(*items.RewardTemplate(), items.RewardItemsContainer())
+                           ->gameObject());
     for (platform::GameObject* object : made_) {
       object->transform().SetParent(nullptr, false);
       platform::Object::Destroy(object);

@@ -7,12 +7,12 @@
 #include "frame/hooks/frame_hooks.h"
 #include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "missions/configs/mission_config.h"
+#include "missions/info/reward_kinds.h"
 #include "missions/model/i_mission.h"
 #include "missions/model/i_reward.h"
 #include "missions/service/mission_group_service.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/poly_registry.h"
 #include "ui/localization/localization_service.h"
 
 namespace hollin {
@@ -20,14 +20,11 @@ namespace hollin {
 namespace {
 
 // The town registers the city points reward; until then no reward counts.
-constexpr std::string_view CITY_POINTS_REWARD = "CityPointsReward";
-
 int CityPointsOf(const MissionGroupService::MissionConfigs& configs) {
-  const auto& names = platform::PolyRegistry<IReward>::Get();
   int sum = 0;
   for (const MissionConfig* config : configs) {
     for (const auto& reward : config->Rewards()) {
-      if (reward != nullptr && names.NameOf(*reward) == CITY_POINTS_REWARD)
+      if (reward != nullptr && RewardKinds::Is(*reward, RewardKinds::CITY_POINTS))
         sum += static_cast<int>(reward->Amount());
     }
   }
