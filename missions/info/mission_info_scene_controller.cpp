@@ -35,6 +35,7 @@
 #include "missions/info/mission_info_objectives_view.h"
 #include "missions/info/mission_info_rewards_view.h"
 #include "missions/info/mission_item.h"
+#include "missions/info/mission_objective_kinds.h"
 #include "missions/info/mission_screen_widgets.h"
 #include "missions/model/i_mission.h"
 #include "missions/objectives/currency_mission_objective.h"
@@ -133,9 +134,15 @@ void BuildHeader(MissionInfoSceneView& view, GameObject& frame) {
       &Widgets::Label(SceneWidgets::Centred(bubble.transform(), "CitizenName", {580, 50}, {0, 60}), 38);
   dialogView.speechLabel =
       &Widgets::Label(SceneWidgets::Centred(bubble.transform(), "Speech", {580, 120}, {0, -25}), 36);
-  if (ConfigService* configs = ConfigService::TryGet();
-      configs != nullptr && configs->Has<CitizenConfig>(DEFAULT_SPEAKER))
-    dialogView.defaultCitizenConfig = &configs->Load<CitizenConfig>(DEFAULT_SPEAKER);
+  if (ConfigService* configs = ConfigService::TryGet(); configs != nullptr) {
+    if (configs->Has<CitizenConfig>(DEFAULT_SPEAKER)) {
+      dialogView.defaultCitizenConfig = &configs->Load<CitizenConfig>(DEFAULT_SPEAKER);
+    } else {
+      // The screen still opens: the speech shows without a speaker.
+      Log::Error(std::string("Scene MissionInfo: no CitizenConfig \"") + DEFAULT_SPEAKER +
+                 "\" for the default speaker (field defaultCitizenConfig)");
+    }
+  }
   dialogView.defaultDescLoca = "mission_info_default_speech";
   dialogView.defaultDescCompletableLoca = "mission_info_default_speech_done";
   view.characterDialogView = &dialogView;
@@ -368,6 +375,14 @@ void MissionInfoSceneController::FillTexts(MissionInfoSceneView& view) {
   if (level != nullptr) {
     titleValues.push_back(std::to_string(level->levelToReach));
     descriptionValues.push_back(std::to_string(static_cast<int>(activeMission->Progress().second)));
+  } else if (!objectives.empty() && MissionObjectiveKinds::IsCityPoints(objectives.front())) {
+    // The town's objective: the points it asks for are its progress total.
+    const MissionService* missions = missionService != nullptr ? missionService : MissionService::TryGet();
+    if (const IMissionsDataProvider* provider = missions != nullptr ? missions->DataProvider() : nullptr) {
+      const MissionProgress points =
+          objectives.front()->GetProgress(*provider, missions->GetMissionData(*activeMission));
+      titleValues.push_back(std::to_string(static_cast<int>(points.second)));
+    }
   }
   if (ui::Text* title = view.titleLabel.get()) {
     std::string text;

@@ -41,6 +41,9 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
+#include "platform/engine/json_record.h"
+#include "platform/engine/poly_registry.h"
 #include "shop/i_shop_scene_hook.h"
 #include "tests/app/board_fixture.h"
 #include "tests/app/graph_progress.h"
@@ -84,6 +87,15 @@ struct ShopDouble final : IShopSceneHook {
                      std::to_string(static_cast<int>(section)));
   }
   Ids opened;
+};
+
+// The town's objective of city points, known by its registered name: 40 of 250 points.
+class CityPointMissionObjective final : public IMissionObjective {
+ public:
+  MissionPhase RelevantMissionPhase() const override { return MissionPhase::Resources; }
+  bool IsFulfilled(const IMissionsDataProvider&, void*) const override { return false; }
+  MissionProgress GetProgress(const IMissionsDataProvider&, void*) const override { return {40, 250}; }
+  PLATFORM_RECORD(CityPointMissionObjective)
 };
 
 // Says which missions are daily ones, for as long as it is installed.
@@ -310,6 +322,16 @@ TEST_F(MissionInfoScreenTest, TitlesTakeTheOverrideTheAreaUnlockOrTheConfigsOwnT
   const std::string level = title.substr(std::string("Reach level ").size());
   EXPECT_TRUE(Text(View().descriptionLabel).starts_with("Reach level " + level + " "))
       << Text(View().descriptionLabel);
+
+  // The town's city-point objective puts the points it asks for into the title.
+  platform::PolyRegistry<IMissionObjective>::Get().Register<CityPointMissionObjective>(
+      "CityPointMissionObjective");
+  MissionConfig& config = ConfigOf(*workshop);
+  const auto levelObjectives = config.missionObjectives;
+  config.missionObjectives = {std::make_shared<CityPointMissionObjective>()};
+  Open(workshop);
+  EXPECT_EQ(Text(View().titleLabel), "Reach level 250");
+  config.missionObjectives = levelObjectives;
 
   // An override of white space falls back to the config's texts; a real one wins.
   Attach(*workshop, std::make_shared<MissionMainLocaOverrideProperty>(" \t", ""));
@@ -574,6 +596,37 @@ TEST_F(MissionInfoScreenTest, TheHudOpensTheSecondBakeryStepWithEverythingAPlaye
   EXPECT_TRUE(rows.front()->missionProgressLabel->text().ends_with("/2"))
       << rows.front()->missionProgressLabel->text();
   EXPECT_EQ(View().rewardsView->Items().size(), 2u);
+
+  // The device's back button (Escape in the window) closes it.
+  input->KeyDown(platform::KeyCode::Escape);
+  Step(1);
+  input->KeyUp(platform::KeyCode::Escape);
+  EXPECT_TRUE(RunUntil([this] { return !Screen().IsOpen(); }));
+}
+
+TEST_F(MissionInfoScreenTest, TheBuiltScreenHasEveryPartItsControllerAndViewsFill) {
+  BootWithoutKindling();
+  MissionInfoSceneView& view = View();
+  EXPECT_TRUE(view.hideOnAwake);
+  EXPECT_TRUE(view.titleLabel && view.descriptionLabel && view.missionCodeLabel);
+  EXPECT_TRUE(view.warningDescriptionContainer && view.warningDescriptionLabel);
+  EXPECT_TRUE(view.defaultBackground && view.dailyMissionBackground && view.clipDecoration);
+  EXPECT_TRUE(view.backgroundCloseButtonImage && view.buttonsView && view.objectivesView && view.rewardsView);
+  ASSERT_TRUE(view.characterDialogView && view.missionGroupView);
+  const MissionInfoCharacterDialogView& dialog = *view.characterDialogView;
+  EXPECT_TRUE(dialog.rootDialogContainer && dialog.characterTemplateContainer && dialog.citizenName &&
+              dialog.speechLabel);
+  ASSERT_NE(dialog.defaultCitizenConfig, nullptr);
+  EXPECT_EQ(dialog.defaultCitizenConfig->Id(), "citizen_mayor");
+  EXPECT_EQ(dialog.defaultNameColor, CharacterSpeechBubble::DEFAULT_NAME_COLOR);
+  const MissionInfoMissionGroupView& group = *view.missionGroupView;
+  EXPECT_TRUE(group.missionGroupLabel && group.prellPointsContainer && group.prellPointsLabel);
+  // The background button's alpha goes back to the built one at every fill.
+  view.ToggleBackgroundButtonImage(false);
+  EXPECT_EQ(view.backgroundCloseButtonImage->color().a, 0);
+  Open(Mission("intro_01"));
+  EXPECT_FLOAT_EQ(view.backgroundCloseButtonImage->color().a, view.backgroundCloseButtonOriginalAlpha);
+  EXPECT_GT(view.backgroundCloseButtonOriginalAlpha, 0);
 }
 
 }  // namespace
