@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conditions/schedule_matcher.h"
+#include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "platform/engine/event.h"
 
 namespace hollin {
@@ -31,14 +32,6 @@ struct MergeEventDataEntry {
   int64_t EndTime = 0;
   // Once the saved end time has passed.
   bool HasEnded = false;
-};
-
-// What the game reads of a merge event's config: its code, its length and the config's matchers that
-// are schedule matchers.
-struct MergeEventConfigEntry {
-  std::string code;
-  int durationInDays = 0;
-  std::vector<std::shared_ptr<IScheduleMatcher>> ScheduleMatchers;
 };
 
 class IMergeEventsService {

@@ -1,8 +1,13 @@
 #pragma once
-// The group property of a merge event's house-upgrade mission: the event's code is its group. Such a
-// mission is no main-progression mission. The live operations fill in the event config.
+// A merge event's config, and the group property of its house-upgrade missions: the event's code is
+// their group. Such a mission is no main-progression mission. The live operations fill in the event
+// config.
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "conditions/schedule_matcher.h"
 
 #include "missions/citizens/citizen_config.h"
 #include "missions/model/i_custom_mission_properties.h"
@@ -14,11 +19,14 @@ namespace hollin {
 class MergeEventConfigEntry : public platform::ScriptableObject {
  public:
   std::string code;
+  int durationInDays = 0;
   // The event's speaker on its house-upgrade missions' screen, and that speaker's line; none: no one.
   CitizenConfig* characterConfig = nullptr;
   std::string characterHouseMissionDialog;
+  // The config's matchers that are schedule matchers; set by the live operations, not saved.
+  std::vector<std::shared_ptr<IScheduleMatcher>> ScheduleMatchers;
 
-  PLATFORM_RECORD(MergeEventConfigEntry, code, characterConfig, characterHouseMissionDialog)
+  PLATFORM_RECORD(MergeEventConfigEntry, code, durationInDays, characterConfig, characterHouseMissionDialog)
 };
 
 class MergeEventHouseUpgradeMissionProperty : public ICustomMissionGroupProperty {

@@ -430,7 +430,7 @@ void MissionInfoSceneController::FillWarning(MissionInfoSceneView& view) {
                           ? activeMissionConfig->GetCustomProperty<MergeEventHouseUpgradeMissionProperty>()
                           : nullptr;
   const IMergeEventsService& events = Hook<IMergeEventsService>::Get();
-  if (house != nullptr && events.IsEventActive() && !events.IsActiveEvent(house->GroupId()) &&
+  if (house != nullptr && events.IsEventActive() && !events.IsEventCodeActive(house->GroupId()) &&
       activeMission->GetMissionPhaseState() != MissionPhaseState::Completable) {
     text = Localize(OTHER_EVENT_ACTIVE_LOCA);
   }

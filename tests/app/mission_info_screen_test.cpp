@@ -77,7 +77,7 @@ struct CityDouble final : IMissionInfoCityHook {
 
 struct EventsDouble final : IMergeEventsService {
   bool IsEventActive() const override { return !running.empty(); }
-  bool IsActiveEvent(const std::string& code) const override { return code == running; }
+  bool IsEventCodeActive(const std::string& code) const override { return code == running; }
   std::string running;
 };
 

@@ -110,7 +110,9 @@ class LiveOpsConditions : public ConditionsFixture {
   void RunFestival(double hoursLeft) {
     events.running =
         MergeEventDataEntry{"festival", NowSeconds() + static_cast<int64_t>(hoursLeft * 3600), false};
-    events.configs["festival"] = MergeEventConfigEntry{"festival", 3, {}};
+    MergeEventConfigEntry& festival = events.configs["festival"];
+    festival.code = "festival";
+    festival.durationInDays = 3;
   }
 
   PerksDouble perks;
