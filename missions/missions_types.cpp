@@ -22,6 +22,7 @@
 #include "missions/rewards/currency_reward.h"
 #include "missions/rewards/item_reward.h"
 #include "missions/service/mission_timer_notification_action.h"
+#include "missions/story/story_types.h"
 #include "missions/toggles/animate_property_block_float.h"
 #include "missions/toggles/local_move.h"
 #include "missions/toggles/scale.h"
@@ -97,6 +98,7 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<VerticalMove>("VerticalMove");
   ConfigsCollection::RegisterType<Spawn>("Spawn");
   ConfigsCollection::RegisterType<AnimatePropertyBlockFloat>("AnimatePropertyBlockFloat");
+  RegisterStoryTypes();
 }
 
 }  // namespace

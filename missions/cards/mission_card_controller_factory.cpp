@@ -16,6 +16,7 @@
 #include "missions/objectives/empty_mission_objective.h"
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/objectives/level_mission_objective.h"
+#include "missions/story/story_mission_config.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/prefab.h"
@@ -75,7 +76,7 @@ MissionCardKind MissionCardControllerFactory::GetMissionCardKind(const IMission&
   // City-point objectives join this kind with their class.
   if (dynamic_cast<const LevelMissionObjective*>(first) != nullptr) return MissionCardKind::IconAndTitle;
   if (dynamic_cast<const ITimeObjective*>(first) != nullptr) return MissionCardKind::IconAndTitle;
-  // So do story objectives, with theirs.
+  if (dynamic_cast<const StoryMissionObjective*>(first) != nullptr) return MissionCardKind::Background;
   if (dynamic_cast<const EmptyMissionObjective*>(first) != nullptr) return MissionCardKind::Background;
   return MissionCardKind::None;
 }

@@ -16,6 +16,8 @@
 #include "missions/info/mission_info_scene_controller.h"
 #include "missions/info/mission_screen_widgets.h"
 #include "missions/info/update_mission_info_command.h"
+#include "missions/story/play_story_mission_command.h"
+#include "missions/story/story_mission.h"
 #include "platform/async/awaiters.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
@@ -63,6 +65,16 @@ platform::anim::AnimationCurve Curve(std::vector<platform::anim::Keyframe> keys)
 }  // namespace
 
 // ---- the HUD's asks ----
+
+bool MissionsView::HudHook::IsStoryMission(const IMission& mission) const {
+  return dynamic_cast<const StoryMission*>(&mission) != nullptr;
+}
+
+void MissionsView::HudHook::QueuePlayStoryMission(CommandQueue& queue,
+                                                  const std::shared_ptr<IMission>& mission) {
+  if (auto story = std::dynamic_pointer_cast<StoryMission>(mission))
+    queue.Add(std::make_shared<PlayStoryMissionCommand>(std::move(story)));
+}
 
 void MissionsView::HudHook::QueueShowMissionInfo(CommandQueue& queue,
                                                  const std::shared_ptr<IMission>& mission) {

@@ -106,6 +106,8 @@ class MissionsView final : public platform::SceneComponent,
   class HudHook final : public IHudMissionsHook {
    public:
     explicit HudHook(MissionsView& view) : view_(&view) {}
+    bool IsStoryMission(const IMission& mission) const override;
+    void QueuePlayStoryMission(CommandQueue& queue, const std::shared_ptr<IMission>& mission) override;
     void QueueShowMissionInfo(CommandQueue& queue, const std::shared_ptr<IMission>& mission) override;
     void QueueUpdateMissionsView(CommandQueue& queue) override;
     void QueueSetupMissionsView(CommandQueue& queue) override;

@@ -35,4 +35,12 @@ platform::ui::Button& MissionScreenWidgets::SpriteButton(platform::Transform& pa
   return object.AddComponent<platform::ui::Button>();
 }
 
+void MissionScreenWidgets::DestroyChildren(platform::Transform& parent) {
+  for (int i = parent.childCount() - 1; i >= 0; --i) {
+    platform::GameObject& child = parent.GetChild(i)->gameObject();
+    child.transform().SetParent(nullptr, false);
+    platform::Object::Destroy(&child);
+  }
+}
+
 }  // namespace hollin

@@ -46,6 +46,8 @@ struct MissionScreenWidgets {
     }
     items.clear();
   }
+  // The same for every child of `parent`.
+  static void DestroyChildren(platform::Transform& parent);
 };
 
 }  // namespace hollin

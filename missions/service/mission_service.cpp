@@ -134,6 +134,7 @@ platform::async::Task<> MissionService::Start() {
 void MissionService::Dispose() {
   AbstractService::Dispose();
   missionGenerator_.reset();
+  storyAutoPlay_.Dispose();
   Hook<IItemsAndMissionsChangesHook>::ResetIf(this);
   Hook<IMissionBookmarksHook>::ResetIf(this);
   Hook<IMissionRequiredItemsHook>::ResetIf(this);
@@ -165,6 +166,8 @@ std::vector<MissionService::MissionPtr> MissionService::Missions() const {
 
 void MissionService::Refresh() {
   if (manager_) manager_->RefreshActiveMissions();
+  const BootSceneController* boot = BootSceneController::Get();
+  if (boot != nullptr && boot->LoadingComplete()) storyAutoPlay_.Start();
 }
 
 void MissionService::CheckForMissionCompletability() {
@@ -188,6 +191,7 @@ void MissionService::OnGameLoaded(const GameLoadedSignal&) {
   gameLoadedHeard_ = true;
   if (bus_ != nullptr) bus_->Unsubscribe(this, &MissionService::OnGameLoaded, InvokeTime::Immediate);
   Refresh();
+  storyAutoPlay_.Start();
 }
 
 void MissionService::OnLeveledUp(int) {

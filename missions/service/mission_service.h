@@ -25,6 +25,7 @@
 #include "missions/service/mission_info_manager.h"
 #include "missions/service/mission_time_progress_manager.h"
 #include "missions/service/missions_data_provider.h"
+#include "missions/story/story_auto_play.h"
 #include "platform/engine/event.h"
 
 namespace hollin {
@@ -99,6 +100,7 @@ class MissionService final : public AbstractService<MissionService>,
   IMissionGenerator* GetMissionGenerator() const { return missionGenerator_.get(); }
   // What objectives measure against; null before Start.
   const IMissionsDataProvider* DataProvider() const { return provider_.get(); }
+  const StoryAutoPlay& GetStoryAutoPlay() const { return storyAutoPlay_; }
   MissionGameData& Record() const { return *record_; }
 
   void HandleItemsAndMissionsChanges() override;
@@ -128,6 +130,7 @@ class MissionService final : public AbstractService<MissionService>,
   bool subscribed_ = false;
   bool levelUpSubscribed_ = false;
   bool gameLoadedHeard_ = false;
+  StoryAutoPlay storyAutoPlay_{[this] { return Missions(); }, [this] { Refresh(); }};
 };
 
 }  // namespace hollin

@@ -227,7 +227,8 @@ TEST_F(BoardInput, CancelledDragsPutTheItemBack) {
     if (way == "interruption") {
       SignalBusService::Get().SignalBus().Fire(GameplayInterruptionStartedSignal{});
     } else if (way == "state change") {
-      GameUIService::Get().ApplyUIState(UIState::World);
+      // Not World: the welcome story would take the screen there.
+      GameUIService::Get().ApplyUIState(UIState::Default);
       Step();
     } else {
       SlotAt(7)->Item()->AddComponent<LockedComponent>();

@@ -282,8 +282,10 @@ TEST_F(MissionPhasesTest, RewardsAreGrantedItemsFirstThenCurrenciesDailyPointsAn
   EXPECT_EQ(granted, (Ids{item->Id(), "SoftCurrency", "daily", "town"}));
 }
 
-const Ids BEFORE_MARKET_02 = {"intro_01",   "intro_02",    "intro_03",    "orchard_01",  "orchard_02",
-                              "orchard_03", "workshop_01", "workshop_02", "workshop_03", "market_01"};
+// The two stories are main missions too: the content runs out only once they have played.
+const Ids BEFORE_MARKET_02 = {"story_welcome", "intro_01",    "intro_02",    "intro_03",
+                              "orchard_01",    "orchard_02",  "orchard_03",  "story_orchard",
+                              "workshop_01",   "workshop_02", "workshop_03", "market_01"};
 
 TEST_F(MissionPhasesTest, TheEndOfContentIsToldOnceEachTimeTheMainMissionsRunOut) {
   BootToBoard();

@@ -46,13 +46,17 @@ TEST_F(FirstMissionsContent, TheGraphsKeepEveryContentRule) {
   ASSERT_TRUE(configs_->Has<MissionGraph>("MarketGraph"));
   EXPECT_NO_THROW(graph.PrepareForRun());
 
-  // The simple item missions come first; the market waits for both the orchard and the workshop.
-  EXPECT_EQ(NodeIds(graph.GetMissionNodesBfs()), (Ids{"intro", "orchard", "workshop", "market_chain"}));
-  EXPECT_EQ(NodeIds(graph.GetFinalMissionNodes()), Ids{"market_chain"});
+  // The simple item missions come first; the market waits for both the orchard and the workshop. The
+  // welcome story starts beside the intro and the orchard's story follows the orchard; neither holds
+  // anything back.
+  EXPECT_EQ(NodeIds(graph.GetMissionNodesBfs()),
+            (Ids{"intro", "story_welcome", "orchard", "workshop", "market_chain", "story_orchard"}));
+  EXPECT_EQ(NodeIds(graph.GetFinalMissionNodes()), (Ids{"story_welcome", "story_orchard", "market_chain"}));
   testing::FakeMissionsProvider provider;
-  provider.completed = {"intro_01", "intro_02", "intro_03", "orchard_01", "orchard_02", "orchard_03"};
-  EXPECT_EQ(ConfigIds(graph.GetAvailableMissions(provider)), Ids{"workshop_01"});
-  provider.completed.insert({"workshop_01", "workshop_02", "workshop_03"});
+  provider.completed = {"story_welcome", "intro_01",   "intro_02",  "intro_03",
+                        "orchard_01",    "orchard_02", "orchard_03"};
+  EXPECT_EQ(ConfigIds(graph.GetAvailableMissions(provider)), (Ids{"workshop_01", "story_orchard"}));
+  provider.completed.insert({"story_orchard", "workshop_01", "workshop_02", "workshop_03"});
   EXPECT_EQ(ConfigIds(graph.GetAvailableMissions(provider)), Ids{"market_01"});
 }
 
@@ -69,7 +73,10 @@ TEST_F(FirstMissionsContent, EveryMissionTextHasItsEnglishText) {
   int missions = 0;
   for (AMissionNode* node : graph.GetMissionNodes()) {
     for (const IMissionConfig* config : node->MissionConfigs()) {
-      const auto& mission = static_cast<const MissionConfig&>(*config);
+      // Stories have no title or description of their own.
+      const auto* item = dynamic_cast<const MissionConfig*>(config);
+      if (item == nullptr) continue;
+      const MissionConfig& mission = *item;
       ++missions;
       EXPECT_EQ(mission.missionTitle, "mission_" + mission.id + "_title");
       EXPECT_EQ(mission.missionDesc, "mission_" + mission.id + "_desc");
@@ -86,7 +93,7 @@ TEST_F(FirstMissionsContent, ASavesIdsGiveTheSameAnswersInASecondRun) {
     MissionGraph& graph = Graph();
     EXPECT_EQ(ConfigIds(graph.GetPredecessorMissions({"intro_02"}, {})), Ids{"intro_01"}) << "run " << run;
     testing::FakeMissionsProvider provider;
-    provider.completed = {"intro_01"};
+    provider.completed = {"intro_01", "story_welcome"};
     EXPECT_EQ(ConfigIds(graph.GetAvailableMissions(provider)), Ids{"intro_02"}) << "run " << run;
     EXPECT_EQ(graph.GetMissionConfigById("market_02")->Id(), "market_02");
     // The reload disposes every service and the config cache; the collection stays loaded.
