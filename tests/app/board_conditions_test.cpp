@@ -72,7 +72,7 @@ TEST_F(BoardConditions, ABoardThatIsNotLoadedAnswersFalseAndIsNotBuilt) {
   queue->useAny = true;
   auto items = std::make_shared<MergeItemDataMatcher>();
   items->gridName = NOT_LOADED;
-  for (const std::shared_ptr<AReactiveMatcher> matcher :
+  for (const std::shared_ptr<AReactiveMatcher>& matcher :
        std::vector<std::shared_ptr<AReactiveMatcher>>{slots, pairs, queue, items}) {
     bool first = true;
     Watch(matcher, first);
@@ -110,7 +110,9 @@ TEST_F(BoardConditions, FreeSlotsAndPairsFollowTheCumulativeUpdateOfTheirBoard) 
   EXPECT_FALSE(noPair->Matches());
   CanMergeItemsMatcher pair;
   EXPECT_TRUE(pair.Matches());
-  if (first) EXPECT_EQ(pairFlips.flips, Flips{false});
+  if (first) {
+    EXPECT_EQ(pairFlips.flips, Flips{false});
+  }
 }
 
 TEST_F(BoardConditions, TheQueueConditionLooksAtTheHeadOfItsOwnBoardsQueue) {
