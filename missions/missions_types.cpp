@@ -17,6 +17,7 @@
 #include "missions/objectives/level_mission_objective.h"
 #include "missions/objectives/time_mission_objective.h"
 #include "missions/objectives/waiting_mission_objective.h"
+#include "missions/pins/mission_pin_properties.h"
 #include "missions/properties/character_speech_bubble.h"
 #include "missions/properties/mission_custom_properties.h"
 #include "missions/rewards/currency_reward.h"
@@ -68,6 +69,8 @@ void RegisterAll() {
   properties.Register<LandmarkMissionProperties>("LandmarkMissionProperties");
   properties.Register<AreaUnlockMissionProperties>("AreaUnlockMissionProperties");
   properties.Register<MergeEventHouseUpgradeMissionProperty>("MergeEventHouseUpgradeMissionProperty");
+  properties.Register<MissionPinConfigProperties>("MissionPinConfigProperties");
+  properties.Register<MissionPinCustomProperties>("MissionPinCustomProperties");
 
   auto& nodes = PolyRegistry<platform::graph::Node>::Get();
   nodes.Register<MissionNode>("MissionNode");
@@ -85,6 +88,7 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<MergeEventConfigEntry>("MergeEventConfigEntry");
   ConfigsCollection::RegisterType<SkipTimeObjectiveCostConfiguration>("SkipTimeObjectiveCostConfiguration");
   ConfigsCollection::RegisterType<MissionCardControllersConfig>("MissionCardControllersConfig");
+  ConfigsCollection::RegisterType<MissionPinPropertiesConfig>("MissionPinPropertiesConfig");
   ConfigsCollection::RegisterType<CitizenConfig>("CitizenConfig");
   ConfigsCollection::RegisterType<CitizenRegistryConfig>("CitizenRegistryConfig");
   ConfigsCollection::RegisterType<CitizenMissionDescriptionsConfig>("CitizenMissionDescriptionsConfig");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/objectives/level_mission_objective.h"
 #include "missions/properties/mission_custom_properties.h"
+#include "missions/toggles/toggling_step.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -101,7 +103,15 @@ class KindsDouble final : public IHudMissionsHook {
 class CameraDouble final : public IMissionCardWorldHook {
  public:
   void SetCameraInputAllowed(bool allowed) override { calls.push_back(allowed); }
+  std::optional<platform::Vector3> CameraLookAtPosition() const override { return lookAt; }
+  bool IsWithinFocusRange(const platform::Vector3& at, const platform::Vector3& position) const override {
+    return platform::Vector3::Distance(at, position) < 10;
+  }
+  std::optional<platform::Vector3> StepPinLocation(const TogglingStep& /*step*/) const override {
+    return platform::Vector3{100, 0, 0};
+  }
   std::vector<bool> calls;
+  std::optional<platform::Vector3> lookAt;
 };
 
 class MissionsViewTest : public testing::AudioServiceFixture {
@@ -411,6 +421,34 @@ TEST_F(MissionsViewTest, AnEmptyMissionsCardTakesItsColoursOrTheCardsDefaults) {
   card.Setup(std::make_shared<FakeMission>("plain"), MissionCardIgnoreOptions::None,
              MissionCardContext::MissionCardsScroller, true);
   EXPECT_EQ(card.containerBackground->color(), plate) << "the next mission starts from the plate's colour";
+}
+
+TEST_F(MissionsViewTest, TheButtonSaysOpenUnlessATapMovesTheCameraToTheMissionsPlace) {
+  GameObject* object =
+      platform::Object::Instantiate(*platform::Prefab::Find("ItemsMissionCard"), View().MissionsContainer());
+  auto& card = *object->GetComponent<AMissionCardController>();
+  MissionCardContainerButtonController& button =
+      *card.CommonCardComponentsController()->controllerContainerButton;
+  auto label = [&button] { return button.buttonVisualsLabel->text(); };
+  auto plain = std::make_shared<FakeMission>("plain");
+  card.Setup(plain, MissionCardIgnoreOptions::None, MissionCardContext::MissionCardsScroller, true);
+  Step();
+  EXPECT_EQ(label(), MissionCardContainerButtonController::OPEN_LABEL_KEY) << "no world step: it opens";
+
+  TogglingStep step;
+  auto site = std::make_shared<FakeMission>("site");
+  site->config.togglingStep = &step;
+  CameraDouble camera;
+  camera.lookAt = platform::Vector3{0, 0, 0};
+  Hook<IMissionCardWorldHook>::Set(&camera);
+  card.Setup(site, MissionCardIgnoreOptions::None, MissionCardContext::MissionCardsScroller, true);
+  Step();
+  EXPECT_EQ(label(), MissionCardContainerButtonController::GOTO_LABEL_KEY)
+      << "the place is far from the camera";
+  camera.lookAt = platform::Vector3{98, 0, 0};
+  Step();
+  EXPECT_EQ(label(), MissionCardContainerButtonController::OPEN_LABEL_KEY) << "the camera looks at the place";
+  Hook<IMissionCardWorldHook>::ResetIf(&camera);
 }
 
 }  // namespace
