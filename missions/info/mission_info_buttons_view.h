@@ -1,60 +1,42 @@
 #pragma once
-// The button row of the mission info screen. Each button view decides from the mission alone whether
-// it shows; its handlers are added at Setup and removed at the next Setup or at Unregister.
-// Built so far: the complete button in its Completable mode ("button_label_collect", a press completes
-// the phase) and the close buttons (every one runs CloseAction). The skip, unavailable, connection and
-// token-cap modes and the other kinds come with the missions that need them.
+// The button row of the mission info screen: one view per kind of button, set up in a fixed order
+// from the shown mission. Several kinds can show at once (play and close, for example).
 
 #include <memory>
-#include <vector>
 
-#include "platform/engine/math/color.h"
+#include "missions/info/mission_info_button_kinds.h"
+#include "missions/info/mission_info_time_progress_view.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/scene_component.h"
 
+namespace platform {
+class Transform;
+}
 namespace platform::ui {
 class Button;
-class Text;
-}  // namespace platform::ui
+}
 
 namespace hollin {
 
 class IMission;
-class MissionInfoSceneController;
-
-class MissionInfoButtonsCompleteView final : public platform::SceneComponent {
- public:
-  platform::Ptr<platform::ui::Button> completeButton;
-  platform::Ptr<platform::ui::Text> completeButtonLabel;
-  platform::Color availableFontColor{1, 1, 1, 1};
-
-  void Setup(const std::shared_ptr<IMission>& mission);
-  void Unregister();
-
- private:
-  void OnComplete();
-
-  std::shared_ptr<IMission> activeMission;
-  bool registered_ = false;
-};
-
-class MissionInfoButtonsCloseView final : public platform::SceneComponent {
- public:
-  std::vector<platform::Ptr<platform::ui::Button>> closeButtons;
-
-  void Setup();
-  void Unregister();
-
- private:
-  void OnClose();
-
-  bool registered_ = false;
-};
 
 class MissionInfoButtonsView final : public platform::SceneComponent {
  public:
+  platform::Ptr<MissionInfoButtonsPlayView> playButtonView;
   platform::Ptr<MissionInfoButtonsCompleteView> completeButtonView;
+  platform::Ptr<MissionInfoButtonsIncompleteView> incompleteButtonView;
+  platform::Ptr<MissionInfoButtonsContinueView> continueButtonView;
   platform::Ptr<MissionInfoButtonsCloseView> closeButtonView;
+  platform::Ptr<MissionInfoButtonsBackView> backButtonView;
+  // Shown in place of the objective list during a time phase; set up before the buttons.
+  platform::Ptr<MissionInfoTimeProgressView> timeProgressView;
+
+  // The time view where the objective list sits; the row under the rewards; close and back buttons in
+  // the frame's top corners.
+  static MissionInfoButtonsView& Build(platform::Transform& frame,
+                                       MissionInfoTimeProgressView& timeProgressView,
+                                       platform::ui::Button& backgroundClose, float frameHeight);
+  static MissionInfoTimeProgressView& BuildTimeProgress(platform::Transform& frame);
 
   void Setup(const std::shared_ptr<IMission>& mission);
   void Unregister();

@@ -227,21 +227,9 @@ void BuildMissionInfoScene(platform::Scene& /*scene*/) {
   view.rewardsView = &rewardsView;
   BuildFooter(view, frame);
 
-  GameObject& buttons = SceneWidgets::Centred(frame.transform(), "Buttons", {840, 160}, {0, -420});
-  auto& buttonsView = buttons.AddComponent<MissionInfoButtonsView>();
-  auto& complete = buttons.AddComponent<MissionInfoButtonsCompleteView>();
-  complete.completeButton =
-      &Widgets::SpriteButton(buttons.transform(), "CompleteButton", {420, 140}, {0, 0}, "ui_button");
-  complete.completeButtonLabel =
-      &Widgets::Label(SceneWidgets::UiStretched(complete.completeButton->transform(), "Label"), 52);
-  complete.availableFontColor = Widgets::INK;
-  auto& close = buttons.AddComponent<MissionInfoButtonsCloseView>();
-  close.closeButtons = {&Widgets::SpriteButton(frame.transform(), "CloseButton", {110, 110},
-                                               {420, FRAME_HEIGHT / 2 - 70}, "button_close"),
-                        &backgroundClose};
-  buttonsView.completeButtonView = &complete;
-  buttonsView.closeButtonView = &close;
-  view.buttonsView = &buttonsView;
+  view.buttonsView = &MissionInfoButtonsView::Build(
+      frame.transform(), MissionInfoButtonsView::BuildTimeProgress(frame.transform()), backgroundClose,
+      FRAME_HEIGHT);
 }
 
 PLATFORM_SCENE("MissionInfo", &BuildMissionInfoScene);

@@ -1,0 +1,400 @@
+#include "missions/info/mission_info_button_kinds.h"
+
+#include <optional>
+#include <utility>
+
+#include "city/missions/city_mission_properties.h"
+#include "economy/currency/currency_service.h"
+#include "economy/currency/currency_type.h"
+#include "frame/hooks/frame_hooks.h"
+#include "frame/time/time_provider_static.h"
+#include "liveops/i_merge_events_service.h"
+#include "liveops/missions/merge_event_house_upgrade_mission_property.h"
+#include "merge_board/grids/inventory_service.h"
+#include "merge_board/scene/merge_scene_controller.h"
+#include "missions/configs/mission_config.h"
+#include "missions/info/mission_info_scene_controller.h"
+#include "missions/info/mission_info_time_progress_view.h"
+#include "missions/model/i_mission.h"
+#include "missions/model/i_time_objective.h"
+#include "missions/objectives/currency_mission_objective.h"
+#include "missions/objectives/time_mission_objective.h"
+#include "missions/objectives/waiting_mission_objective.h"
+#include "missions/service/mission_service.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/game_object.h"
+#include "ui/audio/audio_service.h"
+#include "ui/labels/ui_view_helper.h"
+#include "ui/popups/generic_popup_config.h"
+#include "ui/popups/popups_scene_controller.h"
+
+namespace hollin {
+
+namespace {
+
+using Handler = platform::Event<>::Handler;
+
+std::string Translate(const std::string& key) {
+  return Hook<ILocalizationHook>::Get().Translate(key);
+}
+
+MissionInfoSceneController* Screen() {
+  return MissionInfoSceneController::Get();
+}
+
+void SetActive(platform::GameObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
+template <class T>
+void SetActive(const platform::Ptr<T>& component, bool active) {
+  if (component) component->gameObject().SetActive(active);
+}
+
+const ITimeObjective* ActiveTimeObjective(const IMission& mission) {
+  const std::vector<ITimeObjective*> objectives = mission.GetActiveObjectives<ITimeObjective>();
+  return objectives.empty() ? nullptr : objectives.front();
+}
+
+bool IsHouseUpgrade(const MissionConfig* config) {
+  return config != nullptr && config->HasCustomProperty<MergeEventHouseUpgradeMissionProperty>();
+}
+
+bool IsCurrencyShort(const IMission& mission) {
+  const MissionInfoSceneController* screen = Screen();
+  return screen != nullptr && screen->IsAllPhaseObjectivesExceptCurrencyMet(mission);
+}
+
+std::string Trim(std::string text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Dismisses the stack down to the board, then shows the board on that grid.
+void CloseAndOpenMergeBoard(const std::string& gridName) {
+  if (MissionInfoSceneController* screen = Screen()) screen->CloseAction();
+  if (MergeSceneController* board = MergeSceneController::Get()) {
+    board->SetGrid(gridName);
+    if (!board->IsOpen()) board->Show();
+  }
+}
+
+}  // namespace
+
+std::string FormatCurrencyAmounts(const std::vector<std::pair<std::string, int>>& amounts) {
+  const CurrencyService* currencies = CurrencyService::TryGet();
+  std::string text;
+  for (const auto& [currencyId, amount] : amounts) {
+    if (!text.empty()) text += ' ';
+    if (currencies != nullptr)
+      text += UiViewHelper::SpriteTag(currencies->GetInlineIconSpriteName(currencyId), false);
+    text += std::to_string(amount);
+  }
+  return Trim(std::move(text));
+}
+
+// ---- play ----
+
+void MissionInfoButtonsPlayView::Setup(const std::shared_ptr<IMission>& mission) {
+  Unregister();
+  const auto* config =
+      mission != nullptr ? dynamic_cast<const MissionConfig*>(&mission->MissionConfig()) : nullptr;
+  bool shown = config != nullptr && mission->GetMissionPhaseState() == MissionPhaseState::InProgress &&
+               ActiveTimeObjective(*mission) == nullptr;
+  const auto* house =
+      config != nullptr ? config->GetCustomProperty<MergeEventHouseUpgradeMissionProperty>() : nullptr;
+  if (shown && house != nullptr) {
+    const IMergeEventsService& events = Hook<IMergeEventsService>::Get();
+    shown = !(events.IsEventActive() && !events.IsEventCodeActive(house->GroupId()));
+  } else if (shown) {
+    shown = !IsCurrencyShort(*mission);
+  }
+  SetActive(playButton, shown);
+  if (!shown || !playButton) return;
+  playButton->onClick.Add(Handler::From(this, &MissionInfoButtonsPlayView::OnPlay));
+  registered_ = true;
+  if (house != nullptr) SetupEvent(house->GroupId());
+  if (config->connectedEvent.empty()) {
+    SetupRegular();
+  } else {
+    SetupEvent(config->connectedEvent);
+  }
+}
+
+void MissionInfoButtonsPlayView::Unregister() {
+  if (registered_ && playButton)
+    playButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsPlayView::OnPlay));
+  registered_ = false;
+  playButtonAction = Action::None;
+  eventCode_.clear();
+}
+
+void MissionInfoButtonsPlayView::SetupRegular() {
+  Show(PLAY_LOCA, playButtonDefaultIcon.get(), Action::OpenMainBoard);
+}
+
+void MissionInfoButtonsPlayView::SetupEvent(const std::string& code) {
+  eventCode_ = code;
+  const IMergeEventsService& events = Hook<IMergeEventsService>::Get();
+  if (!events.IsEventActive()) {
+    // The events list is not part of the game yet: the press closes the screen.
+    Show(SELECT_EVENT_LOCA, nullptr, Action::Close);
+    return;
+  }
+  const std::optional<MergeEventDataEntry> data = events.ActiveEventData();
+  if (!data.has_value()) {
+    Show(CLOSE_LOCA, nullptr, Action::None);
+    if (MissionInfoSceneController* screen = Screen()) screen->CloseAction();
+    return;
+  }
+  if (events.IsEventCodeActive(code)) {
+    Show(EVENT_LOCA, playButtonEventIcon.get(), data->HasEnded ? Action::Close : Action::OpenEventBoard);
+    return;
+  }
+  Show(EVENT_LOCA, playButtonEventIcon.get(), Action::OtherEventPopup);
+}
+
+void MissionInfoButtonsPlayView::Show(const std::string& loca, platform::GameObject* icon, Action action) {
+  playButtonAction = action;
+  if (playButtonLabel) playButtonLabel->set_text(Translate(loca));
+  SetActive(playButtonDefaultIcon.get(), icon != nullptr && icon == playButtonDefaultIcon.get());
+  SetActive(playButtonEventIcon.get(), icon != nullptr && icon == playButtonEventIcon.get());
+  SetActive(playButtonIconContainer.get(), icon != nullptr);
+}
+
+void MissionInfoButtonsPlayView::OnPlay() {
+  if (AudioService* audio = AudioService::TryGet()) audio->PlaySound(Sound::btn_confirm);
+  const Action action = playButtonAction;
+  const std::string code = eventCode_;
+  switch (action) {
+    case Action::None:
+      return;
+    case Action::OpenMainBoard:
+      CloseAndOpenMergeBoard(InventoryService::MAIN_GRID_NAME);
+      return;
+    case Action::OpenEventBoard:
+      CloseAndOpenMergeBoard(code);
+      return;
+    case Action::Close:
+      if (MissionInfoSceneController* screen = Screen()) screen->CloseAction();
+      return;
+    case Action::OtherEventPopup: {
+      if (MissionInfoSceneController* screen = Screen()) screen->CloseAction();
+      GenericPopupConfig popup;
+      popup.useCloseButton = true;
+      popup.useBackgroundCloseButton = true;
+      popup.titleText = Translate(OTHER_EVENT_TITLE_LOCA);
+      std::string content = Translate(OTHER_EVENT_DESC_LOCA);
+      if (const auto at = content.find("{0}"); at != std::string::npos)
+        content.replace(at, 3, Translate(code));
+      popup.contentText = std::move(content);
+      GenericPopupConfig::ButtonConfig okay;
+      okay.text = Translate(OKAY_LOCA);
+      popup.buttonConfigs.push_back(std::move(okay));
+      if (PopupsSceneController* popups = PopupsSceneController::Get())
+        popups->ShowSimplePopup(std::move(popup));
+      return;
+    }
+  }
+}
+
+// ---- complete ----
+
+void MissionInfoButtonsCompleteView::RemoveHandlers() {
+  if (!completeButton) return;
+  completeButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsCompleteView::OnComplete));
+  completeButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsCompleteView::OnSkip));
+  completeButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsCompleteView::OnNotEnough));
+  completeButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsCompleteView::OnNoConnection));
+}
+
+void MissionInfoButtonsCompleteView::Unregister() {
+  RemoveHandlers();
+  if (subscribed_ && timeProgressView)
+    timeProgressView->OnTimeSkipPriceChanged.Remove(
+        platform::Event<bool>::Handler::From(this, &MissionInfoButtonsCompleteView::OnPriceChanged));
+  subscribed_ = false;
+  SetActive(completeButtonWarningContainer.get(), false);
+  activeMission = nullptr;
+  activeMissionConfig = nullptr;
+  activeTimeObjective = nullptr;
+  waiting_ = false;
+}
+
+void MissionInfoButtonsCompleteView::Setup(const std::shared_ptr<IMission>& mission) {
+  Unregister();
+  if (mission == nullptr) {
+    SetActive(completeButton, false);
+    return;
+  }
+  activeMission = mission;
+  activeMissionConfig = dynamic_cast<const MissionConfig*>(&mission->MissionConfig());
+  const ITimeObjective* time = ActiveTimeObjective(*mission);
+  activeTimeObjective = dynamic_cast<const TimeMissionObjective*>(time);
+  waiting_ = dynamic_cast<const WaitingMissionObjective*>(time) != nullptr;
+  const MissionPhaseState state = mission->GetMissionPhaseState();
+  const bool skip = activeTimeObjective != nullptr && state == MissionPhaseState::InProgress;
+  const bool unavailable = !IsHouseUpgrade(activeMissionConfig) && state == MissionPhaseState::InProgress &&
+                           IsCurrencyShort(*mission);
+  const bool shown = state == MissionPhaseState::Completable || skip || unavailable;
+  SetActive(completeButton, shown);
+  if (!shown || !completeButton) return;
+
+  BuildLabel(unavailable);
+  const ITimeProvider* clock = TimeProviderStatic::TryGet();
+  if (mission->GetMissionPhase() == MissionPhase::Time && (clock == nullptr || !clock->IsTimeReliable())) {
+    completeButton->onClick.Add(Handler::From(this, &MissionInfoButtonsCompleteView::OnNoConnection));
+    return;
+  }
+  if (skip) {
+    completeButton->onClick.Add(Handler::From(this, &MissionInfoButtonsCompleteView::OnSkip));
+    if (timeProgressView) {
+      timeProgressView->OnTimeSkipPriceChanged.Add(
+          platform::Event<bool>::Handler::From(this, &MissionInfoButtonsCompleteView::OnPriceChanged));
+      subscribed_ = true;
+    }
+  } else if (unavailable) {
+    completeButton->onClick.Add(Handler::From(this, &MissionInfoButtonsCompleteView::OnNotEnough));
+    if (completeButtonWarningLabel) completeButtonWarningLabel->set_text(Translate(NOT_ENOUGH_LOCA));
+    SetActive(completeButtonWarningContainer.get(), true);
+  } else {
+    completeButton->onClick.Add(Handler::From(this, &MissionInfoButtonsCompleteView::OnComplete));
+  }
+}
+
+void MissionInfoButtonsCompleteView::BuildLabel(bool unavailable) {
+  SetActive(completeButtonUpgradeIcon.get(), false);
+  SetActive(completeButtonSkipIcon.get(), false);
+  if (!completeButtonLabel || activeMission == nullptr) return;
+  completeButtonLabel->set_color(unavailable ? unavailableFontColor : availableFontColor);
+  std::string text;
+  const MissionService* missions = MissionService::TryGet();
+  if (activeTimeObjective != nullptr &&
+      activeMission->GetMissionPhaseState() == MissionPhaseState::InProgress && missions != nullptr &&
+      missions->DataProvider() != nullptr) {
+    SetActive(completeButtonSkipIcon.get(), true);
+    const MissionProgress progress =
+        activeTimeObjective->GetProgress(*missions->DataProvider(), missions->GetMissionData(*activeMission));
+    text = FormatCurrencyAmounts(
+        {{GameConstants::Currencies::HARD, MissionInfoTimeProgressView::SkipPrice(progress)}});
+  } else if (IsHouseUpgrade(activeMissionConfig)) {
+    SetActive(completeButtonUpgradeIcon.get(), true);
+    text = Translate(UPGRADE_LOCA);
+  } else if (const auto* currency = activeMissionConfig != nullptr
+                                        ? activeMissionConfig->GetObjective<CurrencyMissionObjective>()
+                                        : nullptr) {
+    SetActive(completeButtonUpgradeIcon.get(), true);
+    if (activeMission->GetMissionPhase() != MissionPhase::Time)
+      text = FormatCurrencyAmounts(currency->GetObjectives());
+  }
+  if (text.empty() && activeMissionConfig != nullptr &&
+      activeMissionConfig->HasCustomProperty<AreaUnlockMissionProperties>())
+    text = Translate(UNLOCK_LOCA);
+  if (text.empty()) text = Translate(waiting_ ? CONTINUE_LOCA : COLLECT_LOCA);
+  completeButtonLabel->set_text(text);
+}
+
+void MissionInfoButtonsCompleteView::OnComplete() {
+  if (MissionInfoSceneController* screen = Screen()) screen->CompleteMissionPhase();
+}
+
+void MissionInfoButtonsCompleteView::OnSkip() {
+  if (MissionInfoSceneController* screen = Screen()) screen->SkipTimePhase();
+}
+
+void MissionInfoButtonsCompleteView::OnNotEnough() {
+  const std::vector<CurrencyMissionObjective*> currencies =
+      activeMission != nullptr ? activeMission->GetActiveObjectives<CurrencyMissionObjective>()
+                               : std::vector<CurrencyMissionObjective*>{};
+  if (currencies.empty() || currencies.front()->GetObjectives().empty()) return;
+  const auto [currencyId, amount] = currencies.front()->GetObjectives().front();
+  if (MissionInfoSceneController* screen = Screen()) screen->CloseAction();
+  if (CurrencyService* service = CurrencyService::TryGet())
+    service->HandleNotEnoughCurrencyPopup(currencyId, amount);
+}
+
+void MissionInfoButtonsCompleteView::OnNoConnection() {
+  GenericPopupConfig popup;
+  popup.useCloseButton = true;
+  popup.titleText = Translate(NO_CONNECTION_TITLE_LOCA);
+  popup.contentText = Translate(NO_CONNECTION_LOCA);
+  if (PopupsSceneController* popups = PopupsSceneController::Get()) popups->ShowSimplePopup(std::move(popup));
+}
+
+// ---- incomplete, continue, close, back ----
+
+void MissionInfoButtonsIncompleteView::Setup(const std::shared_ptr<IMission>& mission) {
+  if (incompleteButton) incompleteButton->set_interactable(false);
+  const std::vector<CurrencyMissionObjective*> currencies =
+      mission != nullptr ? mission->GetActiveObjectives<CurrencyMissionObjective>()
+                         : std::vector<CurrencyMissionObjective*>{};
+  const bool shown = !currencies.empty() &&
+                     mission->GetMissionPhaseState() == MissionPhaseState::InProgress &&
+                     !IsCurrencyShort(*mission);
+  SetActive(incompleteButton, shown);
+  if (shown && incompleteButtonLabel)
+    incompleteButtonLabel->set_text(FormatCurrencyAmounts(currencies.front()->GetObjectives()));
+}
+
+void MissionInfoButtonsContinueView::Setup(const std::shared_ptr<IMission>& mission) {
+  Unregister();
+  const bool shown = mission != nullptr &&
+                     dynamic_cast<const WaitingMissionObjective*>(ActiveTimeObjective(*mission)) != nullptr &&
+                     mission->GetMissionPhaseState() != MissionPhaseState::Completable;
+  SetActive(continueButton, shown);
+  if (!shown || !continueButton) return;
+  continueButton->onClick.Add(Handler::From(this, &MissionInfoButtonsContinueView::OnContinue));
+  registered_ = true;
+}
+
+void MissionInfoButtonsContinueView::Unregister() {
+  if (registered_ && continueButton)
+    continueButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsContinueView::OnContinue));
+  registered_ = false;
+}
+
+void MissionInfoButtonsContinueView::OnContinue() {
+  if (MissionInfoSceneController* screen = Screen()) screen->CloseAction();
+}
+
+void MissionInfoButtonsCloseView::Setup() {
+  Unregister();
+  for (const platform::Ptr<platform::ui::Button>& button : closeButtons)
+    if (button) button->onClick.Add(Handler::From(this, &MissionInfoButtonsCloseView::OnClose));
+  registered_ = true;
+}
+
+void MissionInfoButtonsCloseView::Unregister() {
+  if (!registered_) return;
+  for (const platform::Ptr<platform::ui::Button>& button : closeButtons)
+    if (button) button->onClick.Remove(Handler::From(this, &MissionInfoButtonsCloseView::OnClose));
+  registered_ = false;
+}
+
+void MissionInfoButtonsCloseView::OnClose() {
+  if (MissionInfoSceneController* screen = Screen()) screen->CloseAction();
+}
+
+void MissionInfoButtonsBackView::Setup() {
+  Unregister();
+  const MissionInfoSceneController* screen = Screen();
+  SetActive(backButton, screen != nullptr && screen->ShouldShowBackButton());
+  // Wired even while hidden.
+  if (!backButton) return;
+  backButton->onClick.Add(Handler::From(this, &MissionInfoButtonsBackView::OnBack));
+  registered_ = true;
+}
+
+void MissionInfoButtonsBackView::Unregister() {
+  if (registered_ && backButton)
+    backButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsBackView::OnBack));
+  registered_ = false;
+}
+
+void MissionInfoButtonsBackView::OnBack() {
+  if (MissionInfoSceneController* screen = Screen()) screen->Dismiss();
+}
+
+}  // namespace hollin

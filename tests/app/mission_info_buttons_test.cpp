@@ -1,0 +1,431 @@
+// The button row and the time progress view of the mission info screen in the booted game on the real
+// content: which kinds show for which mission and what they read, what their presses do, and how the
+// time view ticks, prices the skip and refills the screen.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "city/i_mission_info_city_hook.h"
+#include "economy/currency/currency_manager.h"
+#include "economy/currency/currency_service.h"
+#include "frame/configs/config_service.h"
+#include "frame/hooks/frame_hooks.h"
+#include "frame/signals/signal_bus_service.h"
+#include "liveops/i_merge_events_service.h"
+#include "liveops/missions/merge_event_house_upgrade_mission_property.h"
+#include "merge_board/scene/merge_scene_controller.h"
+#include "missions/configs/mission_config.h"
+#include "missions/configs/skip_time_objective_cost_configuration.h"
+#include "missions/info/countdown_text.h"
+#include "missions/info/mission_info_buttons_view.h"
+#include "missions/info/mission_info_objectives_view.h"
+#include "missions/info/mission_info_scene_controller.h"
+#include "missions/info/update_mission_info_command.h"
+#include "missions/mission_updated_signal.h"
+#include "missions/model/i_mission.h"
+#include "missions/objectives/currency_mission_objective.h"
+#include "missions/objectives/time_mission_objective.h"
+#include "missions/service/mission_service.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/slider.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/game_object.h"
+#include "tests/app/board_fixture.h"
+#include "tests/app/graph_progress.h"
+#include "ui/popups/popups_scene_controller.h"
+
+namespace hollin {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+struct EventsDouble final : IMergeEventsService {
+  bool IsEventActive() const override { return !running.empty(); }
+  bool IsEventCodeActive(const std::string& code) const override { return code == running; }
+  std::optional<MergeEventDataEntry> ActiveEventData() const override {
+    if (running.empty() || !hasData) return std::nullopt;
+    return MergeEventDataEntry{running, 0, false};
+  }
+  std::string running;
+  bool hasData = true;
+};
+
+// The server's clock: the game's fake clock once it is known.
+struct ServerTimeDouble final : IServerTimeHook {
+  bool HasServerTime() const override { return known; }
+  platform::DateTime ServerUtcNow() const override { return platform::Engine::current()->clock().UtcNow(); }
+  bool known = true;
+};
+
+struct CityDouble final : IMissionInfoCityHook {
+  bool IsCityOrAreaPopup(const ISceneController& controller) const override {
+    return boardIsAreaPopup && dynamic_cast<const MergeSceneController*>(&controller) != nullptr;
+  }
+  bool boardIsAreaPopup = false;
+};
+
+const Ids BEFORE_ORCHARD_02 = {"intro_01", "intro_02", "intro_03", "orchard_01"};
+const Ids BEFORE_MARKET_02 = {"intro_01",   "intro_02",    "intro_03",    "orchard_01",  "orchard_02",
+                              "orchard_03", "workshop_01", "workshop_02", "workshop_03", "market_01"};
+
+class MissionInfoButtonsTest : public testing::BoardFixture {
+ protected:
+  void SetUp() override {
+    BoardFixture::SetUp();
+    BootToBoard();
+    Hook<IMergeEventsService>::Set(&events);
+    Hook<IServerTimeHook>::Set(&serverTime);
+    Hook<IMissionInfoCityHook>::Set(&city);
+    RemoveAll("wood_2");
+  }
+  void TearDown() override {
+    Restore();
+    Hook<IMergeEventsService>::Reset();
+    Hook<IServerTimeHook>::ResetIf(&serverTime);
+    Hook<IMissionInfoCityHook>::Reset();
+    BoardFixture::TearDown();
+  }
+  // The loaded configs as they were, no party, no kindling.
+  void Restore() {
+    for (auto& [config, saved] : savedConfigs) {
+      config->customMissionProperties = saved.properties;
+      config->missionObjectives = saved.objectives;
+      config->connectedEvent = saved.connectedEvent;
+    }
+    if (time_ != nullptr) {
+      time_->durationInSeconds = 900;
+      time_->ObjectiveSkippedUnixTimestamp = 0;
+    }
+    if (savedCost_ >= 0)
+      const_cast<SkipTimeObjectiveCostConfiguration&>(
+          ConfigService::Get().Load<SkipTimeObjectiveCostConfiguration>())
+          .baseCostPerHour = savedCost_;
+    savedCost_ = -1;
+    savedConfigs.clear();
+    time_ = nullptr;
+    events.running.clear();
+    RemoveAll("wood_2");
+  }
+
+  MissionInfoSceneController& Screen() const { return *MissionInfoSceneController::Get(); }
+  MissionInfoButtonsView& Buttons() const { return *Screen().View()->buttonsView; }
+  MissionInfoTimeProgressView& TimeView() const { return *Buttons().timeProgressView; }
+  static std::shared_ptr<IMission> Mission(const std::string& id) {
+    return MissionService::Get().GetActiveMissionById(id);
+  }
+  // The loaded config, changed until Restore.
+  MissionConfig& ConfigOf(const IMission& mission) {
+    auto& config = const_cast<MissionConfig&>(dynamic_cast<const MissionConfig&>(mission.MissionConfig()));
+    savedConfigs.emplace(
+        &config, Saved{config.customMissionProperties, config.missionObjectives, config.connectedEvent});
+    return config;
+  }
+  void RemoveAll(const std::string& templateId) {
+    for (int i = 0; i < static_cast<int>(Main().GetInventory().Slots().size()); ++i)
+      if (At(i) == templateId) Put(i, "");
+  }
+  static void SetCoins(int coins) {
+    CurrencyManager& manager = *CurrencyService::Get().Manager();
+    if (const int now = CurrencyService::Get().GetBalance("SoftCurrency"); now > 0)
+      manager.Deduct("SoftCurrency", now);
+    if (coins > 0) manager.Add("SoftCurrency", coins);
+  }
+  void Open(const std::shared_ptr<IMission>& mission) {
+    UpdateMissionInfoCommand(mission).Execute();
+    Step(1);
+  }
+  // intro_01 also asks for 25 coins.
+  std::shared_ptr<IMission> IntroWithCoins() {
+    std::shared_ptr<IMission> intro = Mission("intro_01");
+    auto coins = std::make_shared<CurrencyMissionObjective>();
+    coins->objectives = {"SoftCurrency"};
+    coins->amounts = {25};
+    ConfigOf(*intro).missionObjectives.push_back(coins);
+    return intro;
+  }
+  static void StartTimePhase(const std::shared_ptr<IMission>& mission) {
+    mission->SetMissionPhase(MissionPhase::Time);
+    MissionService::Get().SetSerializedMissionPhase(*mission, MissionPhase::Time);
+    MissionService::Get().SetupMissionObjectivesForNewPhase(*mission, MissionPhase::Time);
+    mission->UpdateMissionProgress();
+  }
+  // orchard_02 in its time phase of `seconds`, skipped at 10 gems an hour.
+  std::shared_ptr<IMission> OrchardWaiting(int seconds) {
+    auto& cost = const_cast<SkipTimeObjectiveCostConfiguration&>(
+        ConfigService::Get().Load<SkipTimeObjectiveCostConfiguration>());
+    if (savedCost_ < 0) savedCost_ = cost.baseCostPerHour;
+    cost.baseCostPerHour = 10;
+    std::shared_ptr<IMission> orchard = testing::ActiveAfterTheOthers(BEFORE_ORCHARD_02, "orchard_02");
+    for (const auto& objective : orchard->MissionConfig().MissionObjectives())
+      if (auto* time = dynamic_cast<TimeMissionObjective*>(objective.get())) time_ = time;
+    time_->durationInSeconds = seconds;
+    StartTimePhase(orchard);
+    // As a completed item phase tells it: the time manager starts watching the phase.
+    SignalBusService::Get().SignalBus().Fire(MissionUpdatedSignal{orchard});
+    return orchard;
+  }
+
+  // Which kinds show, in the row's order.
+  std::string Shown() const {
+    MissionInfoButtonsView& row = Buttons();
+    std::string kinds;
+    auto add = [&kinds](bool shown, const char* name) {
+      if (!shown) return;
+      if (!kinds.empty()) kinds += " ";
+      kinds += name;
+    };
+    add(row.playButtonView->playButton->gameObject().activeSelf(), "play");
+    add(row.completeButtonView->completeButton->gameObject().activeSelf(), "complete");
+    add(row.incompleteButtonView->incompleteButton->gameObject().activeSelf(), "incomplete");
+    add(row.continueButtonView->continueButton->gameObject().activeSelf(), "continue");
+    add(row.backButtonView->backButton->gameObject().activeSelf(), "back");
+    add(TimeView().gameObject().activeSelf(), "time");
+    return kinds;
+  }
+  std::string CompleteLabel() const { return Buttons().completeButtonView->completeButtonLabel->text(); }
+  bool Warned() const { return Buttons().completeButtonView->completeButtonWarningContainer->activeSelf(); }
+  static std::string Coins(int amount) {
+    return "<sprite name=\"" + CurrencyService::Get().GetInlineIconSpriteName("SoftCurrency") + "_ui\">" +
+           std::to_string(amount);
+  }
+  static std::string Gems(int amount) {
+    return "<sprite name=\"" + CurrencyService::Get().GetInlineIconSpriteName("HardCurrency") + "_ui\">" +
+           std::to_string(amount);
+  }
+  std::string PopupTitle() const {
+    const PopupsSceneController* popups = PopupsSceneController::Get();
+    return popups != nullptr && popups->PopupConfig() != nullptr ? popups->PopupConfig()->titleText : "";
+  }
+  static void Press(const platform::Ptr<platform::ui::Button>& button) { button->onClick.Invoke(); }
+
+  struct Saved {
+    std::optional<CustomMissionPropertyList> properties;
+    std::vector<std::shared_ptr<IMissionObjective>> objectives;
+    std::string connectedEvent;
+  };
+  EventsDouble events;
+  ServerTimeDouble serverTime;
+  CityDouble city;
+  std::map<MissionConfig*, Saved> savedConfigs;
+  TimeMissionObjective* time_ = nullptr;
+  float savedCost_ = -1;
+};
+
+TEST_F(MissionInfoButtonsTest, EachMissionShowsItsKindsOfButtonWithTheirLabels) {
+  static MergeEventConfigEntry party;
+  party.code = "bakery";
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<IMission>()> arrange;
+    const char* shown;
+    std::string completeLabel;
+    bool warned;
+  };
+  // The time phases come last: reaching them completes the missions before them.
+  const std::vector<Case> cases = {
+      {"items missing", [this] { return Mission("intro_01"); }, "play", "", false},
+      {"items there",
+       [this] {
+         Put(0, "wood_2");
+         return Mission("intro_01");
+       },
+       "complete", "Collect", false},
+      {"only the coins missing",
+       [this] {
+         SetCoins(0);
+         Put(0, "wood_2");
+         return IntroWithCoins();
+       },
+       "complete", Coins(25), true},
+      {"coins and items missing",
+       [this] {
+         SetCoins(0);
+         return IntroWithCoins();
+       },
+       "play incomplete", "", false},
+      {"another party's house upgrade",
+       [this] {
+         auto house = std::make_shared<MergeEventHouseUpgradeMissionProperty>();
+         house->eventConfig = &party;
+         std::shared_ptr<IMission> intro = Mission("intro_01");
+         ConfigOf(*intro).customMissionProperties = CustomMissionPropertyList{house};
+         events.running = "harvest";
+         return intro;
+       },
+       "", "", false},
+      {"a running time phase", [this] { return OrchardWaiting(90 * 60); }, "complete time", Gems(15), false},
+      {"a waiting phase", [] { return testing::ActiveAfterTheOthers(BEFORE_MARKET_02, "market_02"); },
+       "continue time", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restore();
+    std::shared_ptr<IMission> mission = c.arrange();
+    ASSERT_NE(mission, nullptr);
+    mission->UpdateMissionProgress();
+    Open(mission);
+    EXPECT_EQ(Shown(), c.shown);
+    if (!c.completeLabel.empty()) {
+      EXPECT_EQ(CompleteLabel(), c.completeLabel);
+    }
+    EXPECT_EQ(Warned(), c.warned);
+    if (c.warned) {
+      EXPECT_EQ(Buttons().completeButtonView->completeButtonWarningLabel->text(), "Not enough coins");
+    }
+    if (std::string(c.shown).find("incomplete") != std::string::npos) {
+      EXPECT_EQ(Buttons().incompleteButtonView->incompleteButtonLabel->text(), Coins(25));
+      EXPECT_FALSE(Buttons().incompleteButtonView->incompleteButton->interactable());
+    }
+    if (std::string(c.shown).find("play") != std::string::npos) {
+      EXPECT_EQ(Buttons().playButtonView->playButtonLabel->text(), "Play");
+    }
+  }
+}
+
+TEST_F(MissionInfoButtonsTest, PlayClosesTheScreenOntoTheMainBoardAndCollectCompletesThePhase) {
+  std::shared_ptr<IMission> intro = Mission("intro_01");
+  MergeSceneController::Get()->Hide();
+  Step(2);
+  Open(intro);
+  Press(Buttons().playButtonView->playButton);
+  Step(2);
+  EXPECT_TRUE(MergeSceneController::Get()->IsOpen());
+  EXPECT_EQ(MergeSceneController::Get()->Grid()->Name(), "main");
+
+  Put(0, "wood_2");
+  intro->UpdateMissionProgress();
+  Open(intro);
+  Press(Buttons().completeButtonView->completeButton);
+  ASSERT_TRUE(RunUntil([this] { return !Screen().GetCommandQueue().IsRunning(); }));
+  EXPECT_EQ(Mission("intro_01"), nullptr);
+}
+
+TEST_F(MissionInfoButtonsTest, ThePlayButtonOfAnEventMissionFollowsTheMergeEvents) {
+  struct Case {
+    const char* running;
+    bool hasData;
+    const char* label;
+    bool eventIcon;
+  };
+  for (const Case& c : {Case{"", true, "Choose a party", false}, Case{"bakery", true, "Party", true},
+                        Case{"harvest", true, "Party", true}, Case{"harvest", false, "Close", false}}) {
+    SCOPED_TRACE(std::string(c.running) + (c.hasData ? "" : " without data"));
+    Restore();
+    std::shared_ptr<IMission> intro = Mission("intro_01");
+    ConfigOf(*intro).connectedEvent = "bakery";
+    events.running = c.running;
+    events.hasData = c.hasData;
+    Open(intro);
+    EXPECT_EQ(Buttons().playButtonView->playButtonLabel->text(), c.label);
+    EXPECT_EQ(Buttons().playButtonView->playButtonEventIcon->activeSelf(), c.eventIcon);
+    EXPECT_EQ(Buttons().playButtonView->playButtonIconContainer->activeSelf(), c.eventIcon);
+  }
+  // Another party runs: the press closes the screen and says so.
+  events.running = "harvest";
+  events.hasData = true;
+  Open(Mission("intro_01"));
+  Press(Buttons().playButtonView->playButton);
+  ASSERT_TRUE(RunUntil([this] { return !PopupTitle().empty(); }));
+  EXPECT_EQ(PopupTitle(), "Another party is on");
+  EXPECT_EQ(PopupsSceneController::Get()->PopupConfig()->contentText, "Finish it first, then start bakery.");
+}
+
+TEST_F(MissionInfoButtonsTest, ShortOfCoinsThePressOffersThemAndCompletesNothing) {
+  SetCoins(0);
+  Put(0, "wood_2");
+  std::shared_ptr<IMission> intro = IntroWithCoins();
+  intro->UpdateMissionProgress();
+  Open(intro);
+  EXPECT_EQ(Buttons().completeButtonView->completeButtonLabel->color(),
+            Buttons().completeButtonView->unavailableFontColor);
+  Press(Buttons().completeButtonView->completeButton);
+  ASSERT_TRUE(RunUntil([this] { return !PopupTitle().empty(); }));
+  EXPECT_FALSE(Screen().GetCommandQueue().IsRunning());
+  EXPECT_NE(Mission("intro_01"), nullptr);
+}
+
+TEST_F(MissionInfoButtonsTest, WithoutAReliableClockTheTimePhaseOnlyAsksForAConnection) {
+  std::shared_ptr<IMission> orchard = OrchardWaiting(90 * 60);
+  CurrencyService::Get().Add("HardCurrency", 20, "test");
+  const int gems = CurrencyService::Get().GetBalance("HardCurrency");
+  serverTime.known = false;
+  Open(orchard);
+  Press(Buttons().completeButtonView->completeButton);
+  ASSERT_TRUE(RunUntil([this] { return !PopupTitle().empty(); }));
+  // The title's key reads "Are you sure?" in this game's English.
+  EXPECT_EQ(PopupTitle(), Hook<ILocalizationHook>::Get().Translate("generic_warning_attention"));
+  EXPECT_EQ(PopupsSceneController::Get()->PopupConfig()->contentText,
+            "Connect to the internet to finish this step.");
+  Step(3);
+  EXPECT_EQ(CurrencyService::Get().GetBalance("HardCurrency"), gems);
+  EXPECT_EQ(orchard->GetMissionPhase(), MissionPhase::Time);
+}
+
+TEST_F(MissionInfoButtonsTest, TheSkipPriceIsSilentAtFirstThenRebuildsTheLabelOnEachChangeAlsoToZero) {
+  std::shared_ptr<IMission> orchard = OrchardWaiting(90 * 60);
+  Open(orchard);
+  std::vector<bool> told;
+  struct Listener {
+    std::vector<bool>* told;
+    void On(bool value) { told->push_back(value); }
+  } listener{&told};
+  TimeView().OnTimeSkipPriceChanged.Add(platform::Event<bool>::Handler::From(&listener, &Listener::On));
+
+  Step(3, 1.0);
+  EXPECT_TRUE(told.empty()) << "the first price raises nothing";
+  EXPECT_EQ(TimeView().CurrentTimeSkipPrice(), 15);
+  EXPECT_EQ(CompleteLabel(), Gems(15));
+  const float bar = TimeView().timeLeftProgressSlider->value();
+  EXPECT_GT(bar, 0.0F);
+
+  // Six minutes later 84 are left: 14 gems.
+  Step(360, 1.0);
+  EXPECT_EQ(told, (std::vector<bool>{false}));
+  EXPECT_EQ(CompleteLabel(), Gems(14));
+  EXPECT_GT(TimeView().timeLeftProgressSlider->value(), bar);
+
+  // A skip made free: a change to 0 is told too.
+  const_cast<SkipTimeObjectiveCostConfiguration&>(
+      ConfigService::Get().Load<SkipTimeObjectiveCostConfiguration>())
+      .baseCostPerHour = 0;
+  Step(5, 1.0);
+  EXPECT_EQ(told, (std::vector<bool>{false, false}));
+  EXPECT_EQ(CompleteLabel(), Gems(0));
+  TimeView().OnTimeSkipPriceChanged.Remove(platform::Event<bool>::Handler::From(&listener, &Listener::On));
+}
+
+TEST_F(MissionInfoButtonsTest, ATimePhaseEndingWhileOpenRefillsTheScreenAsCompletableWithAFullBar) {
+  std::shared_ptr<IMission> orchard = OrchardWaiting(5);
+  Open(orchard);
+  EXPECT_EQ(Shown(), "complete time");
+  EXPECT_EQ(CompleteLabel(), Gems(1));
+
+  // Frames are capped below a second of game time: give the wait's timer room to fire.
+  Step(30, 1.0);
+  ASSERT_EQ(orchard->GetMissionPhaseState(), MissionPhaseState::Completable);
+  EXPECT_EQ(Shown(), "complete time");
+  EXPECT_EQ(CompleteLabel(), "Collect");
+  EXPECT_FLOAT_EQ(TimeView().timeLeftProgressSlider->value(), 1.0F);
+  EXPECT_EQ(TimeView().timeLeftLabel->label->text(), "Done");
+  // A fulfilled objective does not tick: no price is computed any more.
+  Step(3, 1.0);
+  EXPECT_EQ(TimeView().CurrentTimeSkipPrice(), 0);
+}
+
+TEST_F(MissionInfoButtonsTest, OverTheAreaPopupTheBackButtonShows) {
+  std::shared_ptr<IMission> intro = Mission("intro_01");
+  Open(intro);
+  EXPECT_EQ(Shown(), "play");
+  city.boardIsAreaPopup = true;
+  Open(intro);
+  EXPECT_EQ(Shown(), "play back");
+}
+
+}  // namespace
+}  // namespace hollin
