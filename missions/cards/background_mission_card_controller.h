@@ -1,8 +1,8 @@
 #pragma once
 // The card of a mission that asks for nothing countable: a coloured plate with an icon and a label.
 // An empty mission takes the colours of its EmptyMissionColorProperties (the card's own default
-// colours when the property names none); the card has no button visuals. Its template is
-// "BackgroundMissionCard".
+// colours when the property names none); a story mission shows its card config's text, icon and
+// colours. The card has no button visuals. Its template is "BackgroundMissionCard".
 
 #include <memory>
 #include <string>

@@ -20,6 +20,7 @@
 #include "missions/objectives/level_mission_objective.h"
 #include "missions/objectives/time_mission_objective.h"
 #include "missions/objectives/waiting_mission_objective.h"
+#include "missions/story/story_mission_config.h"
 #include "platform/engine/prefab.h"
 #include "platform/testing/engine_fixture.h"
 
@@ -74,6 +75,7 @@ TEST(MissionCardKind, TheFirstActiveObjectiveChoosesTheCard) {
   const auto items = std::make_shared<ItemMissionObjective>();
   const auto level = std::make_shared<LevelMissionObjective>();
   const auto empty = std::make_shared<EmptyMissionObjective>();
+  const auto story = std::make_shared<StoryMissionObjective>();
   const auto time = std::make_shared<TimeMissionObjective>();
   const auto waiting = std::make_shared<WaitingMissionObjective>();
   const auto other = std::make_shared<ObjectiveOfOtherKind>();
@@ -88,6 +90,7 @@ TEST(MissionCardKind, TheFirstActiveObjectiveChoosesTheCard) {
       {"time", {time}, MissionCardKind::IconAndTitle, iconCard},
       {"waiting", {waiting}, MissionCardKind::IconAndTitle, iconCard},
       {"empty", {empty, items}, MissionCardKind::Background, plainCard},
+      {"story", {story}, MissionCardKind::Background, plainCard},
       {"another kind", {other, items}, MissionCardKind::None, nullptr},
       {"no objective", {}, MissionCardKind::None, nullptr},
   };

@@ -30,6 +30,8 @@
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/objectives/level_mission_objective.h"
 #include "missions/properties/mission_custom_properties.h"
+#include "missions/story/story_mission.h"
+#include "missions/story/story_mission_config.h"
 #include "missions/toggles/toggling_step.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
@@ -421,6 +423,24 @@ TEST_F(MissionsViewTest, AnEmptyMissionsCardTakesItsColoursOrTheCardsDefaults) {
   card.Setup(std::make_shared<FakeMission>("plain"), MissionCardIgnoreOptions::None,
              MissionCardContext::MissionCardsScroller, true);
   EXPECT_EQ(card.containerBackground->color(), plate) << "the next mission starts from the plate's colour";
+
+  StoryMissionConfig storyConfig;
+  storyConfig.id = "orchard_story";
+  storyConfig.cardConfig.locaKey = "story_orchard_card";
+  storyConfig.cardConfig.icon = {"icon_story"};
+  storyConfig.cardConfig.backgroundColor = &blue;
+  auto story = std::make_shared<StoryMission>(storyConfig);
+  card.Setup(story, MissionCardIgnoreOptions::None, MissionCardContext::MissionCardsScroller, true);
+  EXPECT_EQ(card.containerLabel->text(), "story_orchard_card");
+  EXPECT_EQ(card.containerIcon->sprite(), "icon_story");
+  EXPECT_EQ(card.containerBackground->color(), blue.value);
+  EXPECT_EQ(card.containerIcon->color(), card.defaultEmptyMissionIconColor) << "no icon colour set: kept";
+  const std::string storyIcon = card.containerIcon->sprite();
+
+  card.Setup(story, MissionCardIgnoreOptionsHelper::GetLandmarkMissionIgnoreOptions(),
+             MissionCardContext::MissionCardsScroller, true);
+  EXPECT_EQ(card.containerBackground->color(), plate) << "the story look is ignored";
+  EXPECT_NE(card.containerIcon->sprite(), storyIcon);
 }
 
 TEST_F(MissionsViewTest, TheButtonSaysOpenUnlessATapMovesTheCameraToTheMissionsPlace) {
