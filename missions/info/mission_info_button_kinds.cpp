@@ -12,6 +12,7 @@
 #include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "merge_board/grids/inventory_service.h"
 #include "merge_board/scene/merge_scene_controller.h"
+#include "missions/cards/update_missions_view_command.h"
 #include "missions/configs/mission_config.h"
 #include "missions/info/mission_info_scene_controller.h"
 #include "missions/info/mission_info_time_progress_view.h"
@@ -22,6 +23,7 @@
 #include "missions/objectives/waiting_mission_objective.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
 #include "ui/audio/audio_service.h"
@@ -395,6 +397,60 @@ void MissionInfoButtonsBackView::Unregister() {
 
 void MissionInfoButtonsBackView::OnBack() {
   if (MissionInfoSceneController* screen = Screen()) screen->Dismiss();
+}
+
+// ---- bookmark ----
+
+void MissionInfoButtonsBookmarkView::RemoveHandlers() {
+  if (!toggleLandmarkBookmarkButton) return;
+  toggleLandmarkBookmarkButton->onClick.Remove(
+      Handler::From(this, &MissionInfoButtonsBookmarkView::Bookmark));
+  toggleLandmarkBookmarkButton->onClick.Remove(
+      Handler::From(this, &MissionInfoButtonsBookmarkView::Unbookmark));
+}
+
+void MissionInfoButtonsBookmarkView::Setup(const std::shared_ptr<IMission>& mission) {
+  Unregister();
+  SetActive(toggleLandmarkBookmarkButton, false);
+  const auto* config =
+      mission != nullptr ? dynamic_cast<const MissionConfig*>(&mission->MissionConfig()) : nullptr;
+  const auto* landmark = config != nullptr ? config->GetCustomProperty<LandmarkMissionProperties>() : nullptr;
+  if (landmark == nullptr) return;
+  SetActive(toggleLandmarkBookmarkButton, true);
+  mission_ = mission;
+  currentLandmarkId = landmark->LandmarkId();
+  ShowToggle(landmark->IsMissionBookmarked());
+}
+
+void MissionInfoButtonsBookmarkView::Unregister() {
+  RemoveHandlers();
+  mission_ = nullptr;
+  currentLandmarkId.clear();
+}
+
+void MissionInfoButtonsBookmarkView::ShowToggle(bool bookmarked) {
+  RemoveHandlers();
+  if (bookmarkIcon) bookmarkIcon->set_sprite(bookmarked ? checkedSprite : uncheckedSprite);
+  if (toggleLandmarkBookmarkButton)
+    toggleLandmarkBookmarkButton->onClick.Add(
+        Handler::From(this, bookmarked ? &MissionInfoButtonsBookmarkView::Unbookmark
+                                       : &MissionInfoButtonsBookmarkView::Bookmark));
+  if (AudioService* audio = AudioService::TryGet()) audio->PlaySound(Sound::btn_confirm);
+}
+
+void MissionInfoButtonsBookmarkView::Bookmark() {
+  // The record keeps one bookmark: a new one replaces the old.
+  if (MissionService* missions = MissionService::TryGet())
+    missions->AddBookmarkedLandmarkId(currentLandmarkId);
+  ShowToggle(true);
+  UpdateMissionsViewCommand(mission_).Execute();
+}
+
+void MissionInfoButtonsBookmarkView::Unbookmark() {
+  if (MissionService* missions = MissionService::TryGet())
+    missions->RemoveBookmarkedLandmarkId(currentLandmarkId);
+  ShowToggle(false);
+  UpdateMissionsViewCommand(mission_).Execute();
 }
 
 }  // namespace hollin

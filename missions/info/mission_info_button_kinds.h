@@ -15,6 +15,7 @@ class GameObject;
 }
 namespace platform::ui {
 class Button;
+class Image;
 class Text;
 }  // namespace platform::ui
 
@@ -140,6 +141,27 @@ class MissionInfoButtonsBackView final : public platform::SceneComponent {
  private:
   void OnBack();
   bool registered_ = false;
+};
+
+// Landmark missions only: one landmark is bookmarked at a time.
+class MissionInfoButtonsBookmarkView final : public platform::SceneComponent {
+ public:
+  platform::Ptr<platform::ui::Image> bookmarkIcon;
+  std::string checkedSprite;
+  std::string uncheckedSprite;
+  platform::Ptr<platform::ui::Button> toggleLandmarkBookmarkButton;
+
+  void Setup(const std::shared_ptr<IMission>& mission);
+  void Unregister();
+
+ private:
+  void ShowToggle(bool bookmarked);
+  void RemoveHandlers();
+  void Bookmark();
+  void Unbookmark();
+
+  std::shared_ptr<IMission> mission_;
+  std::string currentLandmarkId;
 };
 
 // The currency amounts of an objective, each as the currency's inline icon and the amount, joined by

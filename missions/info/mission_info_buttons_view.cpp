@@ -121,6 +121,17 @@ MissionInfoButtonsView& MissionInfoButtonsView::Build(platform::Transform& frame
   back.backButton =
       &Widgets::SpriteButton(frame, "BackButton", {110, 110}, {-420, frameHeight / 2 - 70}, "button_back");
   view.backButtonView = &back;
+
+  auto& bookmark = buttons.AddComponent<MissionInfoButtonsBookmarkView>();
+  bookmark.toggleLandmarkBookmarkButton =
+      &Widgets::SpriteButton(frame, "BookmarkButton", {110, 110}, {300, frameHeight / 2 - 70}, "ui_button");
+  bookmark.bookmarkIcon = &Widgets::Picture(
+      SceneWidgets::Centred(bookmark.toggleLandmarkBookmarkButton->transform(), "Icon", {80, 80}, {0, 0}),
+      "");
+  bookmark.checkedSprite = "icon_bookmark_on";
+  bookmark.uncheckedSprite = "icon_bookmark_off";
+  bookmark.toggleLandmarkBookmarkButton->gameObject().SetActive(false);
+  view.bookmarkButtonView = &bookmark;
   return view;
 }
 
@@ -133,6 +144,7 @@ void MissionInfoButtonsView::Setup(const std::shared_ptr<IMission>& mission) {
   if (continueButtonView) continueButtonView->Setup(mission);
   if (closeButtonView) closeButtonView->Setup();
   if (backButtonView) backButtonView->Setup();
+  if (bookmarkButtonView) bookmarkButtonView->Setup(mission);
 }
 
 void MissionInfoButtonsView::Unregister() {
@@ -142,6 +154,7 @@ void MissionInfoButtonsView::Unregister() {
   if (continueButtonView) continueButtonView->Unregister();
   if (closeButtonView) closeButtonView->Unregister();
   if (backButtonView) backButtonView->Unregister();
+  if (bookmarkButtonView) bookmarkButtonView->Unregister();
 }
 
 }  // namespace hollin

@@ -28,6 +28,7 @@ class MissionInfoButtonsView final : public platform::SceneComponent {
   platform::Ptr<MissionInfoButtonsContinueView> continueButtonView;
   platform::Ptr<MissionInfoButtonsCloseView> closeButtonView;
   platform::Ptr<MissionInfoButtonsBackView> backButtonView;
+  platform::Ptr<MissionInfoButtonsBookmarkView> bookmarkButtonView;
   // Shown in place of the objective list during a time phase; set up before the buttons.
   platform::Ptr<MissionInfoTimeProgressView> timeProgressView;
 

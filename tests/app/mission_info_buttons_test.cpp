@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "city/i_mission_info_city_hook.h"
+#include "city/missions/city_mission_properties.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/currency_service.h"
 #include "frame/configs/config_service.h"
@@ -33,6 +34,7 @@
 #include "missions/objectives/time_mission_objective.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
@@ -425,6 +427,40 @@ TEST_F(MissionInfoButtonsTest, OverTheAreaPopupTheBackButtonShows) {
   city.boardIsAreaPopup = true;
   Open(intro);
   EXPECT_EQ(Shown(), "play back");
+}
+
+TEST_F(MissionInfoButtonsTest, ABookmarkedSecondLandmarkReplacesTheFirst) {
+  static LandmarkConfig mill;
+  mill.landmarkId = "mill";
+  static LandmarkConfig well;
+  well.landmarkId = "well";
+  auto landmark = [](LandmarkConfig& config) {
+    auto property = std::make_shared<LandmarkMissionProperties>();
+    property->landmarkConfig = &config;
+    return property;
+  };
+  std::shared_ptr<IMission> intro = Mission("intro_01");
+  MissionInfoButtonsBookmarkView& bookmark = *Buttons().bookmarkButtonView;
+  Open(intro);
+  EXPECT_FALSE(bookmark.toggleLandmarkBookmarkButton->gameObject().activeSelf()) << "not a landmark mission";
+
+  ConfigOf(*intro).customMissionProperties = CustomMissionPropertyList{landmark(mill)};
+  Open(intro);
+  ASSERT_TRUE(bookmark.toggleLandmarkBookmarkButton->gameObject().activeSelf());
+  EXPECT_EQ(bookmark.bookmarkIcon->sprite(), bookmark.uncheckedSprite);
+  Press(bookmark.toggleLandmarkBookmarkButton);
+  EXPECT_EQ(MissionService::Get().GetBookmarkedLandmarkIds(), (Ids{"mill"}));
+  EXPECT_EQ(bookmark.bookmarkIcon->sprite(), bookmark.checkedSprite);
+
+  ConfigOf(*intro).customMissionProperties = CustomMissionPropertyList{landmark(well)};
+  Open(intro);
+  EXPECT_EQ(bookmark.bookmarkIcon->sprite(), bookmark.uncheckedSprite);
+  Press(bookmark.toggleLandmarkBookmarkButton);
+  EXPECT_EQ(MissionService::Get().GetBookmarkedLandmarkIds(), (Ids{"well"}));
+  // Pressed again, it takes the bookmark off.
+  Press(bookmark.toggleLandmarkBookmarkButton);
+  EXPECT_TRUE(MissionService::Get().GetBookmarkedLandmarkIds().empty());
+  EXPECT_EQ(bookmark.bookmarkIcon->sprite(), bookmark.uncheckedSprite);
 }
 
 }  // namespace
