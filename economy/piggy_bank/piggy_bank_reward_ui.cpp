@@ -7,6 +7,7 @@
 #include "platform/canvas/image.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/tween/canvas_shortcuts.h"
 
 namespace hollin {
 
@@ -18,6 +19,12 @@ void PiggyBankRewardUI::FindParts() {
   if (platform::Transform* reveal = transform().Find("Reveal"))
     revealCanvasGroup = reveal->gameObject().GetComponent<platform::ui::CanvasGroup>();
   if (auto* button = gameObject().GetComponent<platform::ui::Button>()) infoButton = button;
+  OnReveal.Add(platform::Delegate<void()>::From(this, &PiggyBankRewardUI::FadeCover));
+}
+
+void PiggyBankRewardUI::FadeCover() {
+  reveal_.Kill();
+  if (revealCanvasGroup) reveal_ = platform::tween::DOFade(*revealCanvasGroup, 0, REVEAL_SECONDS);
 }
 
 void PiggyBankRewardUI::Setup(const platform::SpriteReference& sprite, bool willReveal,
@@ -28,6 +35,7 @@ void PiggyBankRewardUI::Setup(const platform::SpriteReference& sprite, bool will
     rewardImage->set_enabled(!sprite.name.empty());
     rewardImage->set_sprite(sprite.name);
   }
+  reveal_.Kill();
   if (revealCanvasGroup) revealCanvasGroup->alpha = willReveal ? 1.f : 0.f;
   callback_ = std::move(callback);
   if (!infoButton) return;

@@ -9,6 +9,7 @@
 #include "platform/engine/event.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/scene_component.h"
+#include "platform/tween/tween.h"
 
 namespace platform::ui {
 class Button;
@@ -20,10 +21,12 @@ namespace hollin {
 
 class PiggyBankRewardUI final : public platform::SceneComponent {
  public:
+  static constexpr float REVEAL_SECONDS = 0.4f;
+
   platform::Ptr<platform::ui::Image> rewardImage;
   platform::Ptr<platform::ui::CanvasGroup> revealCanvasGroup;
   platform::Ptr<platform::ui::Button> infoButton;
-  // When the slot's item is revealed.
+  // When the slot's item is revealed; the slot's own look fades its cover away.
   platform::Event<> OnReveal;
 
   // The image only with a sprite; the cover when it will reveal; the callback as the info button's
@@ -36,9 +39,12 @@ class PiggyBankRewardUI final : public platform::SceneComponent {
 
  private:
   void FindParts();
+  void FadeCover();
+  void OnDestroy() override { reveal_.Kill(); }
   std::function<void()> callback_;
   bool listening_ = false;
   bool partsFound_ = false;
+  platform::tween::Tween reveal_;
   void OnInfoClicked();
 };
 

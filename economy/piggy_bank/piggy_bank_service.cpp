@@ -191,6 +191,11 @@ void PiggyBankService::Reset(bool keepGems) {
   Record() = fresh;
 }
 
+void PiggyBankService::ClaimEnergy(int energy) {
+  PiggyBankData& data = Record();
+  data.ClaimedEnergyCount = std::min(data.ClaimedEnergyCount + energy, data.EnergyCount);
+}
+
 platform::async::Task<bool> PiggyBankService::PurchaseKey(const std::string& productId) {
   IInAppPurchaseServiceHook& store = Hook<IInAppPurchaseServiceHook>::Get();
   struct Answer {

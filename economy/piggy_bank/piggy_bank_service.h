@@ -72,6 +72,8 @@ class PiggyBankService final : public AbstractService<PiggyBankService> {
   platform::async::Task<> GrandRewards();
   void ConfirmPendingIapPurchase();
   void Reset(bool keepGems);
+  // The bank's tab has shown `energy` more of the bank's energy filled in.
+  void ClaimEnergy(int energy);
   // Answers whether the purchase of `productId` passed; events of other products are not answered.
   platform::async::Task<bool> PurchaseKey(const std::string& productId);
 

@@ -5,9 +5,9 @@
 #include "economy/piggy_bank/piggy_bank_config.h"
 #include "economy/piggy_bank/piggy_bank_reward_helper.h"
 #include "economy/piggy_bank/piggy_bank_reward_ui.h"
+#include "economy/views/economy_widgets.h"
 #include "frame/pools/game_object_pool.h"
 #include "frame/scenes/scene_widgets.h"
-#include "missions/info/mission_screen_widgets.h"
 #include "platform/audio/audio_middleware.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
@@ -82,11 +82,6 @@ namespace ui = platform::ui;
 using platform::GameObject;
 using platform::Transform;
 
-ui::Text& Label(Transform& parent, const char* name, platform::Vector2 size, platform::Vector2 offset,
-                float fontSize) {
-  return MissionScreenWidgets::Label(SceneWidgets::Centred(parent, name, size, offset), fontSize);
-}
-
 PiggyBankRewardUI& BuildSlot(Transform& parent) {
   GameObject& object = SceneWidgets::Centred(parent, "PiggyBankRewardUI", {150, 150});
   object.AddComponent<ui::Image>().set_sprite("ui_panel");
@@ -123,11 +118,11 @@ PiggyBankView& BuildPiggyBankView(Transform& parent) {
   auto& icon = gemIcon.AddComponent<ui::Image>();
   icon.set_sprite("reward_gem");
   icon.raycastTarget = false;
-  view.gemsLabel = &Label(gems.transform(), "Label", {160, 80}, {50, 0}, 56);
+  view.gemsLabel = &EconomyWidgets::Label(gems.transform(), "Label", {160, 80}, {50, 0}, 56);
 
   GameObject& discount = SceneWidgets::Centred(content, "DiscountBadge", {180, 90}, {260, 250});
   discount.AddComponent<ui::Image>().set_color({0.85f, 0.2f, 0.25f, 1});
-  ui::Text& sale = Label(discount.transform(), "Label", {180, 90}, {}, 40);
+  ui::Text& sale = EconomyWidgets::Label(discount.transform(), "Label", {180, 90}, {}, 40);
   sale.set_color({1, 1, 1, 1});
   sale.set_text("%");
   discount.SetActive(false);
@@ -135,7 +130,7 @@ PiggyBankView& BuildPiggyBankView(Transform& parent) {
 
   GameObject& gemsFull = SceneWidgets::Centred(content, "GemsFullBadge", {420, 70}, {0, -100});
   gemsFull.AddComponent<ui::Image>().set_color({0.2f, 0.45f, 0.8f, 1});
-  view.gemsFullLabel = &Label(gemsFull.transform(), "Label", {420, 70}, {}, 36);
+  view.gemsFullLabel = &EconomyWidgets::Label(gemsFull.transform(), "Label", {420, 70}, {}, 36);
   view.gemsFullLabel->set_color({1, 1, 1, 1});
   gemsFull.SetActive(false);
   view.gemsFullBadge = &gemsFull;

@@ -1,7 +1,7 @@
 #include "economy/rewards/reward_container_view.h"
 
+#include "economy/views/economy_widgets.h"
 #include "frame/scenes/scene_widgets.h"
-#include "missions/info/mission_screen_widgets.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -39,11 +39,6 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-// The missions' look: centred ink labels that let taps through.
-ui::Text& Label(Transform& parent, const char* name, Vector2 size, Vector2 offset, float fontSize) {
-  return MissionScreenWidgets::Label(SceneWidgets::Centred(parent, name, size, offset), fontSize);
-}
-
 GameObject& BuildDefault(Transform* parent) {
   return BuildRewardContainer(parent, RewardContainerView::DEFAULT_PREFAB, "ui_panel");
 }
@@ -70,23 +65,23 @@ GameObject& BuildRewardContainer(Transform* parent, const char* name, const char
   auto& view = root.AddComponent<RewardContainerView>();
   Transform& content = root.transform();
 
-  view.titleLabel = &Label(content, "Title", {720, 120}, {0, 350}, 64);
+  view.titleLabel = &EconomyWidgets::Label(content, "Title", {720, 120}, {0, 350}, 64);
 
   GameObject& item = SceneWidgets::Centred(content, "Item", {360, 420}, {0, 40});
   auto& itemView = item.AddComponent<RewardItemView>();
   GameObject& picture = SceneWidgets::Centred(item.transform(), "Image", {300, 300}, {0, 50});
   itemView.image = &picture.AddComponent<ui::Image>();
   itemView.image->raycastTarget = false;
-  itemView.amountLabel = &Label(item.transform(), "Amount", {360, 100}, {0, -160}, 60);
+  itemView.amountLabel = &EconomyWidgets::Label(item.transform(), "Amount", {360, 100}, {0, -160}, 60);
   item.SetActive(false);
   view.itemView = &itemView;
 
-  view.contentInfoLabel = &Label(content, "ItemsLeft", {720, 70}, {0, -220}, 40);
+  view.contentInfoLabel = &EconomyWidgets::Label(content, "ItemsLeft", {720, 70}, {0, -220}, 40);
 
   GameObject& collect = SceneWidgets::Centred(content, "CollectButton", {360, 120}, {0, -340});
   collect.AddComponent<ui::Image>().set_sprite("ui_button");
   view.collectButton = &collect.AddComponent<ui::Button>();
-  ui::Text& collectLabel = Label(collect.transform(), "Label", {360, 120}, {}, 48);
+  ui::Text& collectLabel = EconomyWidgets::Label(collect.transform(), "Label", {360, 120}, {}, 48);
   collectLabel.set_color({1, 1, 1, 1});
   LabelExtensions::Localized(collectLabel, "button_label_okay");
   return root;

@@ -37,6 +37,8 @@ class InterfaceConfig : public platform::ScriptableObject {
   platform::SpriteReference energySprite;
   platform::SpriteReference xpSprite;
   platform::SpriteReference dailyMissionActivityPointsSprite;
+  // The piggy bank's picture in the popup that confirms opening it with a key.
+  platform::SpriteReference piggyBankConfirmationSprite;
 
   platform::PrefabReference energyPopupContent;
   platform::PrefabReference piggyBankKeyPopupContent;
@@ -51,9 +53,9 @@ class InterfaceConfig : public platform::ScriptableObject {
                   lockLockedSpriteName, hatSpriteName, perksSpriteName, fontAssetName,
                   cannotAffordFontMaterialName, cannotAffordFontColor, timeObjectiveSprite, cityPointSprite,
                   reachLevelObjectiveSprite, energySprite, xpSprite, dailyMissionActivityPointsSprite,
-                  energyPopupContent, piggyBankKeyPopupContent, dailyMissionCommonCardDecoTemplate,
-                  dailyMissionLiveOpsActivityCardDecoTemplate, vehicleTapRewardsPopupContent,
-                  vehicleTapRewardsPopupOption, vehicleTapRewardsDeliveryDeco)
+                  piggyBankConfirmationSprite, energyPopupContent, piggyBankKeyPopupContent,
+                  dailyMissionCommonCardDecoTemplate, dailyMissionLiveOpsActivityCardDecoTemplate,
+                  vehicleTapRewardsPopupContent, vehicleTapRewardsPopupOption, vehicleTapRewardsDeliveryDeco)
 
   std::string CurrencyDisabledSpriteName() const { return Text(currencyDisabledSpriteName); }
   std::string VideoSpriteName() const { return Text(videoSpriteName); }
