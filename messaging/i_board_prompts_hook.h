@@ -1,7 +1,7 @@
 #pragma once
 // The prompts a merge on the board may schedule as gameplay interruptions: the store rating prompt and
-// the piggy bank's key popup. Reached through Hook<IBoardPromptsHook>; their owners install it. Until
-// then nothing is scheduled.
+// the piggy bank's key popup. Reached through Hook<IBoardPromptsHook>. The key popup is scheduled by
+// default; the rating prompt waits for its owner to install the hook.
 
 namespace hollin {
 
@@ -12,7 +12,7 @@ class IBoardPromptsHook {
 
   virtual ~IBoardPromptsHook() = default;
   virtual void ScheduleRatingPopup() {}
-  virtual void ScheduleShowPiggyBankKeyPopup() {}
+  virtual void ScheduleShowPiggyBankKeyPopup();
 };
 
 }  // namespace hollin

@@ -245,9 +245,17 @@ GameObject& BuildPiggyBankTab(Transform* parent) {
   view.openButton = &OpenButton(content, "OpenButton");
   view.iapOpenButton = &OpenButton(content, "IapOpenButton");
   view.discountIapOpenButton = &OpenButton(content, "DiscountIapOpenButton");
+  // The regular price and the countdown belong to the discounted purchase and show only with it.
+  Transform& discounted = view.discountIapOpenButton->transform();
   view.discountOriginalPriceLabel =
-      &EconomyWidgets::Label(content, "OriginalPrice", {300, 50}, {0, -340}, 34);
-  view.discountTimerLabel = &EconomyWidgets::Label(content, "DiscountTimer", {400, 50}, {0, -520}, 34);
+      &EconomyWidgets::Label(discounted, "OriginalPrice", {300, 50}, {0, 95}, 34);
+  // Crossed out: a line over the old price.
+  GameObject& strike =
+      SceneWidgets::Centred(view.discountOriginalPriceLabel->transform(), "Strike", {140, 4});
+  auto& line = strike.AddComponent<ui::Image>();
+  line.set_color({0.25f, 0.2f, 0.15f, 1});
+  line.raycastTarget = false;
+  view.discountTimerLabel = &EconomyWidgets::Label(discounted, "DiscountTimer", {400, 50}, {0, -90}, 34);
   return root;
 }
 

@@ -143,6 +143,11 @@ void BuildRewardTransitionScene(platform::Scene& /*scene*/) {
   view.backgroundButton = &background.AddComponent<ClickableButton>();
 
   GameObject& stage = SceneWidgets::UiStretched(root.transform(), "Stage");
+  // The bank on its light panel, as on its tab.
+  GameObject& panel = SceneWidgets::Centred(stage.transform(), "Panel", {900, 720});
+  auto& panelImage = panel.AddComponent<ui::Image>();
+  panelImage.set_sprite("ui_panel");
+  panelImage.raycastTarget = false;
   PiggyBankView& bank = BuildPiggyBankView(stage.transform());
   view.piggyBankView = &bank;
   auto& events = stage.AddComponent<PiggyBankAnimationEvents>();
