@@ -1,5 +1,7 @@
 #include "missions/info/mission_info_buttons_view.h"
 
+#include "city/i_mission_info_my_city_button_hook.h"
+#include "frame/hooks/frame_hooks.h"
 #include "frame/scenes/scene_widgets.h"
 #include "missions/info/countdown_text.h"
 #include "missions/info/mission_info_button_kinds.h"
@@ -142,6 +144,7 @@ void MissionInfoButtonsView::Setup(const std::shared_ptr<IMission>& mission) {
   if (completeButtonView) completeButtonView->Setup(mission);
   if (incompleteButtonView) incompleteButtonView->Setup(mission);
   if (continueButtonView) continueButtonView->Setup(mission);
+  Hook<IMissionInfoMyCityButtonHook>::Get().Setup(mission);
   if (closeButtonView) closeButtonView->Setup();
   if (backButtonView) backButtonView->Setup();
   if (bookmarkButtonView) bookmarkButtonView->Setup(mission);
@@ -152,6 +155,7 @@ void MissionInfoButtonsView::Unregister() {
   if (playButtonView) playButtonView->Unregister();
   if (completeButtonView) completeButtonView->Unregister();
   if (continueButtonView) continueButtonView->Unregister();
+  Hook<IMissionInfoMyCityButtonHook>::Get().Unregister();
   if (closeButtonView) closeButtonView->Unregister();
   if (backButtonView) backButtonView->Unregister();
   if (bookmarkButtonView) bookmarkButtonView->Unregister();

@@ -1,6 +1,7 @@
 #pragma once
 // The button row of the mission info screen: one view per kind of button, set up in a fixed order
-// from the shown mission. Several kinds can show at once (play and close, for example).
+// from the shown mission. Several kinds can show at once (play and close, for example). The my-city
+// button is the town's, reached through its hook.
 
 #include <memory>
 

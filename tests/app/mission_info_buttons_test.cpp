@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "city/i_mission_info_city_hook.h"
+#include "city/i_mission_info_my_city_button_hook.h"
 #include "city/missions/city_mission_properties.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/currency_service.h"
@@ -461,6 +462,21 @@ TEST_F(MissionInfoButtonsTest, ABookmarkedSecondLandmarkReplacesTheFirst) {
   Press(bookmark.toggleLandmarkBookmarkButton);
   EXPECT_TRUE(MissionService::Get().GetBookmarkedLandmarkIds().empty());
   EXPECT_EQ(bookmark.bookmarkIcon->sprite(), bookmark.uncheckedSprite);
+}
+
+TEST_F(MissionInfoButtonsTest, TheTownsMyCityButtonIsSetUpWithTheMissionAndUnregisteredWithTheRow) {
+  struct MyCityDouble final : IMissionInfoMyCityButtonHook {
+    void Setup(const std::shared_ptr<IMission>& mission) override {
+      calls.push_back("setup " + mission->Id());
+    }
+    void Unregister() override { calls.push_back("unregister"); }
+    Ids calls;
+  } myCity;
+  Hook<IMissionInfoMyCityButtonHook>::Set(&myCity);
+  Open(Mission("intro_01"));
+  Buttons().Unregister();
+  Hook<IMissionInfoMyCityButtonHook>::ResetIf(&myCity);
+  EXPECT_EQ(myCity.calls, (Ids{"setup intro_01", "unregister"}));
 }
 
 }  // namespace
