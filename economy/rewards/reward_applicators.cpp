@@ -46,7 +46,7 @@ void ItemRewardApplicator::Apply(IReward& reward) {
   const double amount = itemReward->Amount();
   for (int k = 0; amount > k; ++k) {
     if (items_ != nullptr && dynamicItems_ != nullptr && items_->FindConfigForTemplate(templateId) == nullptr)
-      dynamicItems_->AddConfig(NonOwningConfig(config));
+      dynamicItems_->AddConfig(itemReward->SharedItemConfig());
     inventory_->AddQueueItemsToGrid(templateId, 1, InventoryService::MAIN_GRID_NAME);
   }
   if (doobering_ != nullptr)

@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "frame/log/log.h"
+#include "merge_board/dynamic/one_pass_draw_amount.h"
 #include "merge_engine/configs/merge_item_config.h"
-#include "merge_engine/sequences/item_sequence.h"
 
 namespace hollin {
 
@@ -19,16 +18,7 @@ ItemConfigPtr DynamicItemConverter::ConvertToConfig(const DynamicItemData& data)
   config->tier = data.tier;
   config->family = data.family;
   config->sequenceDefinition = data.sequenceDefinition;
-  if (!data.sequenceDefinition.empty()) {
-    try {
-      ItemSequence sequence;
-      sequence.Initialize(data.sequenceDefinition);
-      config->drawAmount = std::to_string(sequence.SequenceSize());
-    } catch (const ItemSequenceFormatError& error) {
-      Log::Error("Dynamic item '{0}' has a sequence that does not parse ({1}); it gets no draw amount",
-                 data.id, std::string(error.what()));
-    }
-  }
+  config->drawAmount = OnePassDrawAmount(data.id, data.sequenceDefinition);
   for (const DynamicItemPropertyData& record : data.itemProperties) {
     if (auto property = record.GetCustomProperty()) config->AddCustomProperty(std::move(property));
   }

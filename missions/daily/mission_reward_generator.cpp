@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "missions/daily/active_objective_energy_costs_model.h"
+#include "missions/daily/daily_mission_data_helper.h"
 #include "missions/daily/family_weights_model.h"
 #include "missions/daily/generator_calculations_helper.h"
 #include "missions/daily/generator_logger.h"
@@ -40,7 +41,7 @@ float MissionRewardGenerator::GetBoxEnergy(const IMissionDefinitionConfig& defin
   const IMissionGeneratorConfig& config = parameters_->GeneratorConfig();
   const float refund = totalGeneratedMissionEnergy_ * definition.RefundEnergyPercent();
   const int tokenValue = config.TokenEnergyValue() * definition.TokenRewardAmount();
-  if (refund - static_cast<float>(tokenValue) < static_cast<float>(config.ExcludeTokenRewardThreshold())) {
+  if (!DailyMissionDataHelper::GrantsTokenReward(config, definition, totalGeneratedMissionEnergy_)) {
     GeneratorLogger::LogTokenExcluded(refund, tokenValue);
     return refund;
   }

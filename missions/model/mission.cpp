@@ -15,6 +15,44 @@ MissionPhase NextMissionPhase(MissionPhase phase) {
   return *(found + 1);
 }
 
+std::vector<IMissionObjective*> ObjectivesOfPhase(const MissionObjectiveList& objectives,
+                                                  MissionPhase phase) {
+  std::vector<IMissionObjective*> active;
+  for (const auto& objective : objectives) {
+    if (objective && objective->RelevantMissionPhase() == phase) active.push_back(objective.get());
+  }
+  return active;
+}
+
+MissionPhase HighestObjectivePhase(const MissionObjectiveList& objectives) {
+  MissionPhase highest = MissionPhase::None;
+  for (const auto& objective : objectives) {
+    if (objective) highest = std::max(highest, objective->RelevantMissionPhase());
+  }
+  return highest;
+}
+
+MissionPhase NextObjectivePhase(const MissionObjectiveList& objectives, MissionPhase current) {
+  for (MissionPhase p = NextMissionPhase(current); p != MissionPhase::Completed; p = NextMissionPhase(p)) {
+    if (!ObjectivesOfPhase(objectives, p).empty()) return p;
+  }
+  return MissionPhase::Completed;
+}
+
+std::pair<MissionProgress, bool> SumObjectiveProgress(const std::vector<IMissionObjective*>& objectives,
+                                                      const IMissionsDataProvider& provider,
+                                                      void* missionData) {
+  MissionProgress sum{0.0, 0.0};
+  bool allMet = true;
+  for (IMissionObjective* objective : objectives) {
+    const MissionProgress progress = objective->GetProgress(provider, missionData);
+    sum.first += progress.first;
+    sum.second += progress.second;
+    allMet = allMet && progress.first >= progress.second;
+  }
+  return {sum, allMet};
+}
+
 Mission::Mission(const hollin::MissionConfig& config, const IMissionsDataProvider& provider,
                  MissionGameData& record)
     : config_(config), provider_(provider), record_(record) {}
@@ -38,45 +76,23 @@ bool Mission::IsBookmarkedMission() const {
 }
 
 bool Mission::IsCompletable() const {
-  if (latestObjectivePhase_ == MissionPhase::None) {
-    for (const auto& objective : config_.MissionObjectives()) {
-      if (objective)
-        latestObjectivePhase_ = std::max(latestObjectivePhase_, objective->RelevantMissionPhase());
-    }
-  }
+  if (latestObjectivePhase_ == MissionPhase::None)
+    latestObjectivePhase_ = HighestObjectivePhase(config_.MissionObjectives());
   return phase_ == latestObjectivePhase_ && state_ == MissionPhaseState::Completable;
 }
 
 void Mission::UpdateMissionProgress() {
-  double done = 0;
-  double total = 0;
-  bool allMet = true;
-  void* data = ProgressData();
-  for (IMissionObjective* objective : GetActiveObjectives()) {
-    const MissionProgress progress = objective->GetProgress(provider_, data);
-    done += progress.first;
-    total += progress.second;
-    allMet = allMet && progress.first >= progress.second;
-  }
+  const auto [progress, allMet] = SumObjectiveProgress(GetActiveObjectives(), provider_, ProgressData());
   state_ = allMet ? MissionPhaseState::Completable : MissionPhaseState::InProgress;
-  progress_ = {done, total};
+  progress_ = progress;
 }
 
 std::vector<IMissionObjective*> Mission::GetActiveObjectives() const {
-  std::vector<IMissionObjective*> active;
-  for (const auto& objective : config_.MissionObjectives()) {
-    if (objective && objective->RelevantMissionPhase() == phase_) active.push_back(objective.get());
-  }
-  return active;
+  return ObjectivesOfPhase(config_.MissionObjectives(), phase_);
 }
 
 MissionPhase Mission::GetNextMissionPhase() const {
-  for (MissionPhase p = NextMissionPhase(phase_); p != MissionPhase::Completed; p = NextMissionPhase(p)) {
-    for (const auto& objective : config_.MissionObjectives()) {
-      if (objective && objective->RelevantMissionPhase() == p) return p;
-    }
-  }
-  return MissionPhase::Completed;
+  return NextObjectivePhase(config_.MissionObjectives(), phase_);
 }
 
 namespace {

@@ -19,6 +19,18 @@ namespace hollin {
 // Phase after `phase` in declaration order; Completed stays Completed.
 MissionPhase NextMissionPhase(MissionPhase phase);
 
+// The phase rules every mission kind applies to its objective list.
+using MissionObjectiveList = std::vector<std::shared_ptr<IMissionObjective>>;
+std::vector<IMissionObjective*> ObjectivesOfPhase(const MissionObjectiveList& objectives, MissionPhase phase);
+// None without objectives.
+MissionPhase HighestObjectivePhase(const MissionObjectiveList& objectives);
+// The first later phase some objective has; Completed when none has.
+MissionPhase NextObjectivePhase(const MissionObjectiveList& objectives, MissionPhase current);
+// The summed progress of the objectives, and whether each is met (also when there is none).
+std::pair<MissionProgress, bool> SumObjectiveProgress(const std::vector<IMissionObjective*>& objectives,
+                                                      const IMissionsDataProvider& provider,
+                                                      void* missionData);
+
 class Mission : public IMission {
  public:
   Mission(const hollin::MissionConfig& config, const IMissionsDataProvider& provider,

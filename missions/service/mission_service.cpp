@@ -5,10 +5,12 @@
 #include "economy/currency/currency_updated_signal.h"
 #include "frame/boot/boot_scene_controller.h"
 #include "frame/configs/config_service.h"
+#include "frame/features/feature_service.h"
 #include "frame/hooks/frame_hooks.h"
 #include "frame/log/log.h"
 #include "frame/signals/game_loaded_signal.h"
 #include "frame/signals/signal_bus_service.h"
+#include "frame/time/time_provider_static.h"
 #include "frame/time/time_service.h"
 #include "liveops/i_merge_events_service.h"
 #include "merge_board/grids/inventory_service.h"
@@ -16,6 +18,7 @@
 #include "merge_board/lookups/inventory_queries.h"
 #include "merge_board/scene/merge_scene_controller.h"
 #include "missions/configs/mission_config.h"
+#include "missions/daily/daily_mission_generator_config.h"
 #include "missions/daily/daily_mission_generator_factory.h"
 #include "missions/daily/mission_generator.h"
 #include "missions/graph/mission_graph.h"
@@ -27,6 +30,7 @@
 #include "missions/objectives/item_mission_objective.h"
 #include "platform/engine/json.h"
 #include "save/game_data/game_data_service.h"
+#include "ui/notifications/notification_flag_service.h"
 #include "ui/xp/player_xp_service.h"
 
 namespace hollin {
@@ -34,6 +38,11 @@ namespace hollin {
 namespace json = platform::json;
 
 namespace {
+
+bool DailyMissionsAllowed() {
+  const FeatureService* features = FeatureService::TryGet();
+  return features == nullptr || features->IsFeatureEnabled(DailyMissionManager::FEATURE_NAME);
+}
 
 bool ItemsOfMainGridsCount() {
   InventoryService* inventory = InventoryService::TryGet();
@@ -118,6 +127,7 @@ platform::async::Task<> MissionService::Start() {
   timeProgressManager_ =
       std::make_unique<MissionTimeProgressManager>(std::move(timeSources), TimeService::TryGet(), bus_);
   missionGenerator_ = CreateDailyMissionGenerator();
+  CreateDailyMissionManager(save);
   if (bus_ != nullptr) {
     bus_->Subscribe(this, &MissionService::OnCurrencyUpdated, InvokeTime::Immediate);
     bus_->Subscribe(this, &MissionService::OnGameLoaded, InvokeTime::Immediate);
@@ -131,8 +141,47 @@ platform::async::Task<> MissionService::Start() {
   co_return;
 }
 
+void MissionService::CreateDailyMissionManager(GameDataService* save) {
+  dailyRecord_ =
+      save != nullptr ? &save->RegisterRecord<DailyMissionData>(DailyMissionData::SAVE_KEY) : &freshDaily_;
+  const auto* generator = dynamic_cast<const MissionGenerator*>(missionGenerator_.get());
+  const ITimeProvider* time = TimeProviderStatic::TryGet();
+  if (generator == nullptr || provider_ == nullptr || time == nullptr) return;
+  dailyManager_ = std::make_unique<DailyMissionManager>(*time, generator->Parameters().GeneratorConfig(),
+                                                        *dailyRecord_, missionGenerator_.get(), *provider_);
+  dailyManager_->OnMissionUpdated +=
+      platform::Delegate<void(MissionPtr)>::From(this, &MissionService::OnManagerUpdated);
+  dailyManager_->OnMissionFirstActivation +=
+      platform::Delegate<void(MissionPtr)>::From(this, &MissionService::OnDailyMissionFirstActivation);
+  dailyManager_->OnDailyMissionReRoll +=
+      platform::Delegate<void(MissionPtr, const GeneratedMissionData&, MissionPtr, bool)>::From(
+          this, &MissionService::OnDailyMissionReRolled);
+}
+
+void MissionService::OnDailyMissionFirstActivation(MissionPtr mission) {
+  OnMissionFirstActivation.Invoke(mission);
+  if (NotificationFlagService* flags = NotificationFlagService::TryGet())
+    flags->SetFlag(DAILYMISSION_REFRESHED_NOTIFICATION);
+}
+
+void MissionService::OnDailyMissionReRolled(MissionPtr oldMission, const GeneratedMissionData& oldRecord,
+                                            MissionPtr newMission, bool isFreeReRoll) {
+  OnDailyMissionReRoll.Invoke(oldMission, oldRecord, newMission, isFreeReRoll);
+}
+
 void MissionService::Dispose() {
   AbstractService::Dispose();
+  if (dailyManager_) {
+    dailyManager_->OnMissionUpdated -=
+        platform::Delegate<void(MissionPtr)>::From(this, &MissionService::OnManagerUpdated);
+    dailyManager_->OnMissionFirstActivation -=
+        platform::Delegate<void(MissionPtr)>::From(this, &MissionService::OnDailyMissionFirstActivation);
+    dailyManager_->OnDailyMissionReRoll -=
+        platform::Delegate<void(MissionPtr, const GeneratedMissionData&, MissionPtr, bool)>::From(
+            this, &MissionService::OnDailyMissionReRolled);
+    dailyManager_->Dispose();
+    dailyManager_.reset();
+  }
   missionGenerator_.reset();
   storyAutoPlay_.Dispose();
   Hook<IItemsAndMissionsChangesHook>::ResetIf(this);
@@ -161,16 +210,24 @@ void MissionService::Dispose() {
 }
 
 std::vector<MissionService::MissionPtr> MissionService::Missions() const {
-  return manager_ ? manager_->Missions() : std::vector<MissionPtr>{};
+  std::vector<MissionPtr> missions;
+  if (dailyManager_) missions.assign(dailyManager_->Missions().begin(), dailyManager_->Missions().end());
+  if (manager_) {
+    std::vector<MissionPtr> graph = manager_->Missions();
+    missions.insert(missions.end(), graph.begin(), graph.end());
+  }
+  return missions;
 }
 
 void MissionService::Refresh() {
   if (manager_) manager_->RefreshActiveMissions();
+  if (dailyManager_ && DailyMissionsAllowed()) dailyManager_->RefreshMissions();
   const BootSceneController* boot = BootSceneController::Get();
   if (boot != nullptr && boot->LoadingComplete()) storyAutoPlay_.Start();
 }
 
 void MissionService::CheckForMissionCompletability() {
+  if (dailyManager_) dailyManager_->CheckForMissionCompletability();
   // While an event board is active the graph missions keep their last state.
   if (manager_ && ItemsOfMainGridsCount()) manager_->CheckForMissionCompletability();
 }
@@ -214,8 +271,14 @@ void MissionService::HandleMissionUpdated(const MissionPtr& mission) {
 
 void MissionService::CompleteMission(const std::string& missionId) {
   MissionPtr mission = GetActiveMissionById(missionId);
-  if (!mission || !manager_) {
+  const bool daily = mission != nullptr && dynamic_cast<const DailyMission*>(mission.get()) != nullptr;
+  if (!mission || (daily ? !dailyManager_ : !manager_)) {
     Log::Error("Mission " + missionId + " not available for completion.");
+    return;
+  }
+  if (daily) {
+    dailyManager_->CompleteMission(mission);
+    Hook<IMissionStatisticsHook>::Get().IncreaseCounter(DAILY_MISSIONS_COMPLETED_COUNTER, 1);
     return;
   }
   manager_->CompleteMission(mission);
@@ -250,11 +313,16 @@ std::vector<std::shared_ptr<IReward>> MissionService::GetCompletedMissionRewards
 }
 
 void* MissionService::GetMissionData(const IMission& mission) const {
+  if (const auto* daily = dynamic_cast<const DailyMission*>(&mission)) return daily->Record();
   if (dynamic_cast<const Mission*>(&mission) == nullptr) return nullptr;
   return record_->FindProgress(mission.Id());
 }
 
 void MissionService::SetSerializedMissionPhase(const IMission& mission, MissionPhase phase) {
+  if (const auto* daily = dynamic_cast<const DailyMission*>(&mission)) {
+    if (GeneratedMissionData* record = daily->Record()) record->missionPhase = phase;
+    return;
+  }
   if (auto* entry = static_cast<MissionProgressData*>(GetMissionData(mission))) entry->missionPhase = phase;
 }
 

@@ -6,8 +6,9 @@
 // HUD asks (the application became active); it rechecks completability on currency changes once
 // loading is complete, and every mission update becomes a MissionUpdatedSignal and a save.
 //
-// Time and waiting phases are woken by the time progress manager. Daily missions and auto-play
-// stories come with their own features; until then there are none.
+// Time and waiting phases are woken by the time progress manager. Daily missions come from the daily
+// mission manager while the feature "AllowDailyMissions" is on; auto-play stories come with their own
+// feature.
 
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "frame/services/abstract_service.h"
+#include "missions/daily/daily_mission_data.h"
+#include "missions/daily/daily_mission_manager.h"
 #include "missions/i_items_and_missions_changes_hook.h"
 #include "missions/i_mission_bookmarks_hook.h"
 #include "missions/i_mission_required_items_hook.h"
@@ -32,6 +35,7 @@ namespace hollin {
 
 class IMissionGenerator;
 class IReward;
+class GameDataService;
 class ItemMissionObjective;
 class MergeItemConfig;
 class MissionGraph;
@@ -66,7 +70,7 @@ class MissionService final : public AbstractService<MissionService>,
   void Dispose() override;
 
   const std::string& GraphName() const { return graphName_; }
-  // Daily missions first (none yet), then the graph missions.
+  // Daily missions first, then the graph missions.
   std::vector<MissionPtr> Missions() const;
   void Refresh();
   void CheckForMissionCompletability();
@@ -75,7 +79,7 @@ class MissionService final : public AbstractService<MissionService>,
   MissionPtr GetActiveMissionById(const std::string& missionId) const;
   std::vector<std::shared_ptr<IReward>> GetRewards(const std::string& missionId) const;
   std::vector<std::shared_ptr<IReward>> GetCompletedMissionRewards() const;
-  // The saved entry of a graph mission; null for other kinds.
+  // The saved entry of a graph mission, the generated record of a daily mission; null for other kinds.
   void* GetMissionData(const IMission& mission) const;
   void SetSerializedMissionPhase(const IMission& mission, MissionPhase phase);
   void SetupMissionObjectivesForNewPhase(const IMission& mission, MissionPhase phase);
@@ -102,11 +106,14 @@ class MissionService final : public AbstractService<MissionService>,
   const IMissionsDataProvider* DataProvider() const { return provider_.get(); }
   const StoryAutoPlay& GetStoryAutoPlay() const { return storyAutoPlay_; }
   MissionGameData& Record() const { return *record_; }
+  // Null before Start or without the generator.
+  DailyMissionManager* GetDailyMissionManager() const { return dailyManager_.get(); }
 
   void HandleItemsAndMissionsChanges() override;
 
   platform::Event<MissionPtr> OnMissionFirstActivation;
   platform::Event<MissionPtr> OnMissionUpdated;
+  platform::Event<MissionPtr, const GeneratedMissionData&, MissionPtr, bool> OnDailyMissionReRoll;
 
  private:
   void OnCurrencyUpdated(const CurrencyUpdatedSignal& signal);
@@ -115,6 +122,10 @@ class MissionService final : public AbstractService<MissionService>,
   void OnManagerUpdated(MissionPtr mission);
   void OnManagerFirstActivation(MissionPtr mission);
   MissionGraph* ChooseGraph();
+  void CreateDailyMissionManager(GameDataService* save);
+  void OnDailyMissionFirstActivation(MissionPtr mission);
+  void OnDailyMissionReRolled(MissionPtr oldMission, const GeneratedMissionData& oldRecord,
+                              MissionPtr newMission, bool isFreeReRoll);
 
   std::string graphName_;
   MissionGraph* graph_ = nullptr;
@@ -126,6 +137,9 @@ class MissionService final : public AbstractService<MissionService>,
   std::unique_ptr<MissionInfoManager> infoManager_;
   std::unique_ptr<MissionTimeProgressManager> timeProgressManager_;
   std::unique_ptr<IMissionGenerator> missionGenerator_;
+  DailyMissionData* dailyRecord_ = nullptr;
+  DailyMissionData freshDaily_;
+  std::unique_ptr<DailyMissionManager> dailyManager_;
   MissionStateModuleHook stateModuleHook_;
   bool subscribed_ = false;
   bool levelUpSubscribed_ = false;
