@@ -124,7 +124,7 @@ std::string DailyMissionDataHelper::GetRewardBoxSpriteOverrideId(const std::stri
     const size_t second = family.find('%', first + 1);
     part = family.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
   }
-  return std::string(REWARD_BOX_SPRITE_PREFIX) + "%" + part;
+  return std::string(REWARD_BOX_OVERRIDE_PREFIX) + "%" + part;
 }
 
 std::optional<platform::SpriteReference> DailyMissionDataHelper::GetRegistryItemSprite(

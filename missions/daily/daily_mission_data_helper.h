@@ -19,7 +19,7 @@ struct GeneratedMissionItemData;
 
 class DailyMissionDataHelper {
  public:
-  static constexpr const char* REWARD_BOX_SPRITE_PREFIX = "DailyMissionRewardBox";
+  static constexpr const char* REWARD_BOX_OVERRIDE_PREFIX = "DailyMissionRewardBox";
   static constexpr const char* REWARD_BOX_LOCA_KEY = "mission_box_4";
 
   // Null (logged) when the record's definition is gone.

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "economy/rewards/reward_applicators.h"
+#include "merge_board/dynamic/dynamic_item_service.h"
 #include "merge_engine/configs/properties/reward_custom_property.h"
 #include "missions/daily/daily_mission.h"
 #include "missions/daily/daily_mission_manager.h"
@@ -69,6 +71,32 @@ TEST_F(DailyMissionsRun, ARefreshMakesOneDailyMissionThatTheSaveKeepsOverARestar
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->ItemConfig()->TemplateId(), boxId);
   EXPECT_TRUE(box->ItemConfig()->HasCustomProperty<RewardCustomProperty>());
+}
+
+TEST_F(DailyMissionsRun, AGrantedRewardBoxStaysInTheDynamicItemDatabaseAfterTheMissionAndARestart) {
+  BootToBoard();
+  Main().GetMergeEngine().SeedRandom(11);
+  MissionService::Get().Refresh();
+  ASSERT_EQ(Daily().Missions().size(), 1u);
+  std::shared_ptr<IReward> reward = Daily().Missions().front()->Config().Rewards().front();
+  auto* box = dynamic_cast<ItemReward*>(reward.get());
+  ASSERT_NE(box, nullptr);
+  const std::string boxId = box->ItemConfig()->TemplateId();
+  ItemRewardApplicator applicator;
+  applicator.Apply(*box);
+  EXPECT_TRUE(DynamicItemService::Get().IsItemAvailable(boxId));
+
+  // The mission and its config are gone; the database still reads the box's config.
+  Daily().CompleteMission(Daily().Missions().front());
+  Daily().ClearGeneratedMissionInstances();
+  reward.reset();
+  bool found = false;
+  for (const auto& config : DynamicItemService::Get().GetAllItems())
+    found = found || (config->TemplateId() == boxId && config->HasCustomProperty<RewardCustomProperty>());
+  EXPECT_TRUE(found);
+
+  Restart();
+  EXPECT_TRUE(DynamicItemService::Get().IsItemAvailable(boxId));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "merge_board/info_panel/transformer_action_button.h"
 #include "merge_board/item_queue/item_queue_view.h"
 #include "merge_board/stash/player_inventory_drop_slot.h"
+#include "missions/model/mission.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
@@ -65,9 +66,12 @@ class HudOnBoard : public HudFixture {
     calls.Take();
     TakeSounds();
   }
+  // The first graph mission: the daily mission listed before it is not one.
   std::shared_ptr<IMission> FirstMission() const {
-    std::vector<MissionService::MissionPtr> all = MissionService::Get().Missions();
-    return all.empty() ? nullptr : all.front();
+    for (const MissionService::MissionPtr& mission : MissionService::Get().Missions()) {
+      if (dynamic_cast<const Mission*>(mission.get()) != nullptr) return mission;
+    }
+    return nullptr;
   }
 };
 
