@@ -13,6 +13,7 @@
 #include "missions/cards/setup_missions_view_command.h"
 #include "missions/cards/update_missions_view_command.h"
 #include "missions/completion/mission_completion_commands.h"
+#include "missions/daily/daily_mission.h"
 #include "missions/info/mission_info_scene_controller.h"
 #include "missions/info/mission_screen_widgets.h"
 #include "missions/info/update_mission_info_command.h"
@@ -68,6 +69,10 @@ platform::anim::AnimationCurve Curve(std::vector<platform::anim::Keyframe> keys)
 
 bool MissionsView::HudHook::IsStoryMission(const IMission& mission) const {
   return dynamic_cast<const StoryMission*>(&mission) != nullptr;
+}
+
+bool MissionsView::HudHook::IsDailyMission(const IMission& mission) const {
+  return dynamic_cast<const DailyMission*>(&mission) != nullptr;
 }
 
 void MissionsView::HudHook::QueuePlayStoryMission(CommandQueue& queue,

@@ -107,6 +107,7 @@ class MissionsView final : public platform::SceneComponent,
    public:
     explicit HudHook(MissionsView& view) : view_(&view) {}
     bool IsStoryMission(const IMission& mission) const override;
+    bool IsDailyMission(const IMission& mission) const override;
     void QueuePlayStoryMission(CommandQueue& queue, const std::shared_ptr<IMission>& mission) override;
     void QueueShowMissionInfo(CommandQueue& queue, const std::shared_ptr<IMission>& mission) override;
     void QueueUpdateMissionsView(CommandQueue& queue) override;

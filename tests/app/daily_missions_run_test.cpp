@@ -12,10 +12,12 @@
 #include "merge_engine/configs/properties/reward_custom_property.h"
 #include "missions/daily/daily_mission.h"
 #include "missions/daily/daily_mission_manager.h"
+#include "missions/info/mission_info_scene_controller.h"
 #include "missions/rewards/item_reward.h"
 #include "missions/service/mission_service.h"
 #include "platform/engine/application.h"
 #include "tests/app/board_fixture.h"
+#include "ui/hud/game_ui_scene_controller.h"
 
 namespace hollin {
 namespace {
@@ -97,6 +99,25 @@ TEST_F(DailyMissionsRun, AGrantedRewardBoxStaysInTheDynamicItemDatabaseAfterTheM
 
   Restart();
   EXPECT_TRUE(DynamicItemService::Get().IsItemAvailable(boxId));
+}
+
+}  // namespace
+}  // namespace hollin
+
+namespace hollin {
+namespace {
+
+TEST_F(DailyMissionsRun, TheHudOpensTheDailyMissionInTheMissionScreen) {
+  BootToBoard();
+  Main().GetMergeEngine().SeedRandom(7);
+  MissionService::Get().Refresh();
+  ASSERT_EQ(Daily().Missions().size(), 1u);
+  const std::shared_ptr<IMission> mission = Daily().Missions().front();
+  ClearLogs();
+  GameUiSceneController::Get()->OpenMissionInfo(mission);
+  ASSERT_TRUE(RunUntil([] { return MissionInfoSceneController::Get()->IsOpen(); }));
+  EXPECT_EQ(MissionInfoSceneController::Get()->ActiveMission(), mission);
+  EXPECT_TRUE(loggedErrors().empty());
 }
 
 }  // namespace
