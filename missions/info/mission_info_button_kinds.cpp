@@ -1,12 +1,17 @@
 #include "missions/info/mission_info_button_kinds.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "city/missions/city_mission_properties.h"
+#include "economy/currency/currency_deduct_options.h"
 #include "economy/currency/currency_service.h"
 #include "economy/currency/currency_type.h"
+#include "frame/configs/config_service.h"
+#include "frame/configs/interface_config.h"
 #include "frame/hooks/frame_hooks.h"
+#include "frame/log/log.h"
 #include "frame/time/time_provider_static.h"
 #include "liveops/i_merge_events_service.h"
 #include "liveops/missions/merge_event_house_upgrade_mission_property.h"
@@ -14,18 +19,26 @@
 #include "merge_board/scene/merge_scene_controller.h"
 #include "missions/cards/update_missions_view_command.h"
 #include "missions/configs/mission_config.h"
+#include "missions/daily/daily_mission.h"
+#include "missions/daily/daily_mission_generator_config.h"
+#include "missions/daily/daily_mission_manager.h"
+#include "missions/info/level_reward_item.h"
+#include "missions/info/mission_info_rewards_view.h"
 #include "missions/info/mission_info_scene_controller.h"
 #include "missions/info/mission_info_time_progress_view.h"
+#include "missions/info/update_mission_info_command.h"
 #include "missions/model/i_mission.h"
 #include "missions/model/i_time_objective.h"
 #include "missions/objectives/currency_mission_objective.h"
 #include "missions/objectives/time_mission_objective.h"
 #include "missions/objectives/waiting_mission_objective.h"
+#include "missions/rewards/currency_reward.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/object.h"
 #include "ui/audio/audio_service.h"
 #include "ui/labels/ui_view_helper.h"
 #include "ui/popups/generic_popup_config.h"
@@ -74,6 +87,29 @@ std::string Trim(std::string text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// "{0}", "{1}"... replaced by the arguments in order.
+std::string FormatIndexed(std::string text, const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string slot = "{" + std::to_string(i) + "}";
+    for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + args[i].size()))
+      text.replace(at, slot.size(), args[i]);
+  }
+  return text;
+}
+
+// Loaded again each time: a remote change of the config reaches the next screen.
+template <class T>
+const T* LoadIfPresent() {
+  ConfigService* configs = ConfigService::TryGet();
+  if (configs == nullptr || platform::ConfigsCollection::Get().GetConfig<T>() == nullptr) return nullptr;
+  return &configs->Load<T>();
+}
+
+DailyMissionManager* DailyMissions() {
+  const MissionService* missions = MissionService::TryGet();
+  return missions != nullptr ? missions->GetDailyMissionManager() : nullptr;
+}
+
 // Dismisses the stack down to the board, then shows the board on that grid.
 void CloseAndOpenMergeBoard(const std::string& gridName) {
   if (MissionInfoSceneController* screen = Screen()) screen->CloseAction();
@@ -95,6 +131,99 @@ std::string FormatCurrencyAmounts(const std::vector<std::pair<std::string, int>>
     text += std::to_string(amount);
   }
   return Trim(std::move(text));
+}
+
+std::optional<TokenCapCheck> CheckTokenCap(const MissionConfig& config) {
+  for (const std::shared_ptr<IReward>& reward : config.Rewards()) {
+    const auto* tokens = dynamic_cast<const CurrencyReward*>(reward.get());
+    if (tokens == nullptr || tokens->Amount() <= 0 ||
+        tokens->CurrencyId() != MissionInfoRewardsView::TOKEN_CURRENCY)
+      continue;
+    TokenCapCheck check;
+    check.reward = tokens;
+    check.rewardAmount = static_cast<int>(tokens->Amount());
+    const CurrencyService* currencies = CurrencyService::TryGet();
+    const int room = currencies != nullptr
+                         ? currencies->GetAmountToReachCap(MissionInfoRewardsView::TOKEN_CURRENCY)
+                         : check.rewardAmount;
+    check.possible = std::min(room, check.rewardAmount);
+    return check;
+  }
+  return std::nullopt;
+}
+
+// ---- re-roll ----
+
+void MissionInfoButtonsReRollView::Setup(const std::shared_ptr<IMission>& mission) {
+  const auto* generatorConfig = LoadIfPresent<DailyMissionGeneratorConfig>();
+  const auto* interfaceConfig = LoadIfPresent<InterfaceConfig>();
+  Unregister();
+  activeMission = std::dynamic_pointer_cast<DailyMission>(mission);
+  DailyMissionManager* daily = DailyMissions();
+  if (activeMission != nullptr && (generatorConfig == nullptr || daily == nullptr)) {
+    Log::Error(
+        "Mission info: no DailyMissionGeneratorConfig or daily mission manager; the re-roll "
+        "button of daily mission '" +
+        activeMission->Id() + "' stays hidden");
+    activeMission = nullptr;
+  }
+  SetActive(reRollButton, activeMission != nullptr);
+  if (activeMission == nullptr || !reRollButton) return;
+  reRollButton->onClick.Add(Handler::From(this, &MissionInfoButtonsReRollView::OnReRoll));
+  registered_ = true;
+  reRollCurrencyId_ = generatorConfig->ReRollCurrencyId();
+
+  const bool free = daily->IsFreeReRollAvailable();
+  const std::string text = free ? Translate(FREE_LOCA) : std::to_string(daily->GetNextReRollPrice());
+  if (reRollButtonLabel) {
+    reRollButtonLabel->set_text(
+        interfaceConfig != nullptr
+            ? UiViewHelper::FormatReRollIcon(
+                  *interfaceConfig, CurrencyTypeHelper::ToCurrencyType(reRollCurrencyId_), text, free, false)
+            : text);
+  }
+  reRollButton->set_interactable(true);
+  if (reRollDescriptionLabel) reRollDescriptionLabel->set_text(Translate(DESCRIPTION_LOCA));
+}
+
+void MissionInfoButtonsReRollView::Unregister() {
+  if (registered_ && reRollButton)
+    reRollButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsReRollView::OnReRoll));
+  registered_ = false;
+  activeMission = nullptr;
+}
+
+void MissionInfoButtonsReRollView::OnReRoll() {
+  DailyMissionManager* daily = DailyMissions();
+  if (daily == nullptr || activeMission == nullptr) return;
+  const std::string missionId = activeMission->Id();
+  if (daily->IsFreeReRollAvailable()) {
+    Replace(missionId, true);
+    return;
+  }
+  CurrencyService* currencies = CurrencyService::TryGet();
+  if (currencies == nullptr) return;
+  const int price = daily->GetNextReRollPrice();
+  CurrencyDeductOptions options;
+  // Runs only once the price is taken, also after a confirmed large spend.
+  options.confirmCallback = [missionId] { Replace(missionId, false); };
+  const CurrencyType type = CurrencyTypeHelper::ToCurrencyType(reRollCurrencyId_);
+  if (type == CurrencyType::HardCurrency || type == CurrencyType::SoftCurrency) {
+    options.notEnoughCallback = [price, type] {
+      if (MissionInfoSceneController* screen = Screen())
+        screen->OnNotEnoughCurrency(
+            price, type,
+            type == CurrencyType::HardCurrency ? ShopSection::HardCurrency : ShopSection::SoftCurrency);
+    };
+  }
+  currencies->TryDeduct(reRollCurrencyId_, price, RE_ROLL_ACTION, std::move(options));
+}
+
+void MissionInfoButtonsReRollView::Replace(const std::string& missionId, bool isFreeReRoll) {
+  DailyMissionManager* daily = DailyMissions();
+  if (daily == nullptr) return;
+  std::shared_ptr<DailyMission> next = daily->ReplaceMission(missionId, isFreeReRoll);
+  if (next != nullptr) UpdateMissionInfoCommand(next).Execute();
 }
 
 // ---- play ----
@@ -210,6 +339,7 @@ void MissionInfoButtonsCompleteView::RemoveHandlers() {
   completeButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsCompleteView::OnSkip));
   completeButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsCompleteView::OnNotEnough));
   completeButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsCompleteView::OnNoConnection));
+  completeButton->onClick.Remove(Handler::From(this, &MissionInfoButtonsCompleteView::OnTokenCap));
 }
 
 void MissionInfoButtonsCompleteView::Unregister() {
@@ -260,6 +390,14 @@ void MissionInfoButtonsCompleteView::Setup(const std::shared_ptr<IMission>& miss
   } else if (unavailable) {
     completeButton->onClick.Add(Handler::From(this, &MissionInfoButtonsCompleteView::OnNotEnough));
     if (completeButtonWarningLabel) completeButtonWarningLabel->set_text(Translate(NOT_ENOUGH_LOCA));
+    SetActive(completeButtonWarningContainer.get(), true);
+  } else if (const std::optional<TokenCapCheck> cap =
+                 dynamic_cast<const DailyMission*>(mission.get()) != nullptr && activeMissionConfig != nullptr
+                     ? CheckTokenCap(*activeMissionConfig)
+                     : std::nullopt;
+             cap.has_value() && cap->Exceeds()) {
+    completeButton->onClick.Add(Handler::From(this, &MissionInfoButtonsCompleteView::OnTokenCap));
+    if (completeButtonWarningLabel) completeButtonWarningLabel->set_text(Translate(TOKEN_CAP_LOCA));
     SetActive(completeButtonWarningContainer.get(), true);
   } else {
     completeButton->onClick.Add(Handler::From(this, &MissionInfoButtonsCompleteView::OnComplete));
@@ -315,6 +453,44 @@ void MissionInfoButtonsCompleteView::OnNotEnough() {
   if (MissionInfoSceneController* screen = Screen()) screen->CloseAction();
   if (CurrencyService* service = CurrencyService::TryGet())
     service->HandleNotEnoughCurrencyPopup(currencyId, amount);
+}
+
+void MissionInfoButtonsCompleteView::OnTokenCap() {
+  const std::optional<TokenCapCheck> cap =
+      activeMissionConfig != nullptr ? CheckTokenCap(*activeMissionConfig) : std::nullopt;
+  if (!cap.has_value()) return;
+  GenericPopupConfig popup;
+  GenericPopupConfig::ButtonConfig shop;
+  shop.text = Translate(SHOP_LOCA);
+  shop.type = PopupButton::Type::Positive;
+  shop.postCloseAction = [] {
+    if (MissionInfoSceneController* screen = Screen()) screen->OpenTokenShop();
+  };
+  popup.buttonConfigs.push_back(std::move(shop));
+  GenericPopupConfig::ButtonConfig collect;
+  collect.text = Translate(COLLECT_LOCA);
+  collect.postCloseAction = [] {
+    if (MissionInfoSceneController* screen = Screen()) screen->CompleteMissionPhase();
+  };
+  popup.buttonConfigs.push_back(std::move(collect));
+
+  const MissionInfoSceneController* screen = Screen();
+  const MissionInfoSceneView* view = screen != nullptr ? screen->View() : nullptr;
+  const LevelRewardItem* templateItem =
+      view != nullptr && view->rewardsView ? view->rewardsView->RewardTemplate() : nullptr;
+  if (templateItem != nullptr) {
+    LevelRewardItem* item = platform::Object::Instantiate(*templateItem);
+    item->SetupWithReward(*cap->reward, nullptr, false);
+    item->SetAmountLabel(cap->possible);
+    item->SetWarningState(true);
+    popup.extraContentTemplate = &item->gameObject();
+    popup.useExtraContentAsInstance = true;
+    popup.extraContentContainerLayoutOffset = tokensNotEnoughPopupLayoutOffSet;
+  }
+  popup.titleText = Translate(TOKEN_CAP_TITLE_LOCA);
+  popup.contentText = FormatIndexed(Translate(TOKEN_CAP_DESC_LOCA),
+                                    {std::to_string(cap->possible), std::to_string(cap->rewardAmount)});
+  if (PopupsSceneController* popups = PopupsSceneController::Get()) popups->ShowSimplePopup(std::move(popup));
 }
 
 void MissionInfoButtonsCompleteView::OnNoConnection() {

@@ -3,9 +3,11 @@
 // shows, what it reads and what a press does; its Setup first removes what the previous one added.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/canvas/layout_group.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/scene_component.h"
@@ -21,10 +23,35 @@ class Text;
 
 namespace hollin {
 
+class CurrencyReward;
+class DailyMission;
 class IMission;
 class MissionConfig;
 class MissionInfoTimeProgressView;
 class TimeMissionObjective;
+
+// Daily missions only: swaps the mission for a new one, free once a day, then for a rising price.
+class MissionInfoButtonsReRollView final : public platform::SceneComponent {
+ public:
+  static constexpr const char* FREE_LOCA = "shop_free_button_label";
+  static constexpr const char* DESCRIPTION_LOCA = "daily_mission_reroll";
+  static constexpr const char* RE_ROLL_ACTION = "dailymissionreroll";
+
+  platform::Ptr<platform::ui::Button> reRollButton;
+  platform::Ptr<platform::ui::Text> reRollButtonLabel;
+  platform::Ptr<platform::ui::Text> reRollDescriptionLabel;
+
+  void Setup(const std::shared_ptr<IMission>& mission);
+  void Unregister();
+
+ private:
+  void OnReRoll();
+  static void Replace(const std::string& missionId, bool isFreeReRoll);
+
+  std::shared_ptr<DailyMission> activeMission;
+  std::string reRollCurrencyId_;
+  bool registered_ = false;
+};
 
 class MissionInfoButtonsPlayView final : public platform::SceneComponent {
  public:
@@ -67,6 +94,10 @@ class MissionInfoButtonsCompleteView final : public platform::SceneComponent {
   static constexpr const char* NOT_ENOUGH_LOCA = "mission_popup_not_enough_coins_label";
   static constexpr const char* NO_CONNECTION_TITLE_LOCA = "generic_warning_attention";
   static constexpr const char* NO_CONNECTION_LOCA = "mission_no_internet";
+  static constexpr const char* TOKEN_CAP_LOCA = "mission_popup_token_cap_exceeding_warning_short";
+  static constexpr const char* TOKEN_CAP_TITLE_LOCA = "token_cap_exceeding_warning_popup_title";
+  static constexpr const char* TOKEN_CAP_DESC_LOCA = "token_cap_exceeding_warning_popup_desc";
+  static constexpr const char* SHOP_LOCA = "shop_title";
 
   platform::Ptr<platform::ui::Button> completeButton;
   platform::Ptr<platform::GameObject> completeButtonWarningContainer;
@@ -78,12 +109,15 @@ class MissionInfoButtonsCompleteView final : public platform::SceneComponent {
   platform::Color availableFontColor{1, 1, 1, 1};
   // Whose price changes rebuild the label in skip mode.
   platform::Ptr<MissionInfoTimeProgressView> timeProgressView;
+  // Around the reward shown in the token-cap popup.
+  platform::ui::RectOffset tokensNotEnoughPopupLayoutOffSet;
 
   void Setup(const std::shared_ptr<IMission>& mission);
   void Unregister();
 
  private:
   void BuildLabel(bool unavailable);
+  void OnTokenCap();
   void OnPriceChanged(bool unavailable) { BuildLabel(unavailable); }
   void OnComplete();
   void OnSkip();
@@ -167,5 +201,15 @@ class MissionInfoButtonsBookmarkView final : public platform::SceneComponent {
 // The currency amounts of an objective, each as the currency's inline icon and the amount, joined by
 // single blanks.
 std::string FormatCurrencyAmounts(const std::vector<std::pair<std::string, int>>& amounts);
+
+// A daily mission's token reward against the room left under the token cap.
+struct TokenCapCheck {
+  const CurrencyReward* reward = nullptr;
+  int rewardAmount = 0;
+  int possible = 0;
+  bool Exceeds() const { return possible < rewardAmount; }
+};
+// Empty when the config has no token reward above 0.
+std::optional<TokenCapCheck> CheckTokenCap(const MissionConfig& config);
 
 }  // namespace hollin

@@ -71,6 +71,16 @@ MissionInfoButtonsView& MissionInfoButtonsView::Build(platform::Transform& frame
   auto& view = buttons.AddComponent<MissionInfoButtonsView>();
   view.timeProgressView = &timeProgressView;
 
+  // Above the row, with what it does beside it: only daily missions show it.
+  auto& reRoll = buttons.AddComponent<MissionInfoButtonsReRollView>();
+  reRoll.reRollButton =
+      &Widgets::SpriteButton(buttons.transform(), "ReRollButton", {220, 100}, {300, 150}, "ui_button");
+  reRoll.reRollButtonLabel = &ButtonLabel(*reRoll.reRollButton);
+  reRoll.reRollDescriptionLabel = &Widgets::Label(
+      SceneWidgets::Centred(reRoll.reRollButton->transform(), "Description", {560, 100}, {-400, 0}), 34);
+  reRoll.reRollButton->gameObject().SetActive(false);
+  view.reRollButtonView = &reRoll;
+
   // Play on the left and complete on the right when both show; alone, each sits where it is.
   auto& play = buttons.AddComponent<MissionInfoButtonsPlayView>();
   play.playButton =
@@ -99,6 +109,7 @@ MissionInfoButtonsView& MissionInfoButtonsView::Build(platform::Transform& frame
   complete.completeButtonWarningContainer = &warning;
   warning.SetActive(false);
   complete.timeProgressView = &timeProgressView;
+  complete.tokensNotEnoughPopupLayoutOffSet = {0, 0, 20, 20};
   view.completeButtonView = &complete;
 
   auto& incomplete = buttons.AddComponent<MissionInfoButtonsIncompleteView>();
@@ -140,6 +151,7 @@ MissionInfoButtonsView& MissionInfoButtonsView::Build(platform::Transform& frame
 void MissionInfoButtonsView::Setup(const std::shared_ptr<IMission>& mission) {
   // The time view first: the complete button listens to its price.
   if (timeProgressView) timeProgressView->Setup(mission);
+  if (reRollButtonView) reRollButtonView->Setup(mission);
   if (playButtonView) playButtonView->Setup(mission);
   if (completeButtonView) completeButtonView->Setup(mission);
   if (incompleteButtonView) incompleteButtonView->Setup(mission);
@@ -152,6 +164,7 @@ void MissionInfoButtonsView::Setup(const std::shared_ptr<IMission>& mission) {
 
 void MissionInfoButtonsView::Unregister() {
   if (timeProgressView) timeProgressView->Unregister();
+  if (reRollButtonView) reRollButtonView->Unregister();
   if (playButtonView) playButtonView->Unregister();
   if (completeButtonView) completeButtonView->Unregister();
   if (continueButtonView) continueButtonView->Unregister();

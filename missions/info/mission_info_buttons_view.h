@@ -23,6 +23,7 @@ class IMission;
 
 class MissionInfoButtonsView final : public platform::SceneComponent {
  public:
+  platform::Ptr<MissionInfoButtonsReRollView> reRollButtonView;
   platform::Ptr<MissionInfoButtonsPlayView> playButtonView;
   platform::Ptr<MissionInfoButtonsCompleteView> completeButtonView;
   platform::Ptr<MissionInfoButtonsIncompleteView> incompleteButtonView;

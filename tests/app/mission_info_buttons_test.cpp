@@ -14,6 +14,8 @@
 #include "city/i_mission_info_city_hook.h"
 #include "city/i_mission_info_my_city_button_hook.h"
 #include "city/missions/city_mission_properties.h"
+#include "economy/currency/currencies_config.h"
+#include "economy/currency/currency_data.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/currency_service.h"
 #include "frame/configs/config_service.h"
@@ -24,7 +26,11 @@
 #include "merge_board/scene/merge_scene_controller.h"
 #include "missions/configs/mission_config.h"
 #include "missions/configs/skip_time_objective_cost_configuration.h"
+#include "missions/daily/daily_mission.h"
+#include "missions/daily/daily_mission_manager.h"
+#include "missions/daily/generated_mission_config.h"
 #include "missions/info/countdown_text.h"
+#include "missions/info/level_reward_item.h"
 #include "missions/info/mission_info_buttons_view.h"
 #include "missions/info/mission_info_objectives_view.h"
 #include "missions/info/mission_info_scene_controller.h"
@@ -32,7 +38,9 @@
 #include "missions/mission_updated_signal.h"
 #include "missions/model/i_mission.h"
 #include "missions/objectives/currency_mission_objective.h"
+#include "missions/objectives/item_mission_objective.h"
 #include "missions/objectives/time_mission_objective.h"
+#include "missions/rewards/currency_reward.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -41,6 +49,7 @@
 #include "platform/engine/game_object.h"
 #include "tests/app/board_fixture.h"
 #include "tests/app/graph_progress.h"
+#include "tests/app/tracked_events.h"
 #include "ui/popups/popups_scene_controller.h"
 
 namespace hollin {
@@ -477,6 +486,216 @@ TEST_F(MissionInfoButtonsTest, TheTownsMyCityButtonIsSetUpWithTheMissionAndUnreg
   Buttons().Unregister();
   Hook<IMissionInfoMyCityButtonHook>::ResetIf(&myCity);
   EXPECT_EQ(myCity.calls, (Ids{"setup intro_01", "unregister"}));
+}
+
+}  // namespace
+}  // namespace hollin
+
+namespace hollin {
+namespace {
+
+// A daily mission's buttons: the re-roll with its price, and the complete button over the token cap.
+class MissionInfoDailyButtonsTest : public MissionInfoButtonsTest {
+ protected:
+  void SetUp() override {
+    MissionInfoButtonsTest::SetUp();
+    Hook<ITrackingHook>::Set(&tracked);
+  }
+  void TearDown() override {
+    Hook<ITrackingHook>::ResetIf(&tracked);
+    MissionInfoButtonsTest::TearDown();
+  }
+  static DailyMissionManager& Daily() { return *MissionService::Get().GetDailyMissionManager(); }
+  static std::shared_ptr<DailyMission> TheDaily() {
+    return Daily().Missions().empty() ? nullptr : Daily().Missions().front();
+  }
+  static int Balance(const char* currency) { return CurrencyService::Get().GetBalance(currency); }
+  static void SetGems(int gems) {
+    CurrencyManager& manager = *CurrencyService::Get().Manager();
+    if (const int now = Balance("HardCurrency"); now > 0) manager.Deduct("HardCurrency", now);
+    if (gems > 0) manager.Add("HardCurrency", gems);
+  }
+  MissionInfoButtonsReRollView& ReRoll() const { return *Buttons().reRollButtonView; }
+  std::string ReRollLabel() const { return ReRoll().reRollButtonLabel->text(); }
+  // The daily mission's items put over the first slots: its phase can be completed.
+  void FulfilItems(const DailyMission& mission) {
+    int slot = 0;
+    for (const auto& objective : mission.Config().MissionObjectives()) {
+      const auto* items = dynamic_cast<const ItemMissionObjective*>(objective.get());
+      if (items == nullptr) continue;
+      for (const auto& [id, amount] : items->GetMissionObjectivesIds())
+        for (int i = 0; i < amount; ++i) {
+          Put(slot++, id);
+        }
+    }
+  }
+  testing::TrackedEvents tracked{{"currencybalancechange"}};
+};
+
+TEST_F(MissionInfoDailyButtonsTest, TheFirstReRollOfTheDayIsFreeThenEachIsPaidInGemsAndShownAtOnce) {
+  Open(Mission("intro_01"));
+  EXPECT_FALSE(ReRoll().reRollButton->gameObject().activeSelf()) << "only daily missions re-roll";
+
+  const std::shared_ptr<DailyMission> first = TheDaily();
+  ASSERT_NE(first, nullptr);
+  const std::string firstId = first->Id();
+  SetGems(12);
+  Open(first);
+  ASSERT_TRUE(ReRoll().reRollButton->gameObject().activeSelf());
+  EXPECT_TRUE(ReRoll().reRollButton->interactable());
+  EXPECT_EQ(ReRoll().reRollDescriptionLabel->text(), "Ask for something else");
+  const std::string gemIcon = CurrencyService::Get().GetInlineIconSpriteName("HardCurrency");
+  EXPECT_TRUE(ReRollLabel().ends_with("Free")) << ReRollLabel();
+  EXPECT_EQ(ReRollLabel().find(gemIcon), std::string::npos) << "a free re-roll shows no currency";
+
+  Press(ReRoll().reRollButton);
+  Step(2);
+  const std::shared_ptr<DailyMission> second = TheDaily();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->Id(), firstId);
+  EXPECT_EQ(Balance("HardCurrency"), 12) << "the free re-roll takes nothing";
+  EXPECT_TRUE(tracked.events.empty());
+  // The screen shows the new mission: its button now asks the next price.
+  EXPECT_TRUE(ReRollLabel().ends_with("5")) << ReRollLabel();
+  EXPECT_NE(ReRollLabel().find(gemIcon), std::string::npos);
+
+  Press(ReRoll().reRollButton);
+  Step(2);
+  const std::shared_ptr<DailyMission> third = TheDaily();
+  ASSERT_NE(third, nullptr);
+  EXPECT_NE(third->Id(), second->Id());
+  EXPECT_EQ(Balance("HardCurrency"), 7);
+  ASSERT_EQ(tracked.events.size(), 1u);
+  EXPECT_NE(tracked.events.front().find("diff=-5"), std::string::npos) << tracked.events.front();
+  EXPECT_NE(tracked.events.front().find("action=dailymissionreroll"), std::string::npos);
+  EXPECT_TRUE(ReRollLabel().ends_with("10")) << ReRollLabel();
+
+  // 7 gems for a price of 10: nothing is replaced, the shop is offered.
+  Press(ReRoll().reRollButton);
+  ASSERT_TRUE(RunUntil([this] { return !PopupTitle().empty(); }));
+  EXPECT_EQ(TheDaily(), third);
+  EXPECT_EQ(Balance("HardCurrency"), 7);
+}
+
+TEST_F(MissionInfoDailyButtonsTest, ABalanceThatRanShortDuringTheSpendConfirmationReplacesNothing) {
+  const std::shared_ptr<DailyMission> first = TheDaily();
+  ASSERT_NE(first, nullptr);
+  Open(first);
+  Press(ReRoll().reRollButton);  // the free one
+  Step(2);
+  const std::shared_ptr<DailyMission> paid = TheDaily();
+  ASSERT_NE(paid, nullptr);
+  SetGems(100);
+  // Gems are asked to be confirmed from 50: make the price of 5 ask too.
+  auto& info = const_cast<CurrenciesConfig&>(*CurrencyService::Get().Config());
+  std::optional<int> savedThreshold;
+  for (auto& entry : info.currenciesInfo)
+    if (entry.currencyId == "HardCurrency") {
+      savedThreshold = entry.spendAmountConfirmationThreshold;
+      entry.spendAmountConfirmationThreshold = 1;
+    }
+  ASSERT_TRUE(savedThreshold.has_value());
+  Press(ReRoll().reRollButton);
+  ASSERT_TRUE(RunUntil([] { return PopupsSceneController::Get()->PopupConfig() != nullptr; }));
+  SetGems(2);
+  // The confirmation's own button; a copy: pressing it replaces the shown popup.
+  const std::vector<GenericPopupConfig::ButtonConfig> buttons =
+      PopupsSceneController::Get()->PopupConfig()->buttonConfigs;
+  bool confirmed = false;
+  for (const auto& button : buttons)
+    if (button.type == PopupButton::Type::Negative && button.postCloseAction) {
+      button.postCloseAction();
+      confirmed = true;
+    }
+  EXPECT_TRUE(confirmed);
+  Step(2);
+  for (auto& entry : info.currenciesInfo)
+    if (entry.currencyId == "HardCurrency") entry.spendAmountConfirmationThreshold = *savedThreshold;
+  EXPECT_EQ(TheDaily(), paid) << "nothing was paid, nothing is replaced";
+  EXPECT_EQ(Balance("HardCurrency"), 2);
+  EXPECT_TRUE(tracked.events.empty());
+}
+
+TEST_F(MissionInfoDailyButtonsTest, OverTheTokenCapCollectWarnsAndThePopupOffersTheShopOrCollectsWhatFits) {
+  const std::shared_ptr<DailyMission> daily = TheDaily();
+  ASSERT_NE(daily, nullptr);
+  auto& config = const_cast<GeneratedMissionConfig&>(daily->Config());
+  CurrencyReward* tokens = nullptr;
+  for (const auto& reward : config.rewards)
+    if (auto* currency = dynamic_cast<CurrencyReward*>(reward.get());
+        currency != nullptr && currency->CurrencyId() == "TokenCurrency")
+      tokens = currency;
+  if (tokens == nullptr) {
+    auto added = std::make_shared<CurrencyReward>();
+    added->SetCurrencyId("TokenCurrency");
+    config.rewards.push_back(added);
+    tokens = added.get();
+  }
+  tokens->SetAmount(10);
+  // Tokens are capped at 20 here: 16 held leave room for 4.
+  CurrencyManager& manager = *CurrencyService::Get().Manager();
+  auto* setup = const_cast<CurrencySetup*>(manager.Setup().Find("TokenCurrency"));
+  ASSERT_NE(setup, nullptr);
+  const int savedCap = setup->cap;
+  setup->cap = 20;
+  const int cap = CurrencyService::Get().GetCapValue("TokenCurrency");
+  ASSERT_EQ(cap, 20);
+  if (const int now = Balance("TokenCurrency"); now > 0) manager.Deduct("TokenCurrency", now);
+  manager.Add("TokenCurrency", cap - 4);
+  FulfilItems(*daily);
+  daily->UpdateMissionProgress();
+  ASSERT_EQ(daily->GetMissionPhaseState(), MissionPhaseState::Completable);
+
+  Open(daily);
+  EXPECT_TRUE(Warned());
+  EXPECT_EQ(Buttons().completeButtonView->completeButtonWarningLabel->text(), "Token limit");
+  Press(Buttons().completeButtonView->completeButton);
+  ASSERT_TRUE(RunUntil([this] { return !PopupTitle().empty(); }));
+  // A copy: a button's action replaces the shown popup.
+  const GenericPopupConfig popup = *PopupsSceneController::Get()->PopupConfig();
+  EXPECT_EQ(PopupTitle(), "Too many tokens");
+  EXPECT_EQ(popup.contentText, "Only 4 of your 10 tokens fit. Collect anyway?");
+  ASSERT_NE(popup.extraContentTemplate, nullptr);
+  const auto* item = popup.extraContentTemplate->GetComponent<LevelRewardItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->rewardAmount->text(), "+4");
+  ASSERT_EQ(popup.buttonConfigs.size(), 2u);
+  EXPECT_EQ(popup.buttonConfigs[0].text, "Shop");
+  EXPECT_EQ(popup.buttonConfigs[0].type, PopupButton::Type::Positive);
+  EXPECT_EQ(popup.buttonConfigs[1].text, "Collect");
+  EXPECT_TRUE(TheDaily() == daily) << "nothing is collected before a choice";
+
+  // The shop closes the screen and completes nothing.
+  popup.buttonConfigs[0].postCloseAction();
+  Step(2);
+  EXPECT_FALSE(Screen().IsOpen());
+  EXPECT_EQ(TheDaily(), daily);
+
+  // Collecting anyway completes the mission: the next daily one takes its place.
+  Open(daily);
+  Press(Buttons().completeButtonView->completeButton);
+  ASSERT_TRUE(RunUntil([this] { return !PopupTitle().empty(); }));
+  const std::function<void()> collect =
+      PopupsSceneController::Get()->PopupConfig()->buttonConfigs[1].postCloseAction;
+  collect();
+  ASSERT_TRUE(
+      RunUntil([this, &daily] { return !Screen().GetCommandQueue().IsRunning() && TheDaily() != daily; }));
+  EXPECT_EQ(Balance("TokenCurrency"), cap);
+  setup->cap = savedCap;
+}
+
+TEST_F(MissionInfoDailyButtonsTest, UnderTheTokenCapCollectCompletesAtOnce) {
+  const std::shared_ptr<DailyMission> daily = TheDaily();
+  ASSERT_NE(daily, nullptr);
+  FulfilItems(*daily);
+  daily->UpdateMissionProgress();
+  ASSERT_EQ(daily->GetMissionPhaseState(), MissionPhaseState::Completable);
+  Open(daily);
+  EXPECT_FALSE(Warned());
+  Press(Buttons().completeButtonView->completeButton);
+  ASSERT_TRUE(
+      RunUntil([this, &daily] { return !Screen().GetCommandQueue().IsRunning() && TheDaily() != daily; }));
+  EXPECT_TRUE(PopupTitle().empty());
 }
 
 }  // namespace
