@@ -1,10 +1,13 @@
-// The HUD's missions panel, unfolded, on the booted game's full board "main_full" (63 items), with ten
-// missions on display: the new game's intro_01 and nine more behind the graph's entry, one-mission
-// chains of two item objectives each (wood_0 to wood_5, one to three of each). One
-// UpdateMissionsViewCommand for all missions, as after every board change, sets up the ten items
-// cards again. Its floor, timed beside it, is the data the cards show:
-// for each mission its active item objectives, the usable count of each item on the main boards and
-// the "count/goal" text of each.
+// The HUD's missions panel, unfolded, on the booted game's full board "main_full" (63 items), with 10 or
+// 20 missions on display (the argument): the new game's intro_01 and daily mission and twenty more behind the
+// graph's entry, one-mission chains of two item objectives each (wood_0 to wood_5, one to three of each); the
+// missions past the argument are kept off the panel by a card-ignore property, so both sizes share one
+// set-up. One UpdateMissionsViewCommand for all missions, as after every board change, sets up the cards
+// again and sorts them. Its floor, timed beside it, is the data the cards show: for each mission on
+// display its active item objectives, the usable count of each item on the main boards and the
+// "count/goal" text of each.
+// The card effect of one late update over the 20 cards is timed beside its floor: the four curves
+// evaluated for each card's place, without reading or writing the cards.
 // The game boots once; the graph is changed for this program only.
 
 #include <benchmark/benchmark.h>
@@ -25,6 +28,8 @@
 #include "missions/configs/mission_chain.h"
 #include "missions/graph/mission_graph.h"
 #include "missions/graph/mission_nodes.h"
+#include "missions/model/i_custom_mission_properties.h"
+#include "missions/model/i_mission_card_ignore_property.h"
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/service/mission_service.h"
 #include "ui/hud/game_ui_scene_controller.h"
@@ -34,8 +39,9 @@ namespace {
 using namespace hollin;
 using bench::BootedGame;
 
-constexpr int MISSIONS = 10;
-constexpr int ADDED_MISSIONS = MISSIONS - 1;
+constexpr int MISSIONS = 20;
+// Enough for twenty cards beside the game's own missions.
+constexpr int ADDED_MISSIONS = MISSIONS;
 constexpr int OBJECTIVES_PER_MISSION = 2;
 constexpr int WOOD_TIERS = 6;
 
@@ -45,13 +51,49 @@ ScriptableItemConfig* Config(const std::string& templateId) {
   return const_cast<ScriptableItemConfig*>(dynamic_cast<const ScriptableItemConfig*>(config.get()));
 }
 
+// How many cards the panel shows; the bench missions past it are ignored like a hidden mission.
+int& ShownMissions() {
+  static int shown = MISSIONS;
+  return shown;
+}
+
+// The game's own missions on display beside the bench ones: intro_01 and the day's daily missions (an
+// auto-played story shows no card).
+int& GameMissions() {
+  static int game = 1;
+  return game;
+}
+
+class ShownUpTo final : public ICustomMissionProperties, public IMissionCardIgnoreProperty {
+ public:
+  explicit ShownUpTo(int index) : index_(index) {}
+  bool IsMissionCardIgnored(const IMission& /*mission*/) const override {
+    return GameMissions() + index_ >= ShownMissions();
+  }
+
+ private:
+  int index_;
+};
+
 // The game's graph with its entry leading to the bench chains as well, the missions started anew on
 // it and the panel unfolded with a card for each.
-class TenCards {
+class BenchCards {
  public:
-  static TenCards& Get() { return BootedGame::Get().Attached<TenCards>(); }
+  static BenchCards& Get() { return BootedGame::Get().Attached<BenchCards>(); }
 
-  TenCards() {
+  // The panel with `shown` cards on display, set up once before the timing.
+  static MissionsView& Show(int shown) {
+    Get();
+    ShownMissions() = shown;
+    UpdateMissionsViewCommand().Execute();
+    MissionsView& view = *GameUiSceneController::Get()->View()->missionsView;
+    if (static_cast<int>(view.Cards().size()) != shown)
+      throw std::runtime_error("the panel holds " + std::to_string(view.Cards().size()) + " cards, not " +
+                               std::to_string(shown));
+    return view;
+  }
+
+  BenchCards() {
     auto& graph =
         const_cast<MissionGraph&>(ConfigService::Get().Load<MissionGraph>(MissionService::GRAPH_NAME));
     EntryNode* entry = nullptr;
@@ -64,6 +106,7 @@ class TenCards {
       auto& chain = *Chains().emplace_back(std::make_unique<MissionChain>());
       MissionConfig config;
       config.id = "bench_" + std::to_string(m);
+      config.AddCustomProperty(std::make_shared<ShownUpTo>(m));
       for (int o = 0; o < OBJECTIVES_PER_MISSION; ++o) {
         auto objective = std::make_shared<ItemMissionObjective>();
         objective->objectives.push_back(Config("wood_" + std::to_string((m + o) % WOOD_TIERS)));
@@ -82,17 +125,24 @@ class TenCards {
     missions.Dispose();
     missions.Start().GetResult();
     missions.Refresh();
-    if (missions.Missions().size() != MISSIONS) {
-      std::string ids;
-      for (const auto& mission : missions.Missions()) ids += mission->Id() + " ";
-      throw std::runtime_error("not ten missions active: " + ids);
+    std::string ids;
+    int game = 0;
+    for (const auto& mission : missions.Missions()) {
+      ids += mission->Id() + " ";
+      if (mission->Id().rfind("bench_", 0) != 0 && mission->ShowMissionWidget()) ++game;
     }
+    GameMissions() = game;
+    // The bench missions fill the panel up to twenty, even at the smaller size.
+    if (game < 1 || game + ADDED_MISSIONS < MISSIONS || game >= 10)
+      throw std::runtime_error("unexpected missions active: " + ids);
 
     GameUiSceneController& hud = *GameUiSceneController::Get();
     hud.View()->missionsView->Open();
     BootedGame::Get().Step(5);
     if (!hud.IsMissionUIOpen() || hud.View()->missionsView->Cards().size() != MISSIONS)
-      throw std::runtime_error("the unfolded panel does not hold ten cards");
+      throw std::runtime_error("the unfolded panel holds " +
+                               std::to_string(hud.View()->missionsView->Cards().size()) +
+                               " cards, not twenty: " + ids);
   }
 
  private:
@@ -104,11 +154,12 @@ class TenCards {
 };
 
 void BM_MissionCardsDataFloor(benchmark::State& state) {
-  TenCards::Get();
+  BenchCards::Show(static_cast<int>(state.range(0)));
   InventoryService& boards = InventoryService::Get();
   MissionService& missions = MissionService::Get();
   for (auto _ : state) {
     for (const std::shared_ptr<IMission>& mission : missions.Missions()) {
+      if (!mission->ShowMissionWidget()) continue;
       for (ItemMissionObjective* objective : mission->GetActiveObjectives<ItemMissionObjective>()) {
         for (const auto& [config, amount] : objective->GetObjectives()) {
           const int count = InventoryQueries::GetUsableItemsAmountInMainGrids(boards, config->TemplateId());
@@ -119,15 +170,34 @@ void BM_MissionCardsDataFloor(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_MissionCardsDataFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MissionCardsDataFloor)->Arg(10)->Arg(MISSIONS)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateMissionsViewCommand(benchmark::State& state) {
-  TenCards::Get();
+  MissionsView& view = BenchCards::Show(static_cast<int>(state.range(0)));
   for (auto _ : state) UpdateMissionsViewCommand().Execute();
-  state.counters["cards"] =
-      static_cast<double>(GameUiSceneController::Get()->View()->missionsView->Cards().size());
+  state.counters["cards"] = static_cast<double>(view.Cards().size());
 }
-BENCHMARK(BM_UpdateMissionsViewCommand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateMissionsViewCommand)->Arg(10)->Arg(MISSIONS)->Unit(benchmark::kMicrosecond);
+
+void BM_CardEffectFloor(benchmark::State& state) {
+  const MissionsView& view = BenchCards::Show(MISSIONS);
+  for (auto _ : state) {
+    for (int card = 0; card < MISSIONS; ++card) {
+      const float ratio = static_cast<float>(card) / MISSIONS;
+      float values[4] = {view.rotationCurve.Evaluate(ratio), view.scaleCurve.Evaluate(ratio),
+                         view.offsetCurve.Evaluate(ratio), view.opacityCurve.Evaluate(ratio)};
+      benchmark::DoNotOptimize(values);
+    }
+  }
+}
+BENCHMARK(BM_CardEffectFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_CardEffect(benchmark::State& state) {
+  MissionsView& view = BenchCards::Show(MISSIONS);
+  for (auto _ : state) view.ApplyCardEffects();
+  state.counters["cards"] = static_cast<double>(view.Cards().size());
+}
+BENCHMARK(BM_CardEffect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

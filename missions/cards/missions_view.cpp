@@ -210,7 +210,10 @@ platform::async::Task<> MissionsView::ScrollToBottom() {
 }
 
 void MissionsView::LateUpdate() {
-  if (!isOpen_) return;
+  if (isOpen_) ApplyCardEffects();
+}
+
+void MissionsView::ApplyCardEffects() {
   for (auto& [id, card] : cards_) {
     if (card) ApplyCardEffect(*card);
   }

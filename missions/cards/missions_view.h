@@ -95,6 +95,9 @@ class MissionsView final : public platform::SceneComponent,
   bool HasHighlight() const { return hasHighlight_; }
   // True the first time for a mission, so a mission without a card warns once.
   bool MarkNoCardWarned(const std::string& missionId) { return noCardWarned_.insert(missionId).second; }
+  // What every late update does while unfolded: each card's scale, tilt, offset and opacity by its place
+  // in the list.
+  void ApplyCardEffects();
 
  protected:
   void Awake() override;
