@@ -29,10 +29,12 @@
 #include "missions/model/mission_game_data.h"
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/objectives/level_mission_objective.h"
+#include "missions/pins/mission_pin_key.h"
 #include "missions/properties/mission_custom_properties.h"
 #include "missions/story/story_mission.h"
 #include "missions/story/story_mission_config.h"
 #include "missions/toggles/toggling_step.h"
+#include "platform/async/awaiters.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -469,6 +471,114 @@ TEST_F(MissionsViewTest, TheButtonSaysOpenUnlessATapMovesTheCameraToTheMissionsP
   Step();
   EXPECT_EQ(label(), MissionCardContainerButtonController::OPEN_LABEL_KEY) << "the camera looks at the place";
   Hook<IMissionCardWorldHook>::ResetIf(&camera);
+}
+
+// The town as a card's button sees it: one far step, a camera move that takes a second, and pins.
+class TownDouble final : public IMissionCardWorldHook {
+ public:
+  std::optional<platform::Vector3> CameraLookAtPosition() const override { return platform::Vector3{}; }
+  bool IsWithinFocusRange(const platform::Vector3& at, const platform::Vector3& position) const override {
+    return platform::Vector3::Distance(at, position) < 10;
+  }
+  std::optional<platform::Vector3> StepPinLocation(const TogglingStep& /*step*/) const override {
+    return platform::Vector3{100, 0, 0};
+  }
+  bool IsScrollingToMission() const override { return scrolling; }
+  platform::async::Task<> ScrollToMission(platform::Vector3 /*target*/,
+                                          bool /*isAreaUnlockMission*/) override {
+    ++moves;
+    scrolling = true;
+    platform::async::Task<> move = platform::async::DelaySeconds(1);
+    co_await move;
+    scrolling = false;
+  }
+  bool HasMissionPin(int /*pinKey*/) const override { return true; }
+  void PunchMissionPin(int pinKey) override { punched.push_back(pinKey); }
+
+  int moves = 0;
+  bool scrolling = false;
+  std::vector<int> punched;
+};
+
+class CardButtonTest : public MissionsViewTest {
+ protected:
+  void SetUp() override {
+    MissionsViewTest::SetUp();
+    Hook<IMissionCardWorldHook>::Set(&town_);
+    Hook<IHudMissionsHook>::Set(&kinds_);
+    GameObject* object = platform::Object::Instantiate(*platform::Prefab::Find("ItemsMissionCard"),
+                                                       View().MissionsContainer());
+    card_ = object->GetComponent<AMissionCardController>();
+  }
+  void TearDown() override {
+    Hook<IHudMissionsHook>::ResetIf(&kinds_);
+    Hook<IMissionCardWorldHook>::ResetIf(&town_);
+    MissionsViewTest::TearDown();
+  }
+  MissionCardContainerButtonController& Button() {
+    return *card_->CommonCardComponentsController()->controllerContainerButton;
+  }
+  void Show(const std::shared_ptr<IMission>& mission, MissionCardContext context) {
+    card_->Setup(mission, MissionCardIgnoreOptions::None, context, true);
+  }
+  // A mission whose world step is far from the camera.
+  std::shared_ptr<FakeMission> Far(const std::string& id) {
+    auto mission = std::make_shared<FakeMission>(id);
+    mission->config.togglingStep = &step_;
+    return mission;
+  }
+  // Taps after the double-tap guard.
+  void TapLater() {
+    Step(45);
+    Button().ButtonClicked();
+  }
+
+  TogglingStep step_;
+  TownDouble town_;
+  KindsDouble kinds_;
+  AMissionCardController* card_ = nullptr;
+};
+
+TEST_F(CardButtonTest, APooledCardRebindsItsTapToTheContextItIsShownIn) {
+  auto plain = std::make_shared<FakeMission>("plain");
+  const int pin = MissionPinKey::For("plain");
+  struct Shown {
+    MissionCardContext context;
+    bool punchesThePin;
+  };
+  // The scroller opens by the mission's pin; the area list opens the mission without it.
+  for (const Shown shown : {Shown{MissionCardContext::MissionCardsScroller, true},
+                            Shown{MissionCardContext::AreaListWidget, false},
+                            Shown{MissionCardContext::MissionCardsScroller, true}}) {
+    SCOPED_TRACE(static_cast<int>(shown.context));
+    Show(plain, shown.context);
+    town_.punched.clear();
+    TapLater();
+    EXPECT_EQ(town_.punched, shown.punchesThePin ? std::vector<int>{pin} : std::vector<int>{});
+    Step(40);
+  }
+}
+
+TEST_F(CardButtonTest, AFarStepMovesTheCameraOnceAndASecondMoveMeanwhileDoesNothing) {
+  auto site = Far("site");
+  Show(site, MissionCardContext::MissionCardsScroller);
+  TapLater();
+  EXPECT_EQ(town_.moves, 1);
+  EXPECT_TRUE(town_.scrolling);
+  TapLater();  // 0.75 s later, the camera still moving
+  EXPECT_EQ(town_.moves, 1) << "a second move while one runs does nothing";
+  town_.punched.clear();
+  Step(60);
+  EXPECT_FALSE(town_.scrolling);
+  EXPECT_EQ(town_.punched, std::vector<int>{MissionPinKey::For("site")}) << "the pin is punched on arrival";
+}
+
+TEST_F(CardButtonTest, AStoryMissionOpensAtOnceWithoutMovingTheCamera) {
+  auto story = Far("story");  // the kinds double calls "story" a story mission
+  Show(story, MissionCardContext::MissionCardsScroller);
+  TapLater();
+  EXPECT_EQ(town_.moves, 0);
+  EXPECT_EQ(town_.punched, std::vector<int>{MissionPinKey::For("story")}) << "it opens by its pin at once";
 }
 
 }  // namespace
