@@ -71,10 +71,10 @@ MissionInfoButtonsView& MissionInfoButtonsView::Build(platform::Transform& frame
   auto& view = buttons.AddComponent<MissionInfoButtonsView>();
   view.timeProgressView = &timeProgressView;
 
-  // Above the row, with what it does beside it: only daily missions show it.
+  // Under the row, with what it does beside it: only daily missions show it.
   auto& reRoll = buttons.AddComponent<MissionInfoButtonsReRollView>();
   reRoll.reRollButton =
-      &Widgets::SpriteButton(buttons.transform(), "ReRollButton", {220, 100}, {300, 150}, "ui_button");
+      &Widgets::SpriteButton(buttons.transform(), "ReRollButton", {220, 100}, {300, -150}, "ui_button");
   reRoll.reRollButtonLabel = &ButtonLabel(*reRoll.reRollButton);
   reRoll.reRollDescriptionLabel = &Widgets::Label(
       SceneWidgets::Centred(reRoll.reRollButton->transform(), "Description", {560, 100}, {-400, 0}), 34);

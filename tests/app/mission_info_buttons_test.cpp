@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,7 +51,12 @@
 #include "tests/app/board_fixture.h"
 #include "tests/app/graph_progress.h"
 #include "tests/app/tracked_events.h"
+#include "ui/hud/game_ui_scene_controller.h"
 #include "ui/popups/popups_scene_controller.h"
+
+#ifdef HOLLIN_HAS_DESKTOP
+#include "tests/app/offscreen_capture.h"
+#endif
 
 namespace hollin {
 namespace {
@@ -575,6 +581,23 @@ TEST_F(MissionInfoDailyButtonsTest, TheFirstReRollOfTheDayIsFreeThenEachIsPaidIn
   ASSERT_TRUE(RunUntil([this] { return !PopupTitle().empty(); }));
   EXPECT_EQ(TheDaily(), third);
   EXPECT_EQ(Balance("HardCurrency"), 7);
+}
+
+TEST_F(MissionInfoDailyButtonsTest, TheHudOpensTheStartingBoardsDailyMissionWithAFreeReRoll) {
+  const std::shared_ptr<DailyMission> daily = TheDaily();
+  ASSERT_NE(daily, nullptr);
+  GameUiSceneController::Get()->OpenMissionInfo(daily);
+  ASSERT_TRUE(RunUntil([this] { return Screen().IsOpen(); }));
+  Step(30);
+#ifdef HOLLIN_HAS_DESKTOP
+  const testing::OffscreenCapture capture =
+      testing::CaptureCanvasesOffscreen("hollin_mission_info_daily_reroll.png");
+  if (capture.rendered && !capture.file.empty())
+    std::cout << "The daily mission's info screen: " << capture.file << "\n";
+#endif
+  ASSERT_TRUE(ReRoll().reRollButton->gameObject().activeInHierarchy());
+  EXPECT_TRUE(ReRollLabel().ends_with("Free")) << ReRollLabel();
+  EXPECT_EQ(ReRoll().reRollDescriptionLabel->text(), "Ask for something else");
 }
 
 TEST_F(MissionInfoDailyButtonsTest, ABalanceThatRanShortDuringTheSpendConfirmationReplacesNothing) {
