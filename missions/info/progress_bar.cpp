@@ -37,7 +37,10 @@ float ProgressBar::Progress() const {
 }
 
 std::string ProgressBar::Fixed(float number) const {
-  return platform::FormatValue(number, "F" + std::to_string(decimalDigits));
+  // Built in two steps: GCC 12 at -O3 warns falsely (-Wrestrict) on "F" + std::to_string(...).
+  std::string format = "F";
+  format += std::to_string(decimalDigits);
+  return platform::FormatValue(number, format);
 }
 
 void ProgressBar::Render() {
