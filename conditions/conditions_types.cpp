@@ -7,6 +7,7 @@
 #include "conditions/can_merge_items_matcher.h"
 #include "conditions/currency_matcher.h"
 #include "conditions/days_of_week_matcher.h"
+#include "conditions/demo_reactive_matchers_group_handler.h"
 #include "conditions/discord_reward_matcher.h"
 #include "conditions/event_matcher.h"
 #include "conditions/feature_matcher.h"
@@ -32,6 +33,7 @@
 #include "conditions/player_age_matcher.h"
 #include "conditions/player_energy_amount_matcher.h"
 #include "conditions/player_experience_level_matcher.h"
+#include "conditions/reactive_matchers_demo_config.h"
 #include "conditions/remote_config_matcher.h"
 #include "conditions/shop_initialized_state_matcher.h"
 #include "conditions/survey_availability_matcher.h"
@@ -105,6 +107,9 @@ void RegisterAll() {
   using platform::ConfigsCollection;
   ConfigsCollection::RegisterType<GroupSOMatcherData>("GroupSOMatcherData");
   ConfigsCollection::RegisterType<MatchersCollection>("MatchersCollection");
+  ConfigsCollection::RegisterType<ReactiveMatchersDemoConfig>("ReactiveMatchersDemoConfig");
+  platform::PolyRegistry<IReactiveMatchersGroupHandler>::Get().Register<DemoReactiveMatchersGroupHandler>(
+      "DemoReactiveMatchersGroupHandler");
 }
 
 }  // namespace

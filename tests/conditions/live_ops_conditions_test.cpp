@@ -23,6 +23,7 @@
 #include "liveops/milestone_live_ops_activity_signals.h"
 #include "liveops/perks_unlocked_signal.h"
 #include "tests/conditions/conditions_fixture.h"
+#include "tests/conditions/temporary_data_double.h"
 
 namespace hollin::testing {
 namespace {
@@ -56,39 +57,6 @@ struct EventsDouble final : IMergeEventsService {
     auto found = configs.find(code);
     return found != configs.end() ? &found->second : nullptr;
   }
-};
-
-// Entries live from their creation for their duration on the test clock.
-struct TemporaryDataDouble final : ITemporaryDataService {
-  explicit TemporaryDataDouble(const TestTimeProvider& clock) : clock_(&clock) {}
-  struct Entry {
-    int64_t created;
-    int64_t duration;
-  };
-  std::map<std::string, Entry> entries;
-  int64_t Now() const { return TimeExtra::ToUnixTimeSeconds(clock_->now); }
-  bool Exists(const std::string& id) const override {
-    auto found = entries.find(id);
-    return found != entries.end() && Now() - found->second.created < found->second.duration;
-  }
-  int64_t GetCreatedTimeInSecondsForEntry(const std::string& id) const override {
-    return Exists(id) ? entries.at(id).created : 0;
-  }
-  int64_t GetDurationInSecondsForEntry(const std::string& id) const override {
-    return Exists(id) ? entries.at(id).duration : 0;
-  }
-  platform::TimeSpan GetElapsedDurationForEntry(const std::string& id) const override {
-    return platform::TimeSpan::FromSeconds(Exists(id) ? static_cast<double>(entries.at(id).created - Now())
-                                                      : 0);
-  }
-  platform::TimeSpan GetRemainingDurationForEntry(const std::string& id) const override {
-    if (!Exists(id)) return platform::TimeSpan::Zero;
-    const Entry& entry = entries.at(id);
-    return platform::TimeSpan::FromSeconds(static_cast<double>(entry.duration - (Now() - entry.created)));
-  }
-
- private:
-  const TestTimeProvider* clock_;
 };
 
 class LiveOpsConditions : public ConditionsFixture {
