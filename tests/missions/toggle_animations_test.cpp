@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "missions/toggles/animate_property_block_float.h"
+#include "missions/toggles/dust_puff_effect.h"
 #include "missions/toggles/local_move.h"
 #include "missions/toggles/scale.h"
 #include "missions/toggles/spawn.h"
@@ -20,9 +21,11 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/json.h"
 #include "platform/engine/math/bounds.h"
+#include "platform/engine/object.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/time.h"
+#include "platform/particles/particle_system.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
@@ -378,6 +381,32 @@ TEST_F(ToggleAnimationContent, TheSitesAnimationAssetsHoldTheirDesignedValues) {
   EXPECT_FLOAT_EQ(materialise->toValue, 0);
   EXPECT_FLOAT_EQ(materialise->delay, 0.6f);
   EXPECT_EQ(materialise->easing, platform::tween::Ease::OutBack);
+}
+
+TEST_F(ToggleAnimationContent, TheDustPuffRisesWhereTheSiteAppearsAndClearsItselfAway) {
+  auto* dustPuff = dynamic_cast<Spawn*>(platform::ConfigsCollection::Get().FindByName("DustPuff"));
+  ASSERT_NE(dustPuff, nullptr);
+  GameObject& site = GameObject::Create("Site");
+  site.transform().set_position({4, 0, -2});
+  auto puffs = [] { return platform::Object::FindObjectsOfType<DustPuffEffect>(); };
+  for (int play = 1; play <= 2; ++play) {
+    SCOPED_TRACE(play);
+    dustPuff->Execute(site.transform(), 0);
+    Step(3, FRAME);
+    EXPECT_TRUE(puffs().empty()) << "it waits its 0.2 s";
+    Step(2, FRAME);
+    ASSERT_EQ(puffs().size(), 1u);
+    DustPuffEffect& puff = *puffs().front();
+    EXPECT_EQ(puff.gameObject().name(), DustPuffEffect::PREFAB);
+    ExpectNear(puff.transform().position(), {4, 0, -2});
+    Step(1, FRAME);
+    ASSERT_NE(puff.pfx.get(), nullptr);
+    EXPECT_EQ(puff.pfx->particleCount(), puff.burstCount) << "one burst, all at once";
+    // Nothing stays behind once the dust has settled, however often the site plays.
+    Step(20, FRAME);
+    EXPECT_TRUE(puffs().empty());
+  }
+  EXPECT_TRUE(loggedErrors().empty()) << loggedErrors().front();
 }
 
 TEST_F(ToggleAnimationContent, AGizmoIsKeptAsDataWithItsDefaults) {
