@@ -1,6 +1,7 @@
 // The game's own sprite table (content/sprites/sprites.json, not a fixture): it reads without an error,
 // and every sprite id the game names has a picture: the ids in the content's JSON ("$sprite" references
-// and sprite fields), the sprite-name constants of the game's code, and the ids the screens draw.
+// and sprite fields, and the values of the sprite-name assets), the sprite-name constants of the
+// game's code, and the ids the screens draw.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,28 @@ std::map<std::string, std::string> ContentSprites(const fs::path& content) {
   return named;
 }
 
+// The values of the collection's string assets whose name says they hold a sprite name, with their
+// file. Labels draw them curved (the plain name) or flat (the "_ui" one), so both need a picture.
+std::map<std::string, std::string> SpriteNameAssets(const fs::path& content) {
+  std::map<std::string, std::string> named;
+  const auto collection =
+      nlohmann::json::parse(ReadFile(content / "configs" / "collection.json"), nullptr, false);
+  EXPECT_TRUE(collection.is_array());
+  if (!collection.is_array()) return named;
+  for (const auto& entry : collection) {
+    if (entry.value("type", "") != "StringValue" || !entry.value("name", "").ends_with("SpriteName"))
+      continue;
+    const std::string file = "configs/" + entry.value("file", "");
+    const auto asset = nlohmann::json::parse(ReadFile(content / file), nullptr, false);
+    const std::string id = asset.is_object() ? asset.value("value", "") : "";
+    EXPECT_FALSE(id.empty()) << file << " names no sprite";
+    if (id.empty()) continue;
+    named.emplace(id, file);
+    named.emplace(id + "_ui", file);
+  }
+  return named;
+}
+
 // String constants of the game's code whose name says they hold a sprite, with their file.
 std::map<std::string, std::string> CodeSprites(const fs::path& source) {
   static const std::regex constant(R"(constexpr[^=;]*\b[A-Z0-9_]*SPRITE[A-Z0-9_]*\b[^=;]*=\s*"([^"]+)\")");
@@ -114,6 +137,9 @@ TEST_F(SpriteTableContent, EverySpriteTheGameNamesHasAPicture) {
   std::map<std::string, std::string> named = ContentSprites(source / "content");
   ASSERT_GT(named.size(), 20u) << "the item configs name their sprites";
   for (auto& [id, where] : CodeSprites(source)) named.emplace(id, where);
+  const std::map<std::string, std::string> assets = SpriteNameAssets(source / "content");
+  EXPECT_GE(assets.size(), 10u) << "the interface's sprite names (video, energy, re-roll, checkmark, ...)";
+  for (auto& [id, where] : assets) named.emplace(id, where);
   for (const char* id : SCREEN_SPRITES) named.emplace(id, "the screens");
 
   ASSERT_FALSE(Sprites::PictureIds().empty()) << "no sprite table at " << SPRITE_TABLE_FILE;
