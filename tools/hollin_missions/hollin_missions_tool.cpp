@@ -6,12 +6,15 @@
 #include "app/game_boot.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
+#include "tools/hollin_missions/analyze_command.h"
 
 namespace hollin::tools {
 
 const std::vector<MissionsCommand>& MissionsCommands() {
   // One row per command, in the order the usage lists them.
-  static const std::vector<MissionsCommand> commands = {};
+  static const std::vector<MissionsCommand> commands = {
+      {"analyze", ANALYZE_USAGE, &RunAnalyzeCommand},
+  };
   return commands;
 }
 
