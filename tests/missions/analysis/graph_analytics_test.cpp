@@ -175,5 +175,36 @@ TEST_F(GraphAnalyticsTest, TwoFamiliesAtOneEachAskedForFourOfOneCostFourAndLeave
   EXPECT_EQ(results.familyBalance.at("b"), 4);
 }
 
+// A generator config of another class than the registry's assets, as a replacement may bring.
+class ForeignGenerator : public IItemConfig, public IGeneratorItemConfig {
+ public:
+  const std::string& TemplateId() const override { return id; }
+  const std::string& Family() const override { return family; }
+  int Tier() const override { return 0; }
+  const platform::SpriteReference& ItemSprite() const override { return sprite; }
+  const CustomItemProperties& CustomProperties() const override { return properties; }
+  const std::string& SequenceDefinition() const override { return sequence; }
+  int DrawAmount() const override { return 0; }
+  const std::string& SequenceSubModuleId() const override { return sequence; }
+
+  std::string id = "axe_0";
+  std::string family = "axe";
+  std::string sequence = "wood_0:1";
+  platform::SpriteReference sprite;
+  CustomItemProperties properties;
+};
+
+TEST_F(GraphAnalyticsTest, AGeneratorOfAnotherConfigClassIsReportedAndLeftOut) {
+  Item("wood_0", "wood", 0);
+  Tap("axe_0", "axe", 0, "wood_0:1");
+  Tap("saw_0", "saw", 0, "wood_0:1");
+  items_.registry.OverrideConfig("axe_0", std::make_shared<ForeignGenerator>());
+
+  GraphAnalytics analytics(registry_, {});
+  EXPECT_EQ(loggedErrors(), std::vector<std::string>{"items should be of type ScriptableItemConfig"});
+  ASSERT_EQ(analytics.generatorsInfo().size(), 1u);
+  EXPECT_EQ(analytics.generatorsInfo()[0].first->TemplateId(), "saw_0");
+}
+
 }  // namespace
 }  // namespace hollin
