@@ -1,7 +1,8 @@
 #pragma once
 // The item registry's generators read as energy prices: for each generator, what one energy (one tap;
 // an automatic generator's draw, which costs nothing) yields of each family, in tier-0 worth. Analyze
-// then prices a set of family amounts with the fewest generators that cover them.
+// then prices a set of family amounts, taking for each family not covered yet the sequence that yields
+// the most families, so that by-products count against the other asks.
 //
 // Built once from the registry and not updated: an editor tool makes a new one per run. Finite tap
 // generators (a draw amount of 1 or more) count only when their family is white-listed, since the
