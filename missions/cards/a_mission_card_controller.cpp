@@ -17,6 +17,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/transform.h"
+#include "ui/links/game_object_link_helper.h"
 #include "ui/links/game_object_linker.h"
 
 namespace hollin {
@@ -31,12 +32,14 @@ std::string MissionCardControllerCommons::LinkName(const std::string& missionId,
 void MissionCardControllerCommons::RegisterLink(const std::string& missionId, MissionCardContext context) {
   if (!controllerContainerGameObjectLinker) return;
   // A reused card leaves its earlier name first.
-  controllerContainerGameObjectLinker->UnInitialize();
+  UnregisterLink();
   controllerContainerGameObjectLinker->Initialize(LinkName(missionId, context));
 }
 
 void MissionCardControllerCommons::UnregisterLink() {
-  if (controllerContainerGameObjectLinker) controllerContainerGameObjectLinker->UnInitialize();
+  // A card never set up has no name to leave; the service counts an unset name as a template error.
+  GameObjectLinker* linker = controllerContainerGameObjectLinker.get();
+  if (linker != nullptr && !GameObjectLinkHelper::IsUnset(linker->LinkName)) linker->UnInitialize();
 }
 
 void MissionCardControllerCommons::ClearDecoContainers() {

@@ -24,6 +24,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "tutorial/i_tutorial_story_hook.h"
 #include "ui/audio/audio_service.h"
 #include "ui/game_ui_service.h"
 #include "ui/hud/game_ui_scene_controller.h"
@@ -47,6 +48,30 @@ void ApplyUIState(UIState state) {
   GameUIService* screens = GameUIService::TryGet();
   if (screens != nullptr && ShouldApplySceneUIState()) screens->ApplyUIState(state);
 }
+
+// What a tap that opens by the pin holds from its first step to its last, given back on every way out:
+// a step that fails or a wait that is cancelled must not leave the game without input. Each flow owns
+// its own locks, so two flows never release each other's.
+class FocusLocks {
+ public:
+  FocusLocks() {
+    Hook<ITutorialStoryHook>::Get().StopTutorialStarts(this);
+    ApplyUIState(UIState::WorldNotInteractive);
+    if (InputService* inputs = InputService::TryGet())
+      input_ = inputs->LockInput("MissionCardContainerButton");
+    if (auto* interruptions = GameplayInterruptionService::TryGet()) interruptions->Lock(this);
+  }
+  FocusLocks(const FocusLocks&) = delete;
+  FocusLocks& operator=(const FocusLocks&) = delete;
+  ~FocusLocks() {
+    Hook<ITutorialStoryHook>::Get().ResumeTutorialStarts(this);
+    input_.Release();
+    if (auto* interruptions = GameplayInterruptionService::TryGet()) interruptions->Unlock(this);
+  }
+
+ private:
+  InputLock input_;
+};
 
 }  // namespace
 
@@ -179,28 +204,19 @@ void MissionCardContainerButtonController::OpenMissionInfoFocusingOnPin() {
 // Holds only what it was given: the card may be despawned or set up for another mission meanwhile.
 platform::async::Task<> MissionCardContainerButtonController::FocusOnPinThenOpen(
     std::shared_ptr<IMission> mission, int pinKey) {
-  // The tutorial's start lock joins here once the tutorial exists.
-  ApplyUIState(UIState::WorldNotInteractive);
-  InputLock input;
-  if (InputService* inputs = InputService::TryGet()) input = inputs->LockInput("MissionCardContainerButton");
-  const void* owner = mission.get();
-  if (auto* interruptions = GameplayInterruptionService::TryGet()) interruptions->Lock(owner);
-  struct Unlock {
-    const void* owner;
-    ~Unlock() {
-      if (auto* interruptions = GameplayInterruptionService::TryGet()) interruptions->Unlock(owner);
-    }
-  } unlock{owner};
+  const FocusLocks locks;
 
   MergeSceneController* board = MergeSceneController::Get();
   if (board != nullptr && board->IsOpen()) {
     board->Hide();
-    co_await platform::async::DelaySeconds(FOCUS_STEP_WAIT_SECONDS);
+    platform::async::Task<> wait = platform::async::DelaySeconds(FOCUS_STEP_WAIT_SECONDS);
+    co_await wait;
   }
   IMissionCardWorldHook& world = Hook<IMissionCardWorldHook>::Get();
   if (world.HasMissionPin(pinKey)) {
     world.PunchMissionPin(pinKey);
-    co_await platform::async::DelaySeconds(FOCUS_STEP_WAIT_SECONDS);
+    platform::async::Task<> wait = platform::async::DelaySeconds(FOCUS_STEP_WAIT_SECONDS);
+    co_await wait;
   }
   ApplyUIState(UIState::World);
   if (GameUiSceneController* hud = GameUiSceneController::Get()) hud->OpenMissionInfo(mission);
@@ -225,7 +241,8 @@ platform::async::Task<> MissionCardContainerButtonController::ScrollTo() {
     co_return;
   }
   const int pinKey = MissionPinKey::For(mission->Id());
-  co_await world.ScrollToMission(*target, isAreaUnlockMission);
+  platform::async::Task<> move = world.ScrollToMission(*target, isAreaUnlockMission);
+  co_await move;
   if (world.HasMissionPin(pinKey)) world.PunchMissionPin(pinKey);
 }
 
