@@ -9,10 +9,12 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/raw_image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math/mathf.h"
+#include "platform/render/texture.h"
 
 namespace platform::desktop {
 namespace {
@@ -176,6 +178,12 @@ void CollectCanvasDraws(std::vector<render::DrawCommand>& out) {
           command.sprite = image->sprite();
           if (image->type() != ui::ImageType::Filled) TurnedRect(placed, command.rect, command.rotation);
           command.rect = FilledRect(*image, command.rect);
+        } else if (auto* raw = dynamic_cast<ui::RawImage*>(graphic)) {
+          // Without pixels (nothing drew into the texture yet) the plain colour shows, as headless.
+          if (auto* texture = dynamic_cast<render::RenderTexture*>(raw->texture.get())) {
+            command.texture = texture->pixels();
+            command.uvRect = raw->uvRect();
+          }
         }
         if (const ui::MeshEffectLook* look = graphic->effectLook()) ApplyEffectLook(*graphic, *look, command);
         if (command.color.a <= 0 || command.rect.width <= 0 || command.rect.height <= 0) continue;

@@ -94,6 +94,11 @@ class WindowBackend {
   virtual void Draw(const std::vector<render::DrawCommand>& commands) = 0;
   virtual void Present() = 0;
   virtual RgbaImage Capture() const = 0;
+  // Paints the commands (screen coordinates, scaled to the target) into a fresh width × height target
+  // texture over `clear`, or over `under` when given (of that size), and reads it back. The window's
+  // own picture is left alone.
+  virtual RgbaImage RenderToTexture(int width, int height, Color clear, const RgbaImage* under,
+                                    const std::vector<render::DrawCommand>& commands) = 0;
   virtual bool HasPictures() = 0;
   virtual void ForgetPictures() = 0;
 };
@@ -110,7 +115,7 @@ struct DesktopModule {
                                                    ModuleLog log) = nullptr;
 };
 
-inline constexpr int DESKTOP_MODULE_VERSION = 1;
+inline constexpr int DESKTOP_MODULE_VERSION = 2;
 inline constexpr const char* DESKTOP_MODULE_ENTRY = "hollin_desktop_module";
 // Where the module is looked for first (a full path), before the program's folder and the build tree.
 inline constexpr const char* DESKTOP_MODULE_VARIABLE = "HOLLIN_DESKTOP_MODULE";

@@ -1,10 +1,18 @@
 #include "platform/desktop/desktop_window.h"
 
+#include <utility>
+
+#include "platform/canvas/canvas.h"
+#include "platform/desktop/canvas_draws.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/render/fonts.h"
+#include "platform/render/texture.h"
+#include "platform/render/texture_pixels.h"
 
 namespace platform::desktop {
 namespace {
@@ -42,9 +50,38 @@ const EngineWindowHost HOST;
 }  // namespace
 
 DesktopWindow::DesktopWindow(WindowOptions options)
-    : backend_(LoadDesktopModule().openWindow(HOST, options)) {}
+    : backend_(LoadDesktopModule().openWindow(HOST, options)) {
+  render::RenderDevice::Install(this);
+}
 
-DesktopWindow::~DesktopWindow() = default;
+DesktopWindow::~DesktopWindow() {
+  if (render::RenderDevice::Current() == this) render::RenderDevice::Install(nullptr);
+}
+
+void DesktopWindow::RenderCamera(const render::Camera& camera, render::RenderTexture& target) {
+  if (target.width <= 0 || target.height <= 0) return;
+  std::vector<render::DrawCommand> commands;
+  if (&camera == render::Camera::main()) {
+    // Mid-frame: the canvases as they stand now, not as the last frame drew them.
+    ui::Canvas::ForceUpdateCanvases();
+    CollectCanvasDraws(commands);
+  }
+  const bool clears = camera.clearFlags == render::CameraClearFlags::SolidColor ||
+                      camera.clearFlags == render::CameraClearFlags::Skybox;
+  RgbaImage under;
+  if (!clears && target.pixels()) {
+    under.width = target.width;
+    under.height = target.height;
+    under.pixels = target.pixels()->rgba;
+  }
+  RgbaImage drawn = backend_->RenderToTexture(target.width, target.height,
+                                              clears ? camera.backgroundColor : Color(0, 0, 0, 0),
+                                              under.pixels.empty() ? nullptr : &under, commands);
+  auto pixels = render::TexturePixels::Make(drawn.width, drawn.height, std::move(drawn.pixels));
+  if (!pixels)
+    Debug::LogError("Camera '" + camera.gameObject().name() + "': its target texture was not drawn");
+  target.SetPixels(std::move(pixels));
+}
 
 void DesktopWindow::PumpEvents(Engine& engine) {
   events_.clear();

@@ -9,6 +9,12 @@
 // sprite keeps its placeholder tile (logged once). Sprite ids naming a shape of the UI look
 // (platform/render/ui_look.h) draw that shape, and text over a picture drawn this frame is outlined.
 //
+// While it is open the window is the render device (platform/render/render_device.h): a camera rendered
+// into a texture draws there at the texture's size, in an SDL target texture, and the texture keeps the
+// pixels read back from it. What a camera shows, until the world has a pass of its own: its clear
+// colour (solid colour and skybox clear to the background colour, the others keep what the texture
+// held), and for the main camera the overlay canvases as the screen shows them.
+//
 // The drawing itself happens in the SDL module (desktop_module.h), loaded by the first window made.
 
 #include <map>
@@ -18,6 +24,7 @@
 #include "platform/desktop/desktop_module.h"
 #include "platform/desktop/png_file.h"
 #include "platform/render/frame_draw_list.h"
+#include "platform/render/render_device.h"
 
 namespace platform {
 class Engine;
@@ -25,12 +32,12 @@ class Engine;
 
 namespace platform::desktop {
 
-class DesktopWindow {
+class DesktopWindow final : private render::RenderDevice {
  public:
   // Throws std::runtime_error when the SDL module is missing or SDL cannot open the window or the
   // renderer.
   explicit DesktopWindow(WindowOptions options);
-  ~DesktopWindow();
+  ~DesktopWindow() override;
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
@@ -54,6 +61,8 @@ class DesktopWindow {
   void ForgetPictures() { backend_->ForgetPictures(); }
 
  private:
+  void RenderCamera(const render::Camera& camera, render::RenderTexture& target) override;
+
   std::unique_ptr<WindowBackend> backend_;
   std::vector<WindowEvent> events_;
 };

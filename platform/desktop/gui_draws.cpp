@@ -7,6 +7,7 @@
 #include "platform/canvas/rich_text.h"
 #include "platform/desktop/canvas_draws.h"
 #include "platform/engine/device.h"
+#include "platform/render/texture.h"
 
 namespace platform::desktop {
 namespace {
@@ -84,7 +85,10 @@ void CollectGuiDraws(std::vector<render::DrawCommand>& out) {
 
 ScreenDrawSources AddScreenDrawSources() {
   ScreenDrawSources sources;
-  sources.canvases = render::FrameDrawList::AddSource(CollectCanvasDraws, &ui::CanvasDrawVersion);
+  // A raw image shows its texture's latest pixels: a new capture redraws the canvases too. Both
+  // numbers only grow, so their sum moves when either does.
+  sources.canvases = render::FrameDrawList::AddSource(
+      CollectCanvasDraws, [] { return ui::CanvasDrawVersion() + render::RenderTexture::pixelsVersion(); });
   sources.overlay = render::FrameDrawList::AddSource(CollectGuiDraws, &ui::Gui::CallsVersion);
   return sources;
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/math/vector4.h"
 #include "platform/engine/transform.h"
+#include "platform/render/render_device.h"
 #include "platform/render/texture.h"
 
 namespace platform::render {
@@ -50,8 +51,10 @@ int Camera::pixelHeight() const {
 }
 
 void Camera::Render() {
-  // There is no world pass yet: a render into a texture gives it storage and counts.
-  if (targetTexture != nullptr) targetTexture->NoteRendered();
+  // The screen is drawn every frame anyway; a render on demand is for a texture.
+  if (targetTexture == nullptr) return;
+  targetTexture->NoteRendered();
+  if (RenderDevice* device = RenderDevice::Current()) device->RenderCamera(*this, *targetTexture);
 }
 float Camera::aspect() const {
   return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/render/texture_pixels.h"
+
 namespace platform::render {
 namespace {
 
@@ -121,6 +123,12 @@ void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
         RenderTexture* destination = Resolve(command.destination);
         if (source == nullptr || destination == nullptr) break;
         destination->Create();
+        // Headless nothing drew, so there are no pixels to carry; a source without them leaves the
+        // destination without any too (its old picture no longer holds).
+        destination->SetPixels(source->pixels()
+                                   ? BlitPixels(*source->pixels(), source->filterMode, destination->width,
+                                                destination->height, command.material, command.pass)
+                                   : nullptr);
         // A long run captures many times: only the latest blits are kept.
         if (state.blits.size() >= MAX_BLIT_RECORDS) state.blits.erase(state.blits.begin());
         state.blits.push_back({source, destination, source->descriptor(), destination->descriptor(),

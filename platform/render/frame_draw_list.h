@@ -51,6 +51,8 @@ struct DrawMesh {
   std::vector<int> indices;
 };
 
+struct TexturePixels;
+
 struct DrawCommand {
   enum class Kind { Image, Text, Mesh };
   Kind kind = Kind::Image;
@@ -68,6 +70,10 @@ struct DrawCommand {
   std::shared_ptr<const DrawOutline> outline;
   // Mesh: its triangles.
   std::shared_ptr<const DrawMesh> mesh;
+  // Image: a render texture's pixels drawn over the rectangle through `uvRect` (0..1, origin
+  // bottom-left) in place of the sprite, tinted by the colour.
+  std::shared_ptr<const TexturePixels> texture;
+  Rect uvRect{0, 0, 1, 1};
   // Text: its runs, already laid out.
   std::vector<DrawRun> runs;
   std::optional<Rect> clip;

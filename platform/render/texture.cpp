@@ -1,5 +1,7 @@
 #include "platform/render/texture.h"
 
+#include "platform/render/texture_pixels.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,11 @@ namespace {
 int& Created() {
   static int count = 0;
   return count;
+}
+
+std::uint64_t& PixelsVersion() {
+  static std::uint64_t version = 0;
+  return version;
 }
 
 }  // namespace
@@ -51,12 +58,25 @@ void RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
+  SetPixels(nullptr);
   if (!created_) return;
   created_ = false;
   --Created();
 }
 
 void RenderTexture::DiscardContents() {}
+
+void RenderTexture::SetPixels(std::shared_ptr<const TexturePixels> pixels) {
+  if (pixels && (pixels->width != width || pixels->height != height)) pixels = nullptr;
+  if (!pixels && !pixels_) return;
+  if (pixels) Create();
+  pixels_ = std::move(pixels);
+  ++PixelsVersion();
+}
+
+std::uint64_t RenderTexture::pixelsVersion() {
+  return PixelsVersion();
+}
 
 void RenderTexture::NoteRendered() {
   Create();

@@ -3,6 +3,8 @@
 // sampling state; a render texture also knows whether its storage exists and how often a camera drew
 // into it, which is all a headless run can observe of it.
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/engine/object.h"
@@ -32,6 +34,8 @@ struct RenderTextureDescriptor {
   int depthBufferBits = 0;
 };
 
+struct TexturePixels;
+
 class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height, int depthBits,
@@ -51,6 +55,13 @@ class RenderTexture : public Texture {
   // The contents may be dropped: nothing of them is read again.
   void DiscardContents();
 
+  // What was drawn into it, once a renderer drew (the window's, on or off screen); null headless, after
+  // Release and before the first draw. Setting a buffer of another size drops the pixels.
+  const std::shared_ptr<const TexturePixels>& pixels() const { return pixels_; }
+  void SetPixels(std::shared_ptr<const TexturePixels> pixels);
+  // Moves whenever any render texture's pixels change, for draw lists that show them.
+  static std::uint64_t pixelsVersion();
+
   // Camera renders into this texture since it was made.
   int renderCount() const { return renderCount_; }
   void NoteRendered();
@@ -61,6 +72,7 @@ class RenderTexture : public Texture {
  private:
   bool created_ = false;
   int renderCount_ = 0;
+  std::shared_ptr<const TexturePixels> pixels_;
 };
 
 }  // namespace platform::render

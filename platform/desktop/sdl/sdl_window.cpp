@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/desktop/sdl/sdl_library.h"
 #include "platform/render/fonts.h"
+#include "platform/render/texture_pixels.h"
 
 namespace platform::desktop {
 namespace {
@@ -138,7 +141,8 @@ SdlWindow::SdlWindow(const WindowHost& host, WindowOptions options) : host_(host
       window_ = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
                                  height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+      // Render textures are drawn as target textures; the software renderer always has them.
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
       if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
       // A resized window scales the picture and keeps its proportions; mouse events arrive in picture pixels.
       if (renderer_) SDL_RenderSetLogicalSize(renderer_, width_, height_);
@@ -156,6 +160,9 @@ SdlWindow::SdlWindow(const WindowHost& host, WindowOptions options) : host_(host
 
 SdlWindow::~SdlWindow() {
   ForgetPictures();
+  for (auto& [serial, uploaded] : uploaded_) {
+    if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+  }
   if (emoji_) TTF_CloseFont(emoji_);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   SDL_DestroyRenderer(renderer_);
@@ -379,6 +386,10 @@ void SdlWindow::DrawPlaceholderLabel(const std::string& sprite, PixelRect rect) 
 
 void SdlWindow::DrawImage(const render::DrawCommand& command) {
   PixelRect rect = ToPixels(command.rect);
+  if (command.texture) {
+    DrawTexturePixels(command, rect);
+    return;
+  }
   if (command.outline) DrawOutline(command, rect);
   const Color color = Saturated(command.color, command.saturation);
   if (command.sprite.empty()) {
@@ -469,11 +480,101 @@ void SdlWindow::DrawText(const render::DrawCommand& command) {
 }
 
 void SdlWindow::Draw(const std::vector<render::DrawCommand>& commands) {
-  look_ = &host_.Look();
-  pictureRects_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Byte(CLEAR_COLOR.r), Byte(CLEAR_COLOR.g), Byte(CLEAR_COLOR.b), 255);
   SDL_RenderClear(renderer_);
+  DrawCommands(commands);
+  ForgetUnusedPixels();
+}
+
+RgbaImage SdlWindow::RenderToTexture(int width, int height, Color clear, const RgbaImage* under,
+                                     const std::vector<render::DrawCommand>& commands) {
+  RgbaImage image;
+  if (width <= 0 || height <= 0) return image;
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) {
+    host_.LogError(std::string("Render texture of ") + std::to_string(width) + " x " +
+                   std::to_string(height) + " not made: " + SDL_GetError());
+    return image;
+  }
+  SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+  const float screenScale = options_.scale;
+  const std::vector<PixelRect> screenPictures = std::move(pictureRects_);
+  pictureRects_.clear();
+  SDL_SetRenderTarget(renderer_, target);
+  // The screen's coordinates land on the texture's pixels.
+  options_.scale = static_cast<float>(width) / static_cast<float>(std::max(1, host_.ScreenWidth()));
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (under && under->width == width && under->height == height) {
+    SDL_UpdateTexture(target, nullptr, under->pixels.data(), width * 4);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+    SDL_RenderClear(renderer_);
+  }
+  DrawCommands(commands);
+  image.width = width;
+  image.height = height;
+  image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) != 0) {
+    host_.LogError(std::string("Render texture not read back: ") + SDL_GetError());
+    image = {};
+  }
+  SDL_SetRenderTarget(renderer_, screen);
+  SDL_DestroyTexture(target);
+  options_.scale = screenScale;
+  pictureRects_ = screenPictures;
+  return image;
+}
+
+void SdlWindow::DrawTexturePixels(const render::DrawCommand& command, PixelRect rect) {
+  const render::TexturePixels& pixels = *command.texture;
+  SDL_Texture* texture = PixelsTexture(pixels);
+  if (!texture || rect.w <= 0 || rect.h <= 0) return;
+  // uvRect counts from the bottom, texture rows from the top.
+  const Rect& uv = command.uvRect;
+  const float w = static_cast<float>(pixels.width), h = static_cast<float>(pixels.height);
+  SDL_Rect source{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround((1 - uv.yMax()) * h)),
+                  static_cast<int>(std::lround(uv.width * w)), static_cast<int>(std::lround(uv.height * h))};
+  SDL_Rect dst{rect.x, rect.y, rect.w, rect.h};
+  SDL_SetTextureColorMod(texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
+  SDL_SetTextureAlphaMod(texture, Byte(command.color.a));
+  SDL_RenderCopy(renderer_, texture, &source, &dst);
+}
+
+SDL_Texture* SdlWindow::PixelsTexture(const render::TexturePixels& pixels) {
+  auto found = uploaded_.find(pixels.serial);
+  if (found == uploaded_.end()) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pixels.width, pixels.height);
+    if (texture) {
+      SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    } else {
+      host_.LogError(std::string("Render texture pixels not shown: ") + SDL_GetError());
+    }
+    found = uploaded_.emplace(pixels.serial, UploadedPixels{texture, false}).first;
+  }
+  found->second.used = true;
+  return found->second.texture;
+}
+
+void SdlWindow::ForgetUnusedPixels() {
+  for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+      continue;
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    it = uploaded_.erase(it);
+  }
+}
+
+void SdlWindow::DrawCommands(const std::vector<render::DrawCommand>& commands) {
+  look_ = &host_.Look();
+  pictureRects_.clear();
   for (const render::DrawCommand& command : commands) {
     if (command.clip) {
       PixelRect clip = ToPixels(*command.clip);

@@ -1,6 +1,7 @@
 #pragma once
 // The window inside the SDL module (see platform/desktop/desktop_window.h for what it shows and how).
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ class SdlWindow final : public WindowBackend {
   void Draw(const std::vector<render::DrawCommand>& commands) override;
   void Present() override;
   RgbaImage Capture() const override;
+  RgbaImage RenderToTexture(int width, int height, Color clear, const RgbaImage* under,
+                            const std::vector<render::DrawCommand>& commands) override;
   bool HasPictures() override;
   void ForgetPictures() override;
 
@@ -41,7 +44,15 @@ class SdlWindow final : public WindowBackend {
   };
   PixelRect ToPixels(Rect screen) const;
   void FillRounded(PixelRect rect, int radius, Color color);
+  // Paints the commands over what the current target holds.
+  void DrawCommands(const std::vector<render::DrawCommand>& commands);
   void DrawImage(const render::DrawCommand& command);
+  // A render texture's pixels drawn over the command's rectangle.
+  void DrawTexturePixels(const render::DrawCommand& command, PixelRect rect);
+  // The SDL texture holding a pixel buffer, uploaded on first use; null (logged) when SDL refuses.
+  SDL_Texture* PixelsTexture(const render::TexturePixels& pixels);
+  // Drops the uploaded buffers no draw used since the last call.
+  void ForgetUnusedPixels();
   // Eight copies of the image's silhouette in the outline colour, under where the image goes.
   void DrawOutline(const render::DrawCommand& command, PixelRect rect);
   void DrawMesh(const render::DrawCommand& command);
@@ -88,6 +99,13 @@ class SdlWindow final : public WindowBackend {
   std::map<char32_t, SDL_Surface*> glyphs_;
   // Where pictures were drawn this frame: text over them gets an outline.
   std::vector<PixelRect> pictureRects_;
+  // Render texture pixels uploaded for drawing, by the buffer's serial, and whether a draw used each
+  // since the last screen draw.
+  struct UploadedPixels {
+    SDL_Texture* texture = nullptr;
+    bool used = false;
+  };
+  std::map<std::uint64_t, UploadedPixels> uploaded_;
   // Finger ids handed to the engine for SDL's touch finger ids; the mouse is finger 0.
   std::map<long long, int> fingers_;
 };

@@ -1,0 +1,158 @@
+#include "platform/render/texture_pixels.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#include "platform/render/material.h"
+
+namespace platform::render {
+namespace {
+
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> serial{0};
+  return ++serial;
+}
+
+std::shared_ptr<TexturePixels> Blank(int width, int height) {
+  auto pixels = std::make_shared<TexturePixels>();
+  pixels->width = width;
+  pixels->height = height;
+  pixels->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  pixels->serial = NextSerial();
+  return pixels;
+}
+
+// The sums run over whole windows of the line, so each pixel costs the same whatever the radius.
+// `line` pixels `stride` bytes apart; every channel of a pixel at once.
+void BlurLine(const std::uint8_t* in, std::uint8_t* out, int count, std::ptrdiff_t stride, int radius) {
+  const int window = 2 * radius + 1;
+  auto pixel = [&](int i) { return in + static_cast<std::ptrdiff_t>(std::clamp(i, 0, count - 1)) * stride; };
+  int sums[4] = {0, 0, 0, 0};
+  for (int k = -radius; k <= radius; ++k) {
+    const std::uint8_t* p = pixel(k);
+    for (int c = 0; c < 4; ++c) sums[c] += p[c];
+  }
+  for (int i = 0; i < count; ++i) {
+    std::uint8_t* o = out + static_cast<std::ptrdiff_t>(i) * stride;
+    for (int c = 0; c < 4; ++c) o[c] = static_cast<std::uint8_t>((sums[c] + window / 2) / window);
+    const std::uint8_t* enter = pixel(i + radius + 1);
+    const std::uint8_t* leave = pixel(i - radius);
+    for (int c = 0; c < 4; ++c) sums[c] += enter[c] - leave[c];
+  }
+}
+
+// Columns a row at a time, one running sum per byte of the row, so the reads follow memory.
+void BlurColumns(const TexturePixels& source, TexturePixels& destination, int radius) {
+  const int window = 2 * radius + 1;
+  const std::size_t rowBytes = static_cast<std::size_t>(source.width) * 4;
+  auto row = [&](int y) { return source.rgba.data() + std::clamp(y, 0, source.height - 1) * rowBytes; };
+  std::vector<int> sums(rowBytes, 0);
+  for (int k = -radius; k <= radius; ++k) {
+    const std::uint8_t* r = row(k);
+    for (std::size_t b = 0; b < rowBytes; ++b) sums[b] += r[b];
+  }
+  for (int y = 0; y < source.height; ++y) {
+    std::uint8_t* out = destination.rgba.data() + static_cast<std::size_t>(y) * rowBytes;
+    const std::uint8_t* enter = row(y + radius + 1);
+    const std::uint8_t* leave = row(y - radius);
+    for (std::size_t b = 0; b < rowBytes; ++b) {
+      out[b] = static_cast<std::uint8_t>((sums[b] + window / 2) / window);
+      sums[b] += enter[b] - leave[b];
+    }
+  }
+}
+
+void Resample(const TexturePixels& source, TexturePixels& destination, FilterMode filter) {
+  const float sx = static_cast<float>(source.width) / static_cast<float>(destination.width);
+  const float sy = static_cast<float>(source.height) / static_cast<float>(destination.height);
+  for (int y = 0; y < destination.height; ++y) {
+    for (int x = 0; x < destination.width; ++x) {
+      std::uint8_t* o = destination.rgba.data() + (static_cast<std::size_t>(y) * destination.width + x) * 4;
+      // Pixel centres map onto pixel centres.
+      const float u = (static_cast<float>(x) + 0.5f) * sx - 0.5f;
+      const float v = (static_cast<float>(y) + 0.5f) * sy - 0.5f;
+      if (filter == FilterMode::Point) {
+        const int px = std::clamp(static_cast<int>(std::floor(u + 0.5f)), 0, source.width - 1);
+        const int py = std::clamp(static_cast<int>(std::floor(v + 0.5f)), 0, source.height - 1);
+        std::memcpy(o, source.at(px, py), 4);
+        continue;
+      }
+      const int x0 = static_cast<int>(std::floor(u));
+      const int y0 = static_cast<int>(std::floor(v));
+      const float fx = u - static_cast<float>(x0);
+      const float fy = v - static_cast<float>(y0);
+      const int xa = std::clamp(x0, 0, source.width - 1), xb = std::clamp(x0 + 1, 0, source.width - 1);
+      const int ya = std::clamp(y0, 0, source.height - 1), yb = std::clamp(y0 + 1, 0, source.height - 1);
+      for (int c = 0; c < 4; ++c) {
+        const float top = source.at(xa, ya)[c] * (1 - fx) + source.at(xb, ya)[c] * fx;
+        const float bottom = source.at(xa, yb)[c] * (1 - fx) + source.at(xb, yb)[c] * fx;
+        o[c] = static_cast<std::uint8_t>(std::lround(top * (1 - fy) + bottom * fy));
+      }
+    }
+  }
+}
+
+bool IsBlur(const Material* material) {
+  return material != nullptr && material->shaderName == BOX_BLUR_SHADER;
+}
+
+}  // namespace
+
+std::shared_ptr<const TexturePixels> TexturePixels::Make(int width, int height,
+                                                         std::vector<std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    return nullptr;
+  auto pixels = std::make_shared<TexturePixels>();
+  pixels->width = width;
+  pixels->height = height;
+  pixels->rgba = std::move(rgba);
+  pixels->serial = NextSerial();
+  return pixels;
+}
+
+void BoxBlur(const TexturePixels& source, TexturePixels& destination, int radius, bool horizontal) {
+  destination.width = source.width;
+  destination.height = source.height;
+  destination.rgba.resize(source.rgba.size());
+  if (source.rgba.empty()) return;
+  radius = std::max(radius, 0);
+  if (radius == 0) {
+    destination.rgba = source.rgba;
+    return;
+  }
+  if (!horizontal) {
+    BlurColumns(source, destination, radius);
+    return;
+  }
+  const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(source.width) * 4;
+  for (int y = 0; y < source.height; ++y) {
+    BlurLine(source.rgba.data() + y * rowBytes, destination.rgba.data() + y * rowBytes, source.width, 4,
+             radius);
+  }
+}
+
+std::shared_ptr<const TexturePixels> BlitPixels(const TexturePixels& source, FilterMode sourceFilter,
+                                                int width, int height, const Material* material, int pass) {
+  if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return nullptr;
+  const TexturePixels* drawn = &source;
+  std::shared_ptr<TexturePixels> blurred;
+  if (IsBlur(material) && (pass == 0 || pass == 1)) {
+    blurred = Blank(source.width, source.height);
+    BoxBlur(source, *blurred, material->GetInt(BLUR_STRENGTH_PROPERTY), pass == 0);
+    drawn = blurred.get();
+  }
+  if (drawn->width == width && drawn->height == height) {
+    if (blurred) return blurred;
+    auto copy = std::make_shared<TexturePixels>(source);
+    copy->serial = NextSerial();
+    return copy;
+  }
+  auto scaled = Blank(width, height);
+  Resample(*drawn, *scaled, sourceFilter);
+  return scaled;
+}
+
+}  // namespace platform::render
