@@ -39,6 +39,7 @@
 #include "ui/audio/audio_middleware_provider.h"
 #include "ui/audio/audio_service.h"
 #include "ui/hud/i_board_hud_hook.h"
+#include "ui/xp/player_xp_service.h"
 
 namespace hollin::testing {
 
@@ -250,6 +251,10 @@ class BoardFixture : public GameBootFixture {
   }
 
   void InstallTutorial() { Hook<ITutorialHook>::Set(&tutorial); }
+
+  // The player at this level as the HUD shows it (the save keeps one less), as after a level-up: the
+  // daily missions open at 3, the market at 5.
+  static void ReachLevel(int shownLevel) { PlayerXpService::Get().SetLevel(shownLevel - 1); }
 
   ToastsDouble toasts;
   UndoDouble undo;

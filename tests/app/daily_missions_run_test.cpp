@@ -39,6 +39,7 @@ class DailyMissionsRun : public testing::BoardFixture {
 
 TEST_F(DailyMissionsRun, ARefreshMakesOneDailyMissionThatTheSaveKeepsOverARestart) {
   BootToBoard();
+  ReachLevel(3);
   Main().GetMergeEngine().SeedRandom(7);
   MissionService::Get().Refresh();
   ASSERT_EQ(Daily().Missions().size(), 1u);
@@ -77,6 +78,7 @@ TEST_F(DailyMissionsRun, ARefreshMakesOneDailyMissionThatTheSaveKeepsOverARestar
 
 TEST_F(DailyMissionsRun, AGrantedRewardBoxStaysInTheDynamicItemDatabaseAfterTheMissionAndARestart) {
   BootToBoard();
+  ReachLevel(3);
   Main().GetMergeEngine().SeedRandom(11);
   MissionService::Get().Refresh();
   ASSERT_EQ(Daily().Missions().size(), 1u);
@@ -109,6 +111,7 @@ namespace {
 
 TEST_F(DailyMissionsRun, TheHudOpensTheDailyMissionInTheMissionScreen) {
   BootToBoard();
+  ReachLevel(3);
   Main().GetMergeEngine().SeedRandom(7);
   MissionService::Get().Refresh();
   ASSERT_EQ(Daily().Missions().size(), 1u);

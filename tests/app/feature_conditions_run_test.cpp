@@ -1,6 +1,6 @@
 // The features a new player starts with, as a headless run of the game's content writes them into the
-// save: "Shop" and "RatingPopup" by their condition groups, and "RatingPopup" kept off by an operator's
-// remote condition group set on the cloud backend.
+// save: "Shop" and "RatingPopup" by their condition groups, "AllowDailyMissions" not before level 3, and
+// "RatingPopup" kept off by an operator's remote condition group set on the cloud backend.
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ using Features = std::vector<std::string>;
 
 TEST_F(FeatureConditionsRunTest, ANewPlayerHasTheFeaturesTheirGroupsSwitchOnUnlessARemoteGroupSaysOtherwise) {
   ASSERT_EQ(Run("first"), 0);
-  EXPECT_EQ(SavedFeatures("first"), (Features{"AllowDailyMissions", "Shop", "RatingPopup"}));
+  EXPECT_EQ(SavedFeatures("first"), (Features{"Shop", "RatingPopup"})) << "daily missions wait for level 3";
 
   // A rating popup only within a range a year ahead, for every new player.
   ASSERT_EQ(
@@ -90,7 +90,7 @@ TEST_F(FeatureConditionsRunTest, ANewPlayerHasTheFeaturesTheirGroupsSwitchOnUnle
           R"("{\"from\":\"01/01/2099 00:00:00\",\"to\":\"12/31/2099 00:00:00\",\"utcTime\":true}"}]})"),
       0);
   ASSERT_EQ(Run("second"), 0);
-  EXPECT_EQ(SavedFeatures("second"), (Features{"AllowDailyMissions", "Shop"}));
+  EXPECT_EQ(SavedFeatures("second"), (Features{"Shop"}));
 
   // A value that does not read leaves the asset's set in place.
   ASSERT_EQ(SetRemote("matcher_feature_rating_popup", R"({"EvaluationType":1,"Matchers":[)"), 0);
@@ -99,7 +99,7 @@ TEST_F(FeatureConditionsRunTest, ANewPlayerHasTheFeaturesTheirGroupsSwitchOnUnle
   ASSERT_EQ(Run("third"), 0);
   const std::string printed =
       ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(SavedFeatures("third"), (Features{"AllowDailyMissions", "Shop", "RatingPopup"}));
+  EXPECT_EQ(SavedFeatures("third"), (Features{"Shop", "RatingPopup"}));
   EXPECT_NE(
       printed.find("Remote matcher group matcher_feature_rating_popup does not parse; using the asset's set"),
       std::string::npos)

@@ -97,6 +97,7 @@ class MissionInfoButtonsTest : public testing::BoardFixture {
   void SetUp() override {
     BoardFixture::SetUp();
     BootToBoard();
+    ReachLevel(3);
     Hook<IMergeEventsService>::Set(&events);
     Hook<IServerTimeHook>::Set(&serverTime);
     Hook<IMissionInfoCityHook>::Set(&city);
@@ -278,7 +279,11 @@ TEST_F(MissionInfoButtonsTest, EachMissionShowsItsKindsOfButtonWithTheirLabels) 
        },
        "", "", false},
       {"a running time phase", [this] { return OrchardWaiting(90 * 60); }, "complete time", Gems(15), false},
-      {"a waiting phase", [] { return testing::ActiveAfterTheOthers(BEFORE_MARKET_02, "market_02"); },
+      {"a waiting phase",
+       [] {
+         ReachLevel(5);
+         return testing::ActiveAfterTheOthers(BEFORE_MARKET_02, "market_02");
+       },
        "continue time", "", false},
   };
   for (const Case& c : cases) {

@@ -289,7 +289,11 @@ TEST_F(MissionInfoScreenTest, EachKindOfMissionShowsItsOwnPartsOfTheScreen) {
       {"only a currency objective short",
        [] { return ActiveAfterTheOthers(BEFORE_WORKSHOP_01, "workshop_01"); },
        "dialog objectives rewards code"},
-      {"waiting phase", [] { return ActiveAfterTheOthers(BEFORE_MARKET_02, "market_02"); },
+      {"waiting phase",
+       [] {
+         ReachLevel(5);
+         return ActiveAfterTheOthers(BEFORE_MARKET_02, "market_02");
+       },
        "dialog rewards code"},
   };
   IHudMissionsHook* hud = &Hook<IHudMissionsHook>::Get();
@@ -526,6 +530,7 @@ TEST_F(MissionInfoSkipTest, AShortBalanceOpensThePurchaseFailurePopupAndChangesN
 
 TEST_F(MissionInfoSkipTest, AWaitingPhaseCannotBeSkipped) {
   BootWithoutKindling();
+  ReachLevel(5);
   std::shared_ptr<IMission> market = ActiveAfterTheOthers(BEFORE_MARKET_02, "market_02");
   Open(market);
   const int gems = Balance("HardCurrency");

@@ -289,6 +289,7 @@ const Ids BEFORE_MARKET_02 = {"story_welcome", "intro_01",    "intro_02",    "in
 
 TEST_F(MissionPhasesTest, TheEndOfContentIsToldOnceEachTimeTheMainMissionsRunOut) {
   BootToBoard();
+  ReachLevel(5);
   std::shared_ptr<IMission> market = ActiveAfterTheOthers(BEFORE_MARKET_02, "market_02");
   ASSERT_NE(market, nullptr);
   // While a main mission is left, the panel's check shows nothing.

@@ -28,6 +28,7 @@ class MissionsPanelLook : public testing::BoardFixture {};
 
 TEST_F(MissionsPanelLook, ThreeMissionsAfterARefreshShowThreeCardsAndTheirCount) {
   BootToBoard();
+  ReachLevel(3);
   MissionService& missions = MissionService::Get();
   // The missions with a card: an auto-played story has none.
   auto shown = [&missions] {

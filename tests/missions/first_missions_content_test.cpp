@@ -19,6 +19,7 @@
 #include "platform/engine/json.h"
 #include "tests/missions/missions_test_support.h"
 #include "tests/missions/real_content_fixture.h"
+#include "ui/xp/player_xp_service.h"
 
 namespace hollin {
 namespace {
@@ -57,6 +58,11 @@ TEST_F(FirstMissionsContent, TheGraphsKeepEveryContentRule) {
                         "orchard_01",    "orchard_02", "orchard_03"};
   EXPECT_EQ(ConfigIds(graph.GetAvailableMissions(provider)), (Ids{"workshop_01", "story_orchard"}));
   provider.completed.insert({"story_orchard", "workshop_01", "workshop_02", "workshop_03"});
+  // The market also waits for the player's level 5 (saved 4).
+  PlayerXpService& xp = Services::Register<PlayerXpService>();
+  xp.SetLevel(3);
+  EXPECT_EQ(ConfigIds(graph.GetAvailableMissions(provider)), Ids{});
+  xp.SetLevel(4);
   EXPECT_EQ(ConfigIds(graph.GetAvailableMissions(provider)), Ids{"market_01"});
 }
 
