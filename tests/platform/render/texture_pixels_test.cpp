@@ -115,13 +115,20 @@ TEST_F(TexturePixelsTest, ABlurTurnsASharpEdgeIntoARampThatIterationsWiden) {
 }
 
 TEST_F(TexturePixelsTest, AUniformAreaStaysUniformUpToItsEdges) {
-  RenderTexture texture(40, 30, 24);
-  texture.SetPixels(Uniform(40, 30, 200, 80, 30, 255));
-  const std::uint64_t before = texture.pixels()->serial;
-  Blur(texture, BlurMaterial(8), 2);
-  ASSERT_TRUE(texture.pixels());
-  EXPECT_NE(texture.pixels()->serial, before) << "a blit makes a new buffer";
-  EXPECT_EQ(texture.pixels()->rgba, Uniform(40, 30, 200, 80, 30, 255)->rgba);
+  // Every byte value, and windows from 3 pixels to far wider than the texture.
+  for (const int strength : {1, 8, 300, 5000}) {
+    for (const std::uint8_t value :
+         {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{127}, std::uint8_t{254}, std::uint8_t{255}}) {
+      SCOPED_TRACE("strength " + std::to_string(strength) + ", value " + std::to_string(value));
+      RenderTexture texture(40, 30, 24);
+      texture.SetPixels(Uniform(40, 30, value, 80, 30, 255));
+      const std::uint64_t before = texture.pixels()->serial;
+      Blur(texture, BlurMaterial(strength), 2);
+      ASSERT_TRUE(texture.pixels());
+      EXPECT_NE(texture.pixels()->serial, before) << "a blit makes a new buffer";
+      EXPECT_EQ(texture.pixels()->rgba, Uniform(40, 30, value, 80, 30, 255)->rgba);
+    }
+  }
 }
 
 TEST_F(TexturePixelsTest, OtherBlitsCopyAndTexturesWithoutPixelsStayWithout) {
