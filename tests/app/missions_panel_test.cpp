@@ -1,6 +1,7 @@
 // The missions panel of the HUD and the mission info screen it opens, in the booted game on the real
 // content: the road a player takes with taps only (panel, card, "Collect") down to the save and a
-// restart, the cards the panel keeps, the card button's guard, and what the screen shows.
+// restart, the cards the panel keeps, a mission no card can show, the card button's guard, and what the
+// screen shows.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "missions/cards/items_mission_card_controller.h"
 #include "missions/cards/mission_card_container_button_controller.h"
 #include "missions/cards/missions_view.h"
+#include "missions/cards/update_missions_view_command.h"
 #include "missions/configs/mission_chain.h"
 #include "missions/info/level_reward_item.h"
 #include "missions/info/mission_info_buttons_view.h"
@@ -28,6 +30,7 @@
 #include "missions/info/mission_info_rewards_view.h"
 #include "missions/info/mission_info_scene_controller.h"
 #include "missions/info/mission_item.h"
+#include "missions/model/i_mission_objective.h"
 #include "missions/model/mission.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/button.h"
@@ -36,6 +39,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/application.h"
+#include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/player_prefs.h"
@@ -223,6 +227,47 @@ TEST_F(MissionsPanel, UnfoldedTheCardsFollowTheMissionsAndFoldedTheyStayAsTheyWe
   Step(3);
   EXPECT_EQ(Label(first->itemView1->progressLabel.get()), std::to_string(UsableOnMain("wood_3") - 2) + "/2")
       << "folded, no card is set up again";
+}
+
+// An objective of a kind no mission card shows, already met.
+class ObjectiveWithoutCard final : public IMissionObjective {
+ public:
+  MissionPhase RelevantMissionPhase() const override { return MissionPhase::Resources; }
+  bool IsFulfilled(const IMissionsDataProvider&, void*) const override { return true; }
+  MissionProgress GetProgress(const IMissionsDataProvider&, void*) const override { return {1, 1}; }
+};
+
+TEST_F(MissionsPanel, AMissionNoCardCanShowLosesItsCardWarnsOnceAndStillCounts) {
+  BootToBoard();
+  Panel().Open();
+  ASSERT_TRUE(RunUntil([this] { return Card("intro_01") != nullptr; }));
+  const std::string counter = Label(Panel().counterLabel.get());
+  // intro_01's first active objective becomes one of no card kind, as a content change could make it.
+  auto& objectives =
+      const_cast<MissionConfig&>(dynamic_cast<const MissionConfig&>(Active("intro_01")->MissionConfig()))
+          .missionObjectives;
+  objectives.insert(objectives.begin(), std::make_shared<ObjectiveWithoutCard>());
+  struct Restore {
+    decltype(objectives)& list;
+    ~Restore() { list.erase(list.begin()); }
+  } restore{objectives};
+  ClearLogs();
+
+  for (int update = 0; update < 3; ++update) {
+    UpdateMissionsViewCommand().Execute();
+    Step();
+  }
+  Panel().Close();
+  Step(2);
+  Panel().Open();
+  Step(5);
+  EXPECT_EQ(Panel().Cards().count("intro_01"), 0u);
+  EXPECT_EQ(Label(Panel().counterLabel.get()), counter) << "the counter still counts it";
+  std::vector<std::string> warnings;
+  for (const LogEntry& entry : logs())
+    if (entry.type == platform::LogType::Warning) warnings.push_back(entry.message);
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Mission intro_01 has no card kind"), 1);
+  EXPECT_TRUE(loggedErrors().empty()) << loggedErrors().front();
 }
 
 TEST_F(MissionsPanel, ACardTapCountsOnlyAfterTheGuardAndWithoutTheTownOpensTheMission) {
