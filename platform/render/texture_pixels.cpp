@@ -43,42 +43,48 @@ class WindowMean {
   float reciprocal_;
 };
 
-// The sums run over whole windows of the line, so each pixel costs the same whatever the radius.
-// `count` pixels `stride` bytes apart; every channel of a pixel at once.
-void BlurLine(const std::uint8_t* in, std::uint8_t* out, int count, std::ptrdiff_t stride, int radius,
-              const WindowMean& mean) {
-  auto pixel = [&](int i) { return in + static_cast<std::ptrdiff_t>(std::clamp(i, 0, count - 1)) * stride; };
-  std::uint32_t sums[4] = {0, 0, 0, 0};
+// Blurs across lines: each of the `count` output lines of `lineBytes` bytes is the mean of the window
+// of input lines around it, byte by byte, the edge lines repeated. One running sum per byte, so the
+// work follows memory, vectorises, and costs the same whatever the radius.
+void BlurAcross(const std::uint8_t* in, std::uint8_t* out, int count, std::size_t lineBytes, int radius,
+                const WindowMean mean, std::vector<std::uint32_t>& buffer) {
+  auto line = [&](int i) { return in + static_cast<std::size_t>(std::clamp(i, 0, count - 1)) * lineBytes; };
+  buffer.assign(lineBytes, 0);
+  // Held in locals: a byte written through `out` could be any of them as far as the compiler knows.
+  std::uint32_t* const sums = buffer.data();
   for (int k = -radius; k <= radius; ++k) {
-    const std::uint8_t* p = pixel(k);
-    for (int c = 0; c < 4; ++c) sums[c] += p[c];
+    const std::uint8_t* l = line(k);
+    for (std::size_t b = 0; b < lineBytes; ++b) sums[b] += l[b];
   }
   for (int i = 0; i < count; ++i) {
-    std::uint8_t* o = out + static_cast<std::ptrdiff_t>(i) * stride;
-    for (int c = 0; c < 4; ++c) o[c] = mean(sums[c]);
-    const std::uint8_t* enter = pixel(i + radius + 1);
-    const std::uint8_t* leave = pixel(i - radius);
-    for (int c = 0; c < 4; ++c) sums[c] = sums[c] + enter[c] - leave[c];
+    std::uint8_t* o = out + static_cast<std::size_t>(i) * lineBytes;
+    const std::uint8_t* enter = line(i + radius + 1);
+    const std::uint8_t* leave = line(i - radius);
+    for (std::size_t b = 0; b < lineBytes; ++b) {
+      o[b] = mean(sums[b]);
+      sums[b] = sums[b] + enter[b] - leave[b];
+    }
   }
 }
 
-// Columns a row at a time, one running sum per byte of the row, so the reads follow memory.
-void BlurColumns(const TexturePixels& source, TexturePixels& destination, int radius,
-                 const WindowMean& mean) {
-  const std::size_t rowBytes = static_cast<std::size_t>(source.width) * 4;
-  auto row = [&](int y) { return source.rgba.data() + std::clamp(y, 0, source.height - 1) * rowBytes; };
-  std::vector<std::uint32_t> sums(rowBytes, 0);
-  for (int k = -radius; k <= radius; ++k) {
-    const std::uint8_t* r = row(k);
-    for (std::size_t b = 0; b < rowBytes; ++b) sums[b] += r[b];
-  }
-  for (int y = 0; y < source.height; ++y) {
-    std::uint8_t* out = destination.rgba.data() + static_cast<std::size_t>(y) * rowBytes;
-    const std::uint8_t* enter = row(y + radius + 1);
-    const std::uint8_t* leave = row(y - radius);
-    for (std::size_t b = 0; b < rowBytes; ++b) {
-      out[b] = mean(sums[b]);
-      sums[b] = sums[b] + enter[b] - leave[b];
+// Rows a strip at a time: the strip turned about its diagonal (small enough to stay in the cache),
+// blurred across its lines, and turned back.
+void BlurRows(const TexturePixels& source, TexturePixels& destination, int radius, WindowMean mean,
+              std::vector<std::uint32_t>& sums) {
+  constexpr int STRIP = 16;
+  const int width = source.width;
+  std::vector<std::uint8_t> turned(static_cast<std::size_t>(width) * STRIP * 4);
+  std::vector<std::uint8_t> blurred(turned.size());
+  for (int y0 = 0; y0 < source.height; y0 += STRIP) {
+    const int rows = std::min(STRIP, source.height - y0);
+    const std::size_t lineBytes = static_cast<std::size_t>(rows) * 4;
+    for (int r = 0; r < rows; ++r) {
+      for (int x = 0; x < width; ++x) std::memcpy(&turned[x * lineBytes + r * 4], source.at(x, y0 + r), 4);
+    }
+    BlurAcross(turned.data(), blurred.data(), width, lineBytes, radius, mean, sums);
+    for (int r = 0; r < rows; ++r) {
+      std::uint8_t* row = destination.rgba.data() + static_cast<std::size_t>(y0 + r) * width * 4;
+      for (int x = 0; x < width; ++x) std::memcpy(row + x * 4, &blurred[x * lineBytes + r * 4], 4);
     }
   }
 }
@@ -144,14 +150,12 @@ void BoxBlur(const TexturePixels& source, TexturePixels& destination, int radius
     return;
   }
   const WindowMean mean(2 * radius + 1);
-  if (!horizontal) {
-    BlurColumns(source, destination, radius, mean);
-    return;
-  }
-  const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(source.width) * 4;
-  for (int y = 0; y < source.height; ++y) {
-    BlurLine(source.rgba.data() + y * rowBytes, destination.rgba.data() + y * rowBytes, source.width, 4,
-             radius, mean);
+  std::vector<std::uint32_t> sums;
+  if (horizontal) {
+    BlurRows(source, destination, radius, mean, sums);
+  } else {
+    BlurAcross(source.rgba.data(), destination.rgba.data(), source.height,
+               static_cast<std::size_t>(source.width) * 4, radius, mean, sums);
   }
 }
 
