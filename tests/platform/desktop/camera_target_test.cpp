@@ -1,5 +1,6 @@
 // A camera rendered into a texture while the window is open: what it shows by its clear flags and
-// whether it is the main camera, and no pixels without a window.
+// whether it is the main camera, and no pixels without a window. A raw image shows the texture's latest
+// pixels.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/raw_image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/gui_draws.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
@@ -114,6 +117,36 @@ TEST_F(CameraTargetTest, ACameraDrawsItsClearColourAndTheMainOneTheOverlayCanvas
   camera.Render();
   EXPECT_EQ(texture.renderCount(), 1);
   EXPECT_FALSE(texture.pixels());
+}
+
+TEST_F(CameraTargetTest, ARawImageShowsItsTexturesLatestPixelsAndItsColourWithoutAny) {
+  render::RenderTexture texture(100, 200, 24);
+  GameObject& object = ui::CreateUiObject("Shown", &ui::EnabledCanvases().front()->transform());
+  auto& shown = object.AddComponent<ui::RawImage>();
+  shown.texture = &texture;
+  shown.set_uvRect({0, 0.5f, 1, 0.5f});
+  const ScreenDrawSources sources = AddScreenDrawSources();
+  auto drawn = [&] {
+    Step();
+    render::FrameDrawList::Rebuild();
+    for (const render::DrawCommand& command : render::FrameDrawList::commands()) {
+      if (command.name == "Shown") return command;
+    }
+    ADD_FAILURE() << "the raw image is not drawn";
+    return render::DrawCommand{};
+  };
+
+  EXPECT_FALSE(drawn().texture) << "nothing drew into it yet: its plain colour";
+  Paint(texture, 9);
+  const auto first = texture.pixels();
+  const render::DrawCommand command = drawn();
+  EXPECT_EQ(command.texture, first);
+  EXPECT_EQ(command.uvRect, Rect(0, 0.5f, 1, 0.5f));
+  // A new picture in the same texture, the canvas unchanged: the next frame shows it.
+  Paint(texture, 10);
+  EXPECT_NE(texture.pixels(), first);
+  EXPECT_EQ(drawn().texture, texture.pixels());
+  RemoveScreenDrawSources(sources);
 }
 
 }  // namespace
