@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/rewards/reward_applicators.h"
+#include "missions/daily/activity_points/daily_mission_activity_points_reward.h"
 #include "missions/model/i_reward.h"
 #include "platform/engine/text/format.h"
 #include "platform/engine/type_registry.h"
@@ -22,6 +23,7 @@ std::string RewardTypeName(const IReward& reward) {
 platform::async::Task<> RewardService::Start() {
   Register(std::make_shared<ItemRewardApplicator>());
   Register(std::make_shared<CurrencyRewardApplicator>());
+  Register(std::make_shared<DailyMissionActivityPointsRewardApplicator>());
   co_return;
 }
 

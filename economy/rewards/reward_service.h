@@ -1,7 +1,8 @@
 #pragma once
 // Grants lists of rewards by handing each to the applicator of its concrete type. The economy's item
-// and currency applicators are added at start; the town and the daily missions add theirs with
-// Register. Main thread only; grants are synchronous, their fly-ins run over the next frames.
+// and currency applicators and the daily missions' activity points applicator are added at start; the
+// town adds its own with Register. Main thread only; grants are synchronous, their fly-ins run over the
+// next frames.
 
 #include <memory>
 #include <typeindex>

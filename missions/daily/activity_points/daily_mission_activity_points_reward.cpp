@@ -1,0 +1,53 @@
+#include "missions/daily/activity_points/daily_mission_activity_points_reward.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "frame/configs/config_service.h"
+#include "frame/configs/interface_config.h"
+#include "frame/hooks/frame_hooks.h"
+#include "frame/log/log.h"
+#include "liveops/i_live_ops_activities_hook.h"
+#include "platform/engine/configs_collection.h"
+
+namespace hollin {
+
+int RoundActivityPoints(double amount) {
+  // nearbyint keeps the default rounding mode: halves go to the even neighbour.
+  const double rounded = std::nearbyint(amount);
+  if (std::isnan(rounded)) return 0;
+  constexpr double LARGEST = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(rounded, -LARGEST, LARGEST));
+}
+
+platform::SpriteReference DailyMissionActivityPointsReward::Sprite() const {
+  ConfigService* configs = ConfigService::TryGet();
+  if (configs == nullptr || platform::ConfigsCollection::Get().GetConfig<InterfaceConfig>() == nullptr)
+    return {};
+  return configs->Load<InterfaceConfig>().dailyMissionActivityPointsSprite;
+}
+
+void DailyMissionActivityPointsRewardApplicator::Apply(IReward& reward) {
+  if (dynamic_cast<DailyMissionActivityPointsReward*>(&reward) == nullptr) {
+    Log::Error(WRONG_TYPE_ERROR);
+    return;
+  }
+  MissionBasedMilestoneActivityRules* rules = nullptr;
+  for (const LiveOpsActivityData& activity : Hook<ILiveOpsActivitiesHook>::Get().GetLiveActivities()) {
+    if (activity.Config == nullptr) continue;
+    rules = dynamic_cast<MissionBasedMilestoneActivityRules*>(activity.Config->liveOpsActivityRules);
+    if (rules != nullptr) break;
+  }
+  if (rules == nullptr) {
+    Log::Error(NO_ACTIVITY_ERROR);
+    return;
+  }
+  rules->AddCollectedCurrency(RoundActivityPoints(reward.Amount()));
+}
+
+std::type_index DailyMissionActivityPointsRewardApplicator::RewardType() const {
+  return typeid(DailyMissionActivityPointsReward);
+}
+
+}  // namespace hollin
