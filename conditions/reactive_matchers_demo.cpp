@@ -8,7 +8,9 @@ namespace hollin {
 platform::async::Task<> ReactiveMatchersDemo::Start() {
   const ReactiveMatchersDemoConfig& config = ConfigService::Get().Load<ReactiveMatchersDemoConfig>();
   reactiveMatcherGroups_.clear();
+  handlers_.clear();
   for (const ReactiveMatchersDemoConfigEntry& entry : config.Entries()) {
+    handlers_.push_back(entry.handler);
     reactiveMatcherGroups_.push_back(
         std::make_unique<ReactiveMatchersGroup>(entry.Matchers(), entry.Handler(), /*matchAny=*/false));
   }

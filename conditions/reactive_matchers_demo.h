@@ -21,6 +21,9 @@ class ReactiveMatchersDemo : public AbstractService<ReactiveMatchersDemo> {
   const std::vector<std::unique_ptr<ReactiveMatchersGroup>>& Groups() const { return reactiveMatcherGroups_; }
 
  private:
+  // The config's handlers and matchers are shared with the groups: the config service empties its
+  // cache at quit before this service quits.
+  std::vector<std::shared_ptr<IReactiveMatchersGroupHandler>> handlers_;
   std::vector<std::unique_ptr<ReactiveMatchersGroup>> reactiveMatcherGroups_;
 };
 

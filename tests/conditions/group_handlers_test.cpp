@@ -211,10 +211,15 @@ TEST_F(ConditionDemo, TheDemoBuildsOneAllGroupPerEntryInOrderAndDisposesThem) {
   EXPECT_FALSE(demo.Groups()[0]->Matches()) << "All, not Any";
   EXPECT_TRUE(demo.Groups()[1]->Matches()) << "an empty All group holds";
   EXPECT_TRUE(demo.Groups()[2]->Matches());
-  auto& watched = static_cast<ProbeMatcher&>(*config.Entries()[2].Matchers()[0]);
+  const std::shared_ptr<IReactiveMatcher> kept = config.Entries()[2].Matchers()[0];
+  auto& watched = static_cast<ProbeMatcher&>(*kept);
   EXPECT_TRUE(watched.IsWatching());
 
-  // The quit disposes the groups: their members are let go.
+  // The config service quits first and drops its copy of the config; the groups still hold their
+  // members and handlers, and the demo's quit disposes them.
+  ConfigService::Get().ClearCache();
+  watched.Set(false);
+  watched.Set(true);
   demo.OnApplicationQuit();
   EXPECT_FALSE(watched.IsWatching());
   EXPECT_EQ(watched.ListenerCount(), 0u);
