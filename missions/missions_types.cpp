@@ -24,6 +24,9 @@
 #include "missions/rewards/item_reward.h"
 #include "missions/service/mission_timer_notification_action.h"
 #include "missions/story/story_types.h"
+#include "missions/templates/mission_text_list.h"
+#include "missions/templates/missions_template_config.h"
+#include "missions/templates/world_container_list.h"
 #include "missions/toggles/animate_property_block_float.h"
 #include "missions/toggles/local_move.h"
 #include "missions/toggles/scale.h"
@@ -92,6 +95,10 @@ void RegisterAll() {
   ConfigsCollection::RegisterType<CitizenConfig>("CitizenConfig");
   ConfigsCollection::RegisterType<CitizenRegistryConfig>("CitizenRegistryConfig");
   ConfigsCollection::RegisterType<CitizenMissionDescriptionsConfig>("CitizenMissionDescriptionsConfig");
+  // The chain tools' templates (hollin-missions); the game loads them with the chains that name them.
+  ConfigsCollection::RegisterType<MissionsTemplateConfig>("MissionsTemplateConfig");
+  ConfigsCollection::RegisterType<MissionTextList>("MissionTextList");
+  ConfigsCollection::RegisterType<WorldContainerList>("WorldContainerList");
   RegisterDailyMissionsTypes();
 
   auto& gizmos = PolyRegistry<IToggleAnimationGizmo>::Get();

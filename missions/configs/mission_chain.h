@@ -1,12 +1,12 @@
 #pragma once
 // A chain of mission configs in play order: it offers one mission at a time, the first one that is not
-// completed. The authoring fields serve the chain tools; the template reference they use is kept as
-// it was read until those tools exist.
+// completed. The authoring fields serve the chain tools (hollin-missions); the game reads none of them.
 
 #include <string>
 #include <vector>
 
 #include "missions/configs/mission_config.h"
+#include "missions/templates/missions_template_config.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/scriptable_object.h"
 
@@ -17,6 +17,7 @@ class MissionChain : public platform::ScriptableObject {
   std::vector<MissionConfig>& MissionConfigs() { return missionConfigs; }
   const std::vector<MissionConfig>& MissionConfigs() const { return missionConfigs; }
 
+  MissionsTemplateConfig* missionsTemplateConfig = nullptr;
   int missionAmountToGenerate = 3;
   // -1: not chosen yet.
   int randomSeed = -1;
@@ -24,7 +25,8 @@ class MissionChain : public platform::ScriptableObject {
   std::vector<MissionConfig> missionConfigs;
   platform::json::Extras extras;
 
-  PLATFORM_RECORD(MissionChain, missionAmountToGenerate, randomSeed, missionIdPrefix, missionConfigs, extras)
+  PLATFORM_RECORD(MissionChain, missionsTemplateConfig, missionAmountToGenerate, randomSeed, missionIdPrefix,
+                  missionConfigs, extras)
 };
 
 }  // namespace hollin

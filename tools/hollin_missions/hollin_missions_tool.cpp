@@ -7,6 +7,7 @@
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
 #include "tools/hollin_missions/analyze_command.h"
+#include "tools/hollin_missions/chain_commands.h"
 
 namespace hollin::tools {
 
@@ -14,6 +15,11 @@ const std::vector<MissionsCommand>& MissionsCommands() {
   // One row per command, in the order the usage lists them.
   static const std::vector<MissionsCommand> commands = {
       {"analyze", ANALYZE_USAGE, &RunAnalyzeCommand},
+      {"assign-steps", "[--all] CHAIN  give the chain's configs world steps of its template",
+       &AssignStepsCommand},
+      {"randomize-text", "[--all] CHAIN  give the chain's configs titles and descriptions of its template",
+       &RandomizeTextCommand},
+      {"resize", "CHAIN N  make the chain hold N configs (the last one stays last)", &ResizeCommand},
   };
   return commands;
 }
