@@ -11,6 +11,8 @@
 
 #include "economy/rewards/reward_service.h"
 #include "frame/configs/config_service.h"
+#include "missions/cards/a_mission_card_controller.h"
+#include "missions/cards/missions_view.h"
 #include "missions/citizens/citizen_config.h"
 #include "missions/configs/mission_config.h"
 #include "missions/daily/activity_points/daily_mission_activity_points_bonus_reward_modifier.h"
@@ -26,6 +28,8 @@
 #include "missions/rewards/item_reward.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/text.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "tests/app/board_fixture.h"
 #include "tests/missions/daily/live_activities_double.h"
 #include "ui/hud/game_ui_scene_controller.h"
@@ -101,6 +105,16 @@ class DailyActivityPointsTest : public testing::BoardFixture {
     }
     return count;
   }
+  // What the HUD's card of the mission wears over itself: the badge's name, empty for none.
+  static std::string CardBadge(const std::string& id) {
+    MissionsView& panel = *GameUiSceneController::Get()->View()->missionsView;
+    auto found = panel.Cards().find(id);
+    if (found == panel.Cards().end() || found->second == nullptr) return "<no card>";
+    const MissionCardControllerCommons* commons = found->second->CommonCardComponentsController();
+    if (commons == nullptr || !commons->decoOverlayContainer) return "<no overlay>";
+    const platform::Transform& overlay = *commons->decoOverlayContainer;
+    return overlay.childCount() > 0 ? overlay.GetChild(0)->gameObject().name() : "";
+  }
   MissionInfoSceneController& Screen() const { return *MissionInfoSceneController::Get(); }
 
   std::vector<std::pair<DailyMissionDefinitionConfig*, std::shared_ptr<IReward>>> savedBonuses;
@@ -117,6 +131,8 @@ TEST_F(DailyActivityPointsTest, TheFestivalTurnsTheDailyMissionIntoItsOwnAndTaki
   ASSERT_NE(plain, nullptr);
   const std::string id = plain->Id();
   ASSERT_EQ(CoinBonuses(*plain), 1);
+  GameUiSceneController::Get()->View()->missionsView->Open();
+  ASSERT_TRUE(RunUntil([&] { return CardBadge(id) == ""; })) << CardBadge(id);
 
   ApplyFestival();
   std::shared_ptr<DailyMission> festival = OnlyDailyMission();
@@ -126,6 +142,7 @@ TEST_F(DailyActivityPointsTest, TheFestivalTurnsTheDailyMissionIntoItsOwnAndTaki
   ASSERT_EQ(PointsRewards(*festival), 1);
   const auto* points = dynamic_cast<const DailyMissionActivityPointsReward*>(Rewards(*festival).back().get());
   ASSERT_NE(points, nullptr) << "the points come last";
+  EXPECT_TRUE(RunUntil([&] { return CardBadge(id) == "DailyMissionActivityCardDeco"; })) << CardBadge(id);
   EXPECT_GE(points->Amount(), 5);
   EXPECT_EQ(static_cast<int>(points->Amount()) % 5, 0);
   EXPECT_EQ(points->Sprite().name, "icon_activity_points");
@@ -152,6 +169,7 @@ TEST_F(DailyActivityPointsTest, TheFestivalTurnsTheDailyMissionIntoItsOwnAndTaki
   EXPECT_EQ(back->Id(), id);
   EXPECT_EQ(PointsRewards(*back), 0);
   EXPECT_EQ(CoinBonuses(*back), 1) << "the fixed bonus again";
+  EXPECT_TRUE(RunUntil([&] { return CardBadge(id) == ""; })) << CardBadge(id);
   EXPECT_EQ(Config(*back).GetCustomProperty<MissionMainLocaOverrideProperty>(), nullptr);
   EXPECT_NE(Config(*back).GetCustomProperty<MissionDecoProperties>()->DecoTemplate().name,
             "DailyMissionActivityCardDeco");
