@@ -1,6 +1,7 @@
 #include "app/app_runner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -24,16 +25,22 @@
 namespace hollin::app {
 namespace {
 
+enum class Teardown { Full, ForExit };
+
 // Runs the frames on the front end (null: it could not be made), writes the screenshot when one is
 // asked for, and quits the engine. Returns the exit code: 1 for a missing screenshot or a fatal error.
 int RunEngine(platform::Engine& engine, platform::FakeClock& clock, const CommandLine& options,
-              FrontEnd* frontEnd) {
+              FrontEnd* frontEnd, Teardown teardown) {
   // A screenshot is of the last of --frames N frames, one by default.
   std::optional<int> frames = options.screenshot ? options.frames.value_or(1) : options.frames;
   if (frontEnd) RunFrameLoop(*frontEnd, engine, clock, frames);
   bool written = true;
   if (options.screenshot) written = frontEnd && frontEnd->WriteScreenshot(*options.screenshot);
-  engine.Quit();
+  if (teardown == Teardown::ForExit) {
+    engine.QuitKeepingObjects();
+  } else {
+    engine.Quit();
+  }
   if (!written) std::fprintf(stderr, "hollin: no screenshot written to %s\n", options.screenshot->c_str());
   // Read before the engine shuts down, which forgets it.
   if (platform::Application::hasFatalError()) {
@@ -44,9 +51,7 @@ int RunEngine(platform::Engine& engine, platform::FakeClock& clock, const Comman
   return written ? 0 : 1;
 }
 
-}  // namespace
-
-int RunApp(const CommandLine& options, const char* scene) {
+int Run(const CommandLine& options, const char* scene, Teardown teardown) {
   std::optional<FrontEndKind> frontEndKind = ChooseFrontEnd(options);
   if (!frontEndKind) return 1;
 
@@ -83,10 +88,16 @@ int RunApp(const CommandLine& options, const char* scene) {
     const char* first = scene ? scene : platform::IsSceneRegistered(FIRST_SCENE) ? FIRST_SCENE : DEMO_SCENE;
     platform::SceneManager::LoadSceneAsync(first, platform::LoadSceneMode::Single);
     std::unique_ptr<FrontEnd> frontEnd = MakeFrontEnd(*frontEndKind, options);
-    code = RunEngine(engine, clock, options, frontEnd.get());
+    code = RunEngine(engine, clock, options, frontEnd.get(), teardown);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "hollin: %s\n", e.what());
     code = 1;
+  }
+  if (teardown == Teardown::ForExit) {
+    // What a worker still writes to the cloud database is waited for; the database is left as a kill
+    // would leave it, which loses nothing committed.
+    if (auto* backend = platform::cloud::Backend::Find()) backend->JoinWorkers();
+    return code;
   }
   platform::Engine::Shutdown();
   // The quit has been handled (the save written); the services go now, in reverse order, while what
@@ -98,6 +109,18 @@ int RunApp(const CommandLine& options, const char* scene) {
   platform::render::Sprites::Reset();
   platform::render::RenderPipeline::ResetSettings();
   return code;
+}
+
+}  // namespace
+
+int RunApp(const CommandLine& options, const char* scene) {
+  return Run(options, scene, Teardown::Full);
+}
+
+void RunAppAndExit(const CommandLine& options) {
+  const int code = Run(options, nullptr, Teardown::ForExit);
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 }  // namespace hollin::app

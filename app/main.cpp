@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
   hollin::app::InstallGame();
-  return hollin::app::RunApp(parsed.options);
+  hollin::app::RunAppAndExit(parsed.options);
 }

@@ -273,12 +273,22 @@ void Engine::SetFocus(bool hasFocus) {
 
 void Engine::Quit() {
   if (quit_) return;
+  TellQuit();
+  detail::ResetScenes();
+  quit_ = true;
+}
+
+void Engine::QuitKeepingObjects() {
+  if (quit_) return;
+  TellQuit();
+  quit_ = true;
+}
+
+void Engine::TellQuit() {
   Application::quitRequested.store(true);
   Broadcast([](SceneComponent& b) { b.OnApplicationQuit(); });
   PlayerPrefs::Save();
   Application::state().playing = false;
-  detail::ResetScenes();
-  quit_ = true;
 }
 
 bool Engine::IsQuitRequested() const {

@@ -72,6 +72,9 @@ class Engine {
 
   // OnApplicationQuit on every active behaviour, save preferences, then destroy every object.
   void Quit();
+  // The same without destroying anything: for a process that ends right after, whose memory goes with
+  // it. Shutdown still destroys every object when it runs.
+  void QuitKeepingObjects();
   bool IsQuitRequested() const;
   bool hasQuit() const { return quit_; }
 
@@ -87,6 +90,7 @@ class Engine {
   template <class F>
   void Broadcast(F&& call);
   FakeClock& RequireFakeClock(const char* what) const;
+  void TellQuit();
 
   EngineOptions options_;
   std::unique_ptr<Clock> ownClock_;

@@ -104,6 +104,31 @@ TEST_F(PauseAndQuitTest, QuitTellsEveryBehaviourThenDestroysEverything) {
   EXPECT_EQ(Time::frameCount, 1);
 }
 
+TEST_F(PauseAndQuitTest, QuittingForTheProcessEndTellsAndSavesButLeavesObjectsToShutdown) {
+  GameObject::Create("a").AddComponent<AppRecorder>();
+  Ptr<GameObject> handle(GameObject::Create("b"));
+  Step();
+  PlayerPrefs::SetInt("before quit", 3);
+
+  engine().QuitKeepingObjects();
+
+  EXPECT_EQ(Calls(), Strings{"a.Quit"});
+  EXPECT_TRUE(handle);
+  EXPECT_TRUE(engine().hasQuit());
+  EXPECT_FALSE(Application::isPlaying());
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("before quit"), 3);
+  Step();
+  engine().Quit();  // already quit: neither told again nor destroyed here
+  EXPECT_EQ(Time::frameCount, 1);
+  EXPECT_EQ(Calls(), Strings{"a.Quit"});
+  EXPECT_TRUE(handle);
+
+  Engine::Shutdown();
+  EXPECT_EQ(Calls(), (Strings{"a.Quit", "a.OnDestroy"}));
+  EXPECT_FALSE(handle);
+}
+
 TEST_F(PauseAndQuitTest, HeadlessRunStepsUntilQuitIsAsked) {
   struct QuitAfter : SceneComponent {
     void Update() override {

@@ -1,0 +1,91 @@
+// The game's executable ends without freeing what it made: what its quit saved and what the cloud
+// database committed must be on disk all the same, for the next start to read.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/cloud/server_store.h"
+#include "platform/testing/engine_fixture.h"
+#include "save/game_data/game_state_files.h"
+#include "save/game_data/path_constants.h"
+
+extern char** environ;
+
+namespace hollin::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The exit status of `hollin --headless --frames 60` on `data`, its output thrown away; -1 when it
+// did not start or did not exit by itself.
+int RunGame(const fs::path& data) {
+  const std::string content = (platform::testing::SourceDir() / "content").string();
+  std::vector<std::string> args{HOLLIN_EXECUTABLE, "--headless", "--frames", "60",
+                                "--content",       content,      "--data",   data.string()};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+std::vector<std::string> UserIds(const fs::path& data) {
+  platform::cloud::ServerStore::Options options;
+  options.file = data / "cloud.sqlite";
+  std::vector<std::string> uids;
+  for (const auto& user : platform::cloud::MakeServerStore(options)->ListUsers()) uids.push_back(user.uid);
+  return uids;
+}
+
+class ProgramExitTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "hollin-exit-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    data_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(data_, ignored);
+  }
+
+  fs::path data_;
+};
+
+TEST_F(ProgramExitTest, WhatTheRunSavedAndCommittedIsReadByTheNextStart) {
+  ASSERT_EQ(RunGame(data_), 0);
+  GameStateFiles files(PathConstants::ForSlot(data_, 0));
+  const GameStateLoad first = files.Load();
+  ASSERT_EQ(first.result.status, ReadGameDataStatus::Success);
+  EXPECT_EQ(first.source, GameStateSource::Main);
+  EXPECT_TRUE(fs::exists(data_ / "prefs.json"));
+  // The sign-up was committed to the write-ahead log, which the exit left for the next opening.
+  const std::vector<std::string> users = UserIds(data_);
+  ASSERT_EQ(users.size(), 1u);
+
+  // The next start signs the same player in again from the kept session and database.
+  ASSERT_EQ(RunGame(data_), 0);
+  EXPECT_EQ(UserIds(data_), users);
+  const GameStateLoad second = GameStateFiles(PathConstants::ForSlot(data_, 0)).Load();
+  ASSERT_EQ(second.result.status, ReadGameDataStatus::Success);
+  EXPECT_EQ(second.result.data.dataCreationTimestamp, first.result.data.dataCreationTimestamp);
+}
+
+}  // namespace
+}  // namespace hollin::app
