@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +16,12 @@
 #include "missions/templates/mission_chain_templates.h"
 #include "missions/templates/missions_template_config.h"
 #include "missions/templates/select_weighted_item_helper.h"
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/json.h"
+#include "platform/engine/read_file.h"
 #include "platform/testing/engine_fixture.h"
 #include "tests/missions/missions_test_support.h"
+#include "tests/missions/real_content_fixture.h"
 
 namespace hollin {
 namespace {
@@ -369,6 +374,39 @@ TEST(MissionChainResize, SurplusConfigsGoFromBeforeTheLastAndNewOnesAreDefault) 
   chain.missionConfigs.resize(2);
   EXPECT_THROW(ResizeMissionList(chain, 0), std::invalid_argument);
   EXPECT_EQ(chain.missionConfigs.size(), 2u);
+}
+
+class OrchardTemplateContent : public testing::RealContentFixture {};
+
+TEST_F(OrchardTemplateContent, TheOrchardChainsTemplateDrawsEnglishTextsAndTheBakerysSteps) {
+  const auto& collection = platform::ConfigsCollection::Get();
+  const auto* chain = dynamic_cast<const MissionChain*>(collection.FindByName("chain_orchard"));
+  ASSERT_NE(chain, nullptr);
+  ASSERT_EQ(chain->missionsTemplateConfig, collection.FindByName("OrchardTemplate"));
+  const MissionsTemplateConfig& orchard = *chain->missionsTemplateConfig;
+
+  std::set<std::string> english;
+  const auto table = platform::json::detail::ParseText(
+      platform::ReadWholeFile(std::string(HOLLIN_SOURCE_DIR) + "/content/resources/Localization/English.json")
+          .value_or("{}"));
+  for (const auto& entry : table["localization"]) english.insert(entry["key"].get<std::string>());
+  ASSERT_EQ(orchard.templateDefinitions.size(), 2u);
+  for (const MissionTemplateDefinition& definition : orchard.templateDefinitions) {
+    ASSERT_NE(definition.textLists, nullptr);
+    EXPECT_EQ(definition.textLists->missionText.size(), 4u);
+    for (const MissionText& text : definition.textLists->missionText) {
+      EXPECT_TRUE(english.count(text.title)) << text.title;
+      EXPECT_TRUE(english.count(text.description)) << text.description;
+    }
+    EXPECT_EQ(definition.chanceToRequireTwoItems, 0.3f);
+  }
+  ASSERT_NE(orchard.containers, nullptr);
+  ASSERT_FALSE(orchard.containers->togglingSteps.empty());
+  for (const TogglingStep* step : orchard.containers->togglingSteps) {
+    ASSERT_NE(step, nullptr);
+    ASSERT_NE(step->Config(), nullptr) << step->name();
+    EXPECT_EQ(step->Config()->name(), "BakerySite") << step->name();
+  }
 }
 
 }  // namespace
