@@ -8,14 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "economy/currency/currency_service.h"
+#include "frame/commands/command_queue.h"
 #include "frame/features/feature_service.h"
 #include "missions/cards/missions_view.h"
 #include "missions/daily/daily_mission.h"
 #include "missions/daily/daily_mission_manager.h"
 #include "missions/service/mission_service.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
 #include "tests/app/board_fixture.h"
 #include "tests/app/graph_progress.h"
 #include "ui/hud/game_ui_scene_controller.h"
+#include "ui/hud/i_hud_screens_hook.h"
+#include "ui/level_popup/player_level_popup_scene_controller.h"
+#include "ui/xp/player_level_view.h"
+#include "ui/xp/player_xp_service.h"
 
 namespace hollin {
 namespace {
@@ -35,28 +43,51 @@ class LevelGatedMissions : public testing::BoardFixture {
     Panel().Open();
     Step(10);
   }
+  // What a player does at the next level's requirement: opens the level popup from the HUD, presses
+  // "Level up!" and closes it.
+  void LevelUpInThePopup() {
+    PlayerXpService& xp = PlayerXpService::Get();
+    const int needed = xp.GetRequireXPForLevel(xp.Level() + 1) - xp.Amount();
+    if (needed > 0) CurrencyService::Get().Add("Xp", needed, "test");
+    CommandQueue queue;
+    Hook<IHudScreensHook>::Get().QueueShowPlayerLevelPopup(queue);
+    auto shown = queue.Execute();
+    ASSERT_TRUE(RunUntil([] {
+      auto* popup = PlayerLevelPopupSceneController::Get();
+      return popup != nullptr && popup->IsOpen();
+    }));
+    Step(30);
+    PlayerLevelPopupSceneController& popup = *PlayerLevelPopupSceneController::Get();
+    popup.View()->levelUpButton->onClick.Invoke();
+    Step(60);
+    popup.Dismiss();
+    Step(30);
+  }
 };
 
 TEST_F(LevelGatedMissions, TheDailyMissionsCardArrivesWhenThePlayerReachesLevelThree) {
   BootToBoard();
   Main().GetMergeEngine().SeedRandom(7);
+  EXPECT_FALSE(DailyMissionsAllowed()) << "a new player";
+  LevelUpInThePopup();
+  ASSERT_EQ(PlayerXpService::Get().Level() + 1, 2);
+  MissionService::Get().Refresh();
   ShowPanel();
-  for (int level : {1, 2}) {
-    SCOPED_TRACE(level);
-    ReachLevel(level);
-    MissionService::Get().Refresh();
-    Step(10);
-    EXPECT_FALSE(DailyMissionsAllowed());
-    EXPECT_TRUE(Dailies().empty());
-  }
+  EXPECT_FALSE(DailyMissionsAllowed());
+  EXPECT_TRUE(Dailies().empty());
   ASSERT_TRUE(HasCard("intro_01")) << "the story missions are listed meanwhile";
+  const std::size_t cards = Panel().Cards().size();
 
-  ReachLevel(3);
+  LevelUpInThePopup();
+  ASSERT_EQ(PlayerXpService::Get().Level() + 1, 3);
+  EXPECT_EQ(GameUiSceneController::Get()->View()->playerLevelView->hollinLevelLabel->text(), "3");
   EXPECT_TRUE(DailyMissionsAllowed());
   ASSERT_EQ(Dailies().size(), 1u) << "the feature's switch made the daily mission at once";
   const std::string daily = Dailies().front()->Id();
+  ShowPanel();
   ASSERT_TRUE(RunUntil([&] { return HasCard(daily); })) << "its card arrives in the list";
   EXPECT_TRUE(HasCard("intro_01"));
+  EXPECT_EQ(Panel().Cards().size(), cards + 1);
 
   // The feature stays on over a restart.
   Restart();
