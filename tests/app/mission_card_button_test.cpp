@@ -201,7 +201,9 @@ TEST_F(MissionCardButton, ATapOverTheBoardClosesItPunchesThePinThenOpensTheMissi
     if (!punchedAt && !town_.punched.empty()) punchedAt = frame;
     const std::vector<std::string> sounds = TakeSounds();
     if (std::find(sounds.begin(), sounds.end(), "btn_confirm") != sounds.end()) openedAt = frame;
-    if (!openedAt) EXPECT_TRUE(InterruptionsLocked());
+    if (!openedAt) {
+      EXPECT_TRUE(InterruptionsLocked());
+    }
   }
   ASSERT_TRUE(punchedAt && openedAt);
   EXPECT_NEAR(*punchedAt, 18, 1);
