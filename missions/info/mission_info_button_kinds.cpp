@@ -90,7 +90,10 @@ std::string Trim(std::string text) {
 // "{0}", "{1}"... replaced by the arguments in order.
 std::string FormatIndexed(std::string text, const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string slot = "{" + std::to_string(i) + "}";
+    // Appended in steps: GCC 12 at -O3 warns falsely (-Wrestrict) on "{" + to_string(i).
+    std::string slot = "{";
+    slot += std::to_string(i);
+    slot += '}';
     for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + args[i].size()))
       text.replace(at, slot.size(), args[i]);
   }
