@@ -4,7 +4,6 @@
 #include "frame/services/services.h"
 #include "missions/analysis/mission_balance_analyzer.h"
 #include "missions/graph/mission_graph.h"
-#include "platform/engine/debug.h"
 #include "platform/engine/text/parse.h"
 #include "platform/engine/text/strings.h"
 #include "tools/hollin_missions/hollin_missions_tool.h"
@@ -49,25 +48,6 @@ AnalyzeOptions ParseOptions(const std::vector<std::string>& args) {
   return options;
 }
 
-// Prints what is logged while it lives, instead of the engine's console copy.
-class LogToStream {
- public:
-  explicit LogToStream(std::ostream& out)
-      : listener_(platform::Debug::AddListener([&out](std::string_view message, std::string_view,
-                                                      platform::LogType) { out << message << '\n'; })) {
-    platform::Debug::SetConsoleEnabled(false);
-  }
-  ~LogToStream() {
-    platform::Debug::SetConsoleEnabled(true);
-    platform::Debug::RemoveListener(listener_);
-  }
-  LogToStream(const LogToStream&) = delete;
-  LogToStream& operator=(const LogToStream&) = delete;
-
- private:
-  std::size_t listener_;
-};
-
 // The config service for the run; a registry this command filled is emptied again afterwards.
 class ConfigServiceForRun {
  public:
@@ -87,9 +67,9 @@ class ConfigServiceForRun {
 }  // namespace
 
 int RunAnalyzeCommand(const std::vector<std::string>& args, const std::filesystem::path& contentDir,
-                      std::ostream& out, std::ostream& /*err*/) {
+                      std::ostream& out, std::ostream& err) {
   const AnalyzeOptions options = ParseOptions(args);
-  LogToStream log(out);
+  const LogToStreams log(out, err, LogToStreams::Mode::Report);
   LoadMissionsContent(contentDir);
   ConfigServiceForRun service;
 

@@ -10,7 +10,6 @@
 #include "missions/configs/mission_chain.h"
 #include "missions/templates/mission_chain_templates.h"
 #include "platform/engine/configs_collection.h"
-#include "platform/engine/debug.h"
 #include "platform/engine/json.h"
 #include "platform/engine/read_file.h"
 #include "tools/hollin_missions/hollin_missions_tool.h"
@@ -19,38 +18,6 @@ namespace hollin::tools {
 namespace {
 
 namespace json = platform::json;
-
-// What the command logs goes to the tool's streams (warnings and errors to err), not to the console.
-class LogToStreams {
- public:
-  LogToStreams(std::ostream& out, std::ostream& err) {
-    platform::Debug::SetConsoleEnabled(false);
-    listener_ = platform::Debug::AddListener(
-        [&out, &err](std::string_view message, std::string_view /*stack*/, platform::LogType type) {
-          switch (type) {
-            case platform::LogType::Log:
-              out << message << '\n';
-              break;
-            case platform::LogType::Warning:
-              err << "warning: " << message << '\n';
-              break;
-            case platform::LogType::Error:
-            case platform::LogType::Exception:
-              err << "error: " << message << '\n';
-              break;
-          }
-        });
-  }
-  ~LogToStreams() {
-    platform::Debug::RemoveListener(listener_);
-    platform::Debug::SetConsoleEnabled(true);
-  }
-  LogToStreams(const LogToStreams&) = delete;
-  LogToStreams& operator=(const LogToStreams&) = delete;
-
- private:
-  std::size_t listener_ = 0;
-};
 
 struct ChainArguments {
   std::string chain;
@@ -144,7 +111,7 @@ int RunOnConfigs(const std::vector<std::string>& args, const std::filesystem::pa
                  const std::function<void(const MissionConfig& before, const MissionConfig& after,
                                           json::Value& entry)>& copy) {
   const ChainArguments arguments = ReadArguments(args, true, 1, "the chain");
-  const LogToStreams log(out, err);
+  const LogToStreams log(out, err, LogToStreams::Mode::Tagged);
   LoadedChain loaded = LoadChain(arguments.chain, contentDir);
   const json::Value before = loaded.document;
   MissionChain& chain = *loaded.chain;
@@ -201,7 +168,7 @@ int ResizeCommand(const std::vector<std::string>& args, const std::filesystem::p
   if (error != std::errc() || end != text.data() + text.size()) {
     throw MissionsUsageError("the number of configs '" + text + "' is not a whole number");
   }
-  const LogToStreams log(out, err);
+  const LogToStreams log(out, err, LogToStreams::Mode::Tagged);
   LoadedChain loaded = LoadChain(arguments.chain, contentDir);
   const json::Value before = loaded.document;
   MissionChain& chain = *loaded.chain;

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
 
 #include "app/game_boot.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
+#include "platform/engine/debug.h"
 #include "tools/hollin_missions/analyze_command.h"
 #include "tools/hollin_missions/chain_commands.h"
 
@@ -81,6 +83,25 @@ int RunHollinMissions(const std::vector<std::string>& args, std::ostream& out, s
     err << "hollin-missions: " << error.what() << '\n';
     return MISSIONS_REFUSED;
   }
+}
+
+LogToStreams::LogToStreams(std::ostream& out, std::ostream& err, Mode mode) {
+  platform::Debug::SetConsoleEnabled(false);
+  listener_ = platform::Debug::AddListener(
+      [&out, &err, mode](std::string_view message, std::string_view /*stack*/, platform::LogType type) {
+        if (mode == Mode::Report || type == platform::LogType::Log) {
+          out << message << '\n';
+        } else if (type == platform::LogType::Warning) {
+          err << "warning: " << message << '\n';
+        } else {
+          err << "error: " << message << '\n';
+        }
+      });
+}
+
+LogToStreams::~LogToStreams() {
+  platform::Debug::RemoveListener(listener_);
+  platform::Debug::SetConsoleEnabled(true);
 }
 
 }  // namespace hollin::tools

@@ -3,6 +3,7 @@
 // is one row of the command table (hollin_missions_tool.cpp): its name, its usage line and the
 // function that runs it over the content folder.
 
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
@@ -41,6 +42,20 @@ std::string HollinMissionsUsage();
 
 // Runs one command line (without the program name).
 int RunHollinMissions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// While it lives, what is logged goes to the tool's streams instead of the console. A report prints
+// every line to out as it was logged; otherwise warnings and errors go to err, tagged.
+class LogToStreams {
+ public:
+  enum class Mode { Report, Tagged };
+  LogToStreams(std::ostream& out, std::ostream& err, Mode mode);
+  ~LogToStreams();
+  LogToStreams(const LogToStreams&) = delete;
+  LogToStreams& operator=(const LogToStreams&) = delete;
+
+ private:
+  std::size_t listener_;
+};
 
 // Points the game at the content folder, registers every config type and loads the collection;
 // throws naming the file when it does not load.
