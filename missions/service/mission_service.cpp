@@ -266,7 +266,7 @@ void MissionService::OnManagerFirstActivation(MissionPtr mission) {
 void MissionService::HandleMissionUpdated(const MissionPtr& mission) {
   OnMissionUpdated.Invoke(mission);
   if (bus_ != nullptr) bus_->Fire(MissionUpdatedSignal{mission});
-  if (GameDataService* save = GameDataService::TryGet()) save->Serialize(false);
+  if (GameDataService* save = GameDataService::TryGet()) save->SaveSoon();
 }
 
 void MissionService::CompleteMission(const std::string& missionId) {

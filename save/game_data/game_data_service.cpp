@@ -136,7 +136,12 @@ void GameDataService::OnGameLoaded(const GameLoadedSignal& /*signal*/) {
 }
 
 void GameDataService::Update() {
-  if (files_ && IsSerializationAllowed(true)) Serialize(true);
+  // An ask waits while saving is locked, as a forced save would not be written then either.
+  if (saveAsked_ && IsSerializationAllowed(false)) {
+    Serialize(false);
+  } else if (files_ && IsSerializationAllowed(true)) {
+    Serialize(true);
+  }
 }
 
 void GameDataService::OnApplicationPause(bool paused) {
@@ -159,6 +164,7 @@ bool GameDataService::IsSerializationAllowed(bool isAutoSave) const {
 
 bool GameDataService::Serialize(bool isAutoSave) {
   if (!IsSerializationAllowed(isAutoSave)) return false;
+  saveAsked_ = false;
   Pack();
   data_.lastRecordedUtcTime = NowUnixSeconds();
   KeepLoadedFileIfRecordsFailed();

@@ -84,6 +84,10 @@ class GameDataService : public AbstractService<GameDataService> {
 
   // True when the files were written.
   bool Serialize(bool isAutoSave);
+  // A save by the next frame's Update: what asks for one in passing (each mission update does) shares
+  // one write per frame; a start's mission refreshes ask several times in one frame. A save made in
+  // between (a forced one, pausing, quitting) takes the ask with it.
+  void SaveSoon() { saveAsked_ = true; }
   bool IsSerializationAllowed(bool isAutoSave = true) const;
   void LockSerialisation(const SerializationLockOwner& owner);
   void UnlockSerialisation(const SerializationLockOwner& owner);
@@ -143,6 +147,7 @@ class GameDataService : public AbstractService<GameDataService> {
   // Nothing could be loaded: the player is told once the UI exists.
   bool loadFailureToShow_ = false;
   std::optional<double> lastSaveRealtime_;
+  bool saveAsked_ = false;
   std::optional<double> lastCloudSaveRealtime_;
   // The bytes the last save of this run wrote and flushed; none before it and after a failed write.
   std::optional<std::string> lastWritten_;

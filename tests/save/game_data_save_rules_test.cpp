@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/hooks/frame_hooks.h"
+#include "frame/services/application_lifecycle.h"
 #include "frame/signals/game_loaded_signal.h"
 #include "frame/time/time_provider_static.h"
 #include "platform/engine/application.h"
@@ -234,6 +235,42 @@ TEST_F(GameDataServiceTest, UnchangedDocumentIsWrittenOnceAndRetriedAfterAFailur
   grids = 1;
   ASSERT_TRUE(service.Serialize(false));
   EXPECT_EQ(ReadWholeFile(MainPath()), first);
+}
+
+TEST_F(GameDataServiceTest, AsksForASaveShareOneWriteByTheNextUpdateAndWaitForALock) {
+  ApplicationLifecycle::Create();
+  auto& service = StartService<GameDataService>();
+  int grids = 0;
+  service.RegisterBeforeSerialize("boards",
+                                  [&](GameData& data) { data.Record("mergeGridsData")["grids"] = grids; });
+  auto savedGrids = [&] {
+    const std::optional<std::string> text = ReadWholeFile(MainPath());
+    return text ? platform::json::detail::ParseText(*text)["mergeGridsData"]["grids"].get<int>() : -1;
+  };
+  ASSERT_TRUE(service.Serialize(false));
+  for (const int value : {1, 2, 3}) {
+    grids = value;
+    service.SaveSoon();
+  }
+  EXPECT_EQ(savedGrids(), 0) << "nothing is written when asked";
+  Step();
+  EXPECT_EQ(savedGrids(), 3);
+
+  service.LockSerialisation("flow");
+  grids = 4;
+  service.SaveSoon();
+  Step(3);
+  EXPECT_EQ(savedGrids(), 3) << "held while locked";
+  service.UnlockSerialisation(std::string("flow"));
+  Step();
+  EXPECT_EQ(savedGrids(), 4);
+
+  grids = 5;
+  service.SaveSoon();
+  ASSERT_TRUE(service.Serialize(false));
+  grids = 6;
+  Step();
+  EXPECT_EQ(savedGrids(), 5) << "the forced save took the ask with it";
 }
 
 TEST_F(GameDataServiceTest, PlayerInfoStoresTextAndParsesWithDefaults) {
