@@ -20,6 +20,7 @@
 #include "save/game_data/game_data_service.h"
 #include "tests/app/board_fixture.h"
 #include "ui/clickables/clickable_button.h"
+#include "ui/game_ui_service.h"
 #include "ui/hud/game_ui_scene_controller.h"
 #include "ui/level_popup/player_level_popup_scene_controller.h"
 #include "ui/states/ui_group.h"
@@ -142,11 +143,14 @@ TEST_F(PlayerLevelPopup, ALevelUpPaysOnceAndRefillsForTheNextLevel) {
 
 TEST_F(PlayerLevelPopup, ClosingHidesAndEveryOpeningKeepsOneBindingPerButton) {
   BootToBoard();
+  const UIState before = GameUIService::Get().CurrentUiState();
   for (int i = 0; i < 3; ++i) {
     OpenFromBadge();
     Press(i % 2 == 0 ? View().backgroundButton : View().closeButton);
     Step(30);
     EXPECT_FALSE(IsOpen());
+    // Opening and closing apply UI states by one rule, so the HUD is left as it was.
+    EXPECT_EQ(GameUIService::Get().CurrentUiState(), before);
   }
   OpenFromBadge();
   EXPECT_EQ(View().backgroundButton->onClick.size(), 1u);

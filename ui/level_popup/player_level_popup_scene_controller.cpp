@@ -4,10 +4,10 @@
 #include <string>
 
 #include "frame/commands/action_command.h"
-#include "frame/commands/async_action_command.h"
 #include "frame/commands/command_queue.h"
 #include "frame/configs/config_service.h"
 #include "frame/hooks/frame_hooks.h"
+#include "frame/scenes/scene_commands.h"
 #include "frame/scenes/scene_widgets.h"
 #include "missions/i_level_reward_item_hook.h"
 #include "platform/canvas/button.h"
@@ -20,7 +20,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "ui/audio/audio_service.h"
-#include "ui/game_ui_service.h"
 #include "ui/hud/game_ui_scene_controller.h"
 #include "ui/level_popup/init_player_level_popup_command.h"
 #include "ui/level_popup/level_up_reward_configuration.h"
@@ -146,11 +145,9 @@ void PlayerLevelPopupSceneController::Init() {
 }
 
 void PlayerLevelPopupSceneController::QueueShow(CommandQueue& queue) {
-  queue.Add(
-      std::make_shared<AsyncActionCommand>([](platform::async::CancellationToken) -> platform::async::Task<> {
-        if (GameUIService* screens = GameUIService::TryGet())
-          co_await screens->Load<PlayerLevelPopupSceneController>(true, true);
-      }));
+  // The scene command applies UI states by the same rule as the hide that closes it; applying them on
+  // the way in only left the popup's state behind once it closed.
+  queue.Add(MakeLoadSceneCommand<PlayerLevelPopupSceneController>(true));
   queue.Add(std::make_shared<ActionCommand>([] { InitPlayerLevelPopupCommand(false).Execute(); }));
 }
 
