@@ -39,8 +39,10 @@
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
+#include "platform/engine/text/strings.h"
 #include "ui/audio/audio_service.h"
 #include "ui/labels/ui_view_helper.h"
+#include "ui/localization/i_localized_text_provider.h"
 #include "ui/popups/generic_popup_config.h"
 #include "ui/popups/popups_scene_controller.h"
 
@@ -52,6 +54,11 @@ using Handler = platform::Event<>::Handler;
 
 std::string Translate(const std::string& key) {
   return Hook<ILocalizationHook>::Get().Translate(key);
+}
+
+// The text with its {0}, {1}, ... filled in.
+std::string Translate(const std::string& key, const std::vector<std::string>& values) {
+  return Hook<ILocalizedTextProvider>::Get().GetLocalizedText(key, values);
 }
 
 MissionInfoSceneController* Screen() {
@@ -79,25 +86,6 @@ bool IsHouseUpgrade(const MissionConfig* config) {
 bool IsCurrencyShort(const IMission& mission) {
   const MissionInfoSceneController* screen = Screen();
   return screen != nullptr && screen->IsAllPhaseObjectivesExceptCurrencyMet(mission);
-}
-
-std::string Trim(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// "{0}", "{1}"... replaced by the arguments in order.
-std::string FormatIndexed(std::string text, const std::vector<std::string>& args) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    // Appended in steps: GCC 12 at -O3 warns falsely (-Wrestrict) on "{" + to_string(i).
-    std::string slot = "{";
-    slot += std::to_string(i);
-    slot += '}';
-    for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + args[i].size()))
-      text.replace(at, slot.size(), args[i]);
-  }
-  return text;
 }
 
 // Loaded again each time: a remote change of the config reaches the next screen.
@@ -133,7 +121,7 @@ std::string FormatCurrencyAmounts(const std::vector<std::pair<std::string, int>>
       text += UiViewHelper::SpriteTag(currencies->GetInlineIconSpriteName(currencyId), false);
     text += std::to_string(amount);
   }
-  return Trim(std::move(text));
+  return std::string(platform::Trim(text));
 }
 
 std::optional<TokenCapCheck> CheckTokenCap(const MissionConfig& config) {
@@ -320,10 +308,7 @@ void MissionInfoButtonsPlayView::OnPlay() {
       popup.useCloseButton = true;
       popup.useBackgroundCloseButton = true;
       popup.titleText = Translate(OTHER_EVENT_TITLE_LOCA);
-      std::string content = Translate(OTHER_EVENT_DESC_LOCA);
-      if (const auto at = content.find("{0}"); at != std::string::npos)
-        content.replace(at, 3, Translate(code));
-      popup.contentText = std::move(content);
+      popup.contentText = Translate(OTHER_EVENT_DESC_LOCA, {Translate(code)});
       GenericPopupConfig::ButtonConfig okay;
       okay.text = Translate(OKAY_LOCA);
       popup.buttonConfigs.push_back(std::move(okay));
@@ -491,8 +476,8 @@ void MissionInfoButtonsCompleteView::OnTokenCap() {
     popup.extraContentContainerLayoutOffset = tokensNotEnoughPopupLayoutOffSet;
   }
   popup.titleText = Translate(TOKEN_CAP_TITLE_LOCA);
-  popup.contentText = FormatIndexed(Translate(TOKEN_CAP_DESC_LOCA),
-                                    {std::to_string(cap->possible), std::to_string(cap->rewardAmount)});
+  popup.contentText =
+      Translate(TOKEN_CAP_DESC_LOCA, {std::to_string(cap->possible), std::to_string(cap->rewardAmount)});
   if (PopupsSceneController* popups = PopupsSceneController::Get()) popups->ShowSimplePopup(std::move(popup));
 }
 
