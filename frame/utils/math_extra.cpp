@@ -1,7 +1,9 @@
 #include "frame/utils/math_extra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "platform/engine/text/format.h"
 
@@ -22,6 +24,14 @@ std::string MathExtra::FormatLargeNumber(double value) {
   }
   std::string sign = value < 0 && digits != "0" ? "-" : "";
   return sign + digits + LARGE_NUMBER_SUFFIXES[step];
+}
+
+int MathExtra::RoundHalfToEvenInt(double value) {
+  // nearbyint keeps the default rounding mode: halves go to the even neighbour.
+  const double rounded = std::nearbyint(value);
+  if (std::isnan(rounded)) return 0;
+  constexpr double LARGEST = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(rounded, -LARGEST, LARGEST));
 }
 
 }  // namespace hollin

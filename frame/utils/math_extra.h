@@ -1,6 +1,7 @@
 #pragma once
 // Short texts for large numbers: a suffix per factor of 1000 ("1.23k", "1.5M", ... "zz"), two decimals at
-// most, a minus sign for negative values; invariant, so the same text on every device.
+// most, a minus sign for negative values; invariant, so the same text on every device. Also the rounding
+// of designer amounts to whole numbers.
 
 #include <array>
 #include <string>
@@ -18,6 +19,9 @@ class MathExtra {
   // and the step's suffix: 1234 -> "1.23k", 1500000 -> "1.5M". A value that rounds up to 1000 moves to
   // the next suffix (999999 -> "1M"); past the last suffix the number just grows.
   static std::string FormatLargeNumber(double value);
+
+  // Halves to the even neighbour, held inside int so that an absurd amount cannot overflow; NaN gives 0.
+  static int RoundHalfToEvenInt(double value);
 };
 
 }  // namespace hollin

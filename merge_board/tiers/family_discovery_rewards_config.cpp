@@ -1,7 +1,6 @@
 #include "merge_board/tiers/family_discovery_rewards_config.h"
 
-#include <cmath>
-
+#include "frame/utils/math_extra.h"
 #include "merge_board/dynamic/dynamic_item_service.h"
 
 namespace hollin {
@@ -16,11 +15,6 @@ const FamilyRewardOverride* FindOverride(const std::vector<FamilyRewardOverride>
   return nullptr;
 }
 
-// The default rounding mode rounds halves to the even neighbour.
-int RoundHalfToEven(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 }  // namespace
 
 bool FamilyDiscoveryRewardsConfig::IsFamilyValid(const std::string& family) const {
@@ -33,13 +27,13 @@ int FamilyDiscoveryRewardsConfig::GetDiscoveryReward(const std::string& family, 
   if (!IsFamilyValid(family)) return 0;
   const FamilyRewardOverride* entry = FindOverride(scFactorOverrides, family);
   const double factor = entry != nullptr ? entry->value : scRewardBaseFactor;
-  return RoundHalfToEven(factor * (tier + 1));
+  return MathExtra::RoundHalfToEvenInt(factor * (tier + 1));
 }
 
 int FamilyDiscoveryRewardsConfig::GetCompletionReward(const std::string& family) const {
   if (!IsFamilyValid(family)) return 0;
   const FamilyRewardOverride* entry = FindOverride(gemRewardOverrides, family);
-  return entry != nullptr ? RoundHalfToEven(entry->value) : gemRewardBaseValue;
+  return entry != nullptr ? MathExtra::RoundHalfToEvenInt(entry->value) : gemRewardBaseValue;
 }
 
 }  // namespace hollin

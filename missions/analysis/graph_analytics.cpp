@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <unordered_set>
 
+#include "frame/utils/math_extra.h"
 #include "merge_engine/configs/auto_generator_item_config.h"
 #include "merge_engine/configs/generator_item_config.h"
 #include "merge_engine/configs/merge_items_registry.h"
@@ -20,14 +20,6 @@ namespace hollin {
 namespace {
 
 const std::string EMPTY;
-
-// Half to even (the default rounding mode), held inside int so an absurd amount cannot overflow.
-int RoundHalfToEven(float value) {
-  constexpr double LIMIT = std::numeric_limits<int>::max();
-  const double rounded = std::nearbyint(static_cast<double>(value));
-  if (std::isnan(rounded)) return 0;
-  return static_cast<int>(std::clamp(rounded, -LIMIT, LIMIT));
-}
 
 }  // namespace
 
@@ -166,9 +158,9 @@ AnalyticsResults GraphAnalytics::Analyze(const FamilyAmounts& amountsByFamily, b
   }
 
   AnalyticsResults results;
-  results.energyNeeded = RoundHalfToEven(energy);
+  results.energyNeeded = MathExtra::RoundHalfToEvenInt(energy);
   for (const auto& [family, value] : balance)
-    results.familyBalance[family] = std::abs(RoundHalfToEven(value));
+    results.familyBalance[family] = std::abs(MathExtra::RoundHalfToEvenInt(value));
   return results;
 }
 

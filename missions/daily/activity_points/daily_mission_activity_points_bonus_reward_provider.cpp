@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "frame/log/log.h"
+#include "frame/utils/math_extra.h"
 #include "missions/daily/activity_points/daily_mission_activity_points_reward.h"
 #include "missions/daily/generated_mission_data.h"
 
@@ -27,7 +28,7 @@ int DailyMissionActivityPointsBonusRewardProvider::Points(double energy, double 
     roundingErrorLogged_ = true;
     return 0;
   }
-  const int multiples = RoundActivityPoints(energy * pointsPerEnergy / pointsRounding_);
+  const int multiples = MathExtra::RoundHalfToEvenInt(energy * pointsPerEnergy / pointsRounding_);
   if (multiples < 1) return pointsRounding_;
   return std::min(multiples, std::numeric_limits<int>::max() / pointsRounding_) * pointsRounding_;
 }

@@ -1,25 +1,14 @@
 #include "missions/daily/activity_points/daily_mission_activity_points_reward.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "frame/configs/config_service.h"
 #include "frame/configs/interface_config.h"
 #include "frame/hooks/frame_hooks.h"
 #include "frame/log/log.h"
+#include "frame/utils/math_extra.h"
 #include "liveops/i_live_ops_activities_hook.h"
 #include "platform/engine/configs_collection.h"
 
 namespace hollin {
-
-int RoundActivityPoints(double amount) {
-  // nearbyint keeps the default rounding mode: halves go to the even neighbour.
-  const double rounded = std::nearbyint(amount);
-  if (std::isnan(rounded)) return 0;
-  constexpr double LARGEST = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(rounded, -LARGEST, LARGEST));
-}
 
 platform::SpriteReference DailyMissionActivityPointsReward::Sprite() const {
   ConfigService* configs = ConfigService::TryGet();
@@ -43,7 +32,7 @@ void DailyMissionActivityPointsRewardApplicator::Apply(IReward& reward) {
     Log::Error(NO_ACTIVITY_ERROR);
     return;
   }
-  rules->AddCollectedCurrency(RoundActivityPoints(reward.Amount()));
+  rules->AddCollectedCurrency(MathExtra::RoundHalfToEvenInt(reward.Amount()));
 }
 
 std::type_index DailyMissionActivityPointsRewardApplicator::RewardType() const {

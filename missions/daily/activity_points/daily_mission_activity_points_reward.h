@@ -11,9 +11,6 @@
 
 namespace hollin {
 
-// To the nearest whole number, halves to the even one, within the int range; NaN gives 0.
-int RoundActivityPoints(double amount);
-
 class DailyMissionActivityPointsReward : public IReward {
  public:
   static constexpr const char* ID = "DailyMissionActivityPoints";
