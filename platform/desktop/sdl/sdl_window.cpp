@@ -500,8 +500,7 @@ RgbaImage SdlWindow::RenderToTexture(int width, int height, Color clear, const R
   }
   SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
   const float screenScale = options_.scale;
-  const std::vector<PixelRect> screenPictures = std::move(pictureRects_);
-  pictureRects_.clear();
+  std::vector<PixelRect> screenPictures = std::exchange(pictureRects_, {});
   SDL_SetRenderTarget(renderer_, target);
   // The screen's coordinates land on the texture's pixels.
   options_.scale = static_cast<float>(width) / static_cast<float>(std::max(1, host_.ScreenWidth()));
@@ -523,7 +522,7 @@ RgbaImage SdlWindow::RenderToTexture(int width, int height, Color clear, const R
   SDL_SetRenderTarget(renderer_, screen);
   SDL_DestroyTexture(target);
   options_.scale = screenScale;
-  pictureRects_ = screenPictures;
+  pictureRects_ = std::move(screenPictures);
   return image;
 }
 
