@@ -137,7 +137,9 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
 
   // The rows of this list, each with the rows of this list it waits for.
   std::vector<std::size_t> members;
-  std::map<std::size_t, std::vector<std::size_t>> waitsFor;
+  std::vector<std::vector<std::size_t>> waitsFor(rows_.size());
+  // The row each row must come right after, when it is one of this list.
+  std::vector<std::optional<std::size_t>> rightAfterRow(rows_.size());
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const RowData& row = rows_[i];
     if (row.list != list) continue;
@@ -150,6 +152,7 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
       const RowData& earlier = rows_[found->second];
       if (earlier.list == list) {
         waitsFor[i].push_back(found->second);
+        if (name == row.rightAfter) rightAfterRow[i] = found->second;
       } else if (list == List::Boot) {
         throw std::logic_error(platform::Format(
             "The boot row '{0}' must come after '{1}', which runs in the loading-complete batch",
@@ -160,19 +163,18 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
 
   // Rows free to go leave in the order added; the row right after the one just placed goes first.
   std::vector<std::size_t> order;
-  std::set<std::size_t> placed;
+  std::vector<bool> placed(rows_.size(), false);
   auto ready = [&](std::size_t i) {
-    if (placed.count(i)) return false;
+    if (placed[i]) return false;
     for (std::size_t earlier : waitsFor[i])
-      if (!placed.count(earlier)) return false;
+      if (!placed[earlier]) return false;
     return true;
   };
   while (order.size() < members.size()) {
     std::optional<std::size_t> next;
     if (!order.empty()) {
-      const std::string& last = rows_[order.back()].entry.name;
       for (std::size_t i : members) {
-        if (rows_[i].rightAfter == last && ready(i)) {
+        if (rightAfterRow[i] == order.back() && ready(i)) {
           next = i;
           break;
         }
@@ -188,9 +190,9 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
     }
     if (!next) {
       for (std::size_t i : members) {
-        if (placed.count(i)) continue;
+        if (placed[i]) continue;
         for (std::size_t earlier : waitsFor[i]) {
-          if (!placed.count(earlier)) {
+          if (!placed[earlier]) {
             throw std::logic_error(platform::Format("The {0} rows '{1}' and '{2}' wait for each other",
                                                     ListName(list), rows_[i].entry.name,
                                                     rows_[earlier].entry.name));
@@ -198,7 +200,7 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
         }
       }
     }
-    placed.insert(*next);
+    placed[*next] = true;
     order.push_back(*next);
   }
 
@@ -214,6 +216,7 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
   }
 
   std::vector<BootEntry> entries;
+  entries.reserve(order.size());
   for (std::size_t i : order) {
     const RowData& row = rows_[i];
     if (row.developmentOnly && !developmentBuild) continue;

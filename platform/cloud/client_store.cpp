@@ -141,20 +141,41 @@ void ClientStore::DeleteInstallationId() {
   std::filesystem::remove(folder_ / INSTALLATION_ID_FILE, ignored);
 }
 
+std::unique_ptr<SqliteConnection> ClientStore::OpenCache() const {
+  auto connection = std::make_unique<SqliteConnection>(folder_ / CACHE_FILE, std::chrono::milliseconds(0));
+  // The cache holds only what the server holds, so it is never flushed: not its log's making, nor
+  // its commits, nor its checkpoints. A killed game still loses nothing of it (the system has every
+  // write); a power cut may lose or damage it, and a damaged cache is made anew (DropCache).
+  connection->UseWriteAheadLog();
+  connection->Execute("PRAGMA synchronous=OFF");
+  connection->Execute(
+      "CREATE TABLE IF NOT EXISTS cached_documents(collection TEXT NOT NULL, id TEXT NOT NULL, "
+      "present INTEGER NOT NULL, json TEXT NOT NULL, PRIMARY KEY(collection, id))");
+  return connection;
+}
+
+void ClientStore::OpenCacheInBackground() {
+  if (cacheDisabled_ || cache_ || cacheOpening_.valid()) return;
+  try {
+    cacheOpening_ = std::async(std::launch::async, [this] { return OpenCache(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first use opens the file itself.
+  }
+}
+
 SqliteConnection* ClientStore::CacheConnection() {
+  if (cacheOpening_.valid()) {
+    try {
+      cache_ = cacheOpening_.get();
+    } catch (const CloudException& error) {
+      DropCache(error);
+    }
+    return cache_.get();
+  }
   if (cacheDisabled_) return nullptr;
   if (cache_) return cache_.get();
   try {
-    auto connection = std::make_unique<SqliteConnection>(folder_ / CACHE_FILE, std::chrono::milliseconds(0));
-    // The cache holds only what the server holds, so it is never flushed: not its log's making, nor
-    // its commits, nor its checkpoints. A killed game still loses nothing of it (the system has every
-    // write); a power cut may lose or damage it, and a damaged cache is made anew (DropCache).
-    connection->UseWriteAheadLog();
-    connection->Execute("PRAGMA synchronous=OFF");
-    connection->Execute(
-        "CREATE TABLE IF NOT EXISTS cached_documents(collection TEXT NOT NULL, id TEXT NOT NULL, "
-        "present INTEGER NOT NULL, json TEXT NOT NULL, PRIMARY KEY(collection, id))");
-    cache_ = std::move(connection);
+    cache_ = OpenCache();
   } catch (const CloudException& error) {
     DropCache(error);
   }

@@ -6,9 +6,11 @@
 // The credentials file holds the user id and provider in clear (the game shows the id) and the
 // refresh token sealed with AES-256-GCM under a device key kept in its own owner-only file. On a
 // platform with a key store the device key belongs there; on the desktop the owner-only file is the
-// closest. Neither file is ever logged. Used on the main thread only.
+// closest. Neither file is ever logged. Used on the main thread only (the cache may be opened ahead
+// on a worker).
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +71,9 @@ class ClientStore {
   // None records that the document does not exist.
   void Cache(std::string_view collection, std::string_view id, const std::optional<std::string>& json);
   void ClearCache();
+  // Starts opening the cache on a worker thread, so that making a new one overlaps the rest of the
+  // start; its first use waits for it and reports what failed as if it had opened the file itself.
+  void OpenCacheInBackground();
 
  private:
   // Empty when there is no key file and `create` is false. A key file that exists but cannot be read
@@ -76,6 +81,8 @@ class ClientStore {
   // made here is flushed, but its name only by the caller's next write into the folder.
   std::vector<uint8_t> DeviceKey(bool create);
   SqliteConnection* CacheConnection();
+  // Touches nothing but the folder, so that a worker may run it.
+  std::unique_ptr<SqliteConnection> OpenCache() const;
   // Closes the cache after a failure: a damaged file is removed for the next use to make anew, else
   // the cache stays off for the run.
   void DropCache(const CloudException& error);
@@ -83,6 +90,7 @@ class ClientStore {
   std::filesystem::path folder_;
   std::optional<std::string> installationId_;
   std::unique_ptr<SqliteConnection> cache_;
+  std::future<std::unique_ptr<SqliteConnection>> cacheOpening_;
   bool cacheDisabled_ = false;
   bool cacheRemade_ = false;
 };

@@ -123,6 +123,7 @@ CloudAdmin& LocalBackend::Admin() {
 
 void LocalBackend::OpenServerInBackground() {
   if (server_) server_->OpenInBackground();
+  client_->OpenCacheInBackground();
 }
 
 void LocalBackend::RunQueue() {

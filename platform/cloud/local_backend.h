@@ -102,9 +102,9 @@ class LocalBackend {
   CloudAdmin& Admin();
   // True when the server is a hollin-server reached over the network.
   bool IsRemote() const { return http_ != nullptr; }
-  // Starts opening the in-process server's database on a worker thread, so that making a new one
-  // (its schema, check and first flushes) overlaps the rest of the start; the first call waits for
-  // it. Nothing to do over the network.
+  // Starts opening the in-process server's database and the device's document cache on worker
+  // threads, so that making new ones (schema, check and first flushes) overlaps the rest of the
+  // start; the first use of each waits for it.
   void OpenServerInBackground();
 
   // Zero: calls complete on the next frame.

@@ -131,12 +131,13 @@ TEST_F(LocalizationTexts, TheServiceIsTheGamesTextHooksWhileItRuns) {
 }
 
 TEST_F(LocalizationTexts, TwoKeysDifferingInCaseKeepTheFirstAndAreLogged) {
-  WriteTable(Languages::English, {{"dup", "first"}, {"DUP", "second"}});
+  WriteTable(Languages::English, {{"other", "x"}, {"dup", "first"}, {"DUP", "second"}});
   LocalizationService& service = Start();
   EXPECT_EQ(service.GetLocalizedText("Dup"), "first");
-  const auto errors = ErrorsContaining("localization[1].key");
+  EXPECT_EQ(service.GetLocalizedText("other"), "x");
+  const auto errors = ErrorsContaining("localization[2].key");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("localization[0]"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("is the key of localization[1]"), std::string::npos) << errors[0];
 }
 
 // Answers each request by hand, as the cloud would later.

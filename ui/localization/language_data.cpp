@@ -25,19 +25,18 @@ void LanguageData::ApplyDiff(const LanguageDiffData& diff) {
 const std::unordered_map<std::string, std::string>& LanguageData::Dictionary() const {
   if (built_) return dictionary_;
   built_ = true;
-  std::unordered_map<std::string, std::size_t> firstEntry;
+  dictionary_.reserve(localization.size());
   for (std::size_t index = 0; index < localization.size(); ++index) {
     const StringStringPair& entry = localization[index];
-    std::string lowered = platform::ToLowerInvariant(entry.key);
-    auto [at, added] = firstEntry.emplace(lowered, index);
-    if (!added) {
-      Log::Error(
-          "Language table {0}: localization[{1}].key \"{2}\" is the key of localization[{3}] once "
-          "letter case is ignored; the first entry is kept",
-          name(), index, entry.key, at->second);
-      continue;
-    }
-    dictionary_.emplace(std::move(lowered), entry.value);
+    auto [at, added] = dictionary_.try_emplace(platform::ToLowerInvariant(entry.key), entry.value);
+    if (added) continue;
+    // Rare, so the first holder of the key is looked for only to name it.
+    std::size_t first = 0;
+    while (platform::ToLowerInvariant(localization[first].key) != at->first) ++first;
+    Log::Error(
+        "Language table {0}: localization[{1}].key \"{2}\" is the key of localization[{3}] once "
+        "letter case is ignored; the first entry is kept",
+        name(), index, entry.key, first);
   }
   return dictionary_;
 }

@@ -143,21 +143,31 @@ TEST_F(DatabaseTroubleTest, ADatabaseOpenedAheadOnAWorkerGivesTheFirstCallWhatOp
 }
 
 TEST_F(DatabaseTroubleTest, ADamagedDocumentCacheIsMadeAnewAndServesOfflineReadsInTheSameRun) {
-  std::filesystem::create_directories(ClientFolder("phone"));
-  std::ofstream(ClientFolder("phone") / ClientStore::CACHE_FILE, std::ios::binary)
-      << std::string(8192, '\x5a');
-  auto& device = Device("phone");
-  SignInAnonymously(device);
-  auto note = device.database().Collection("notes").Document("n");
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "opened ahead on a worker" : "opened at the first use");
+    const std::string name = ahead ? "tablet" : "phone";
+    std::filesystem::create_directories(ClientFolder(name));
+    std::ofstream(ClientFolder(name) / ClientStore::CACHE_FILE, std::ios::binary)
+        << std::string(8192, '\x5a');
+    ClearLogs();
+    auto& device = Device(name);
+    if (ahead) device.OpenServerInBackground();
+    SignInAnonymously(device);
+    auto note = device.database().Collection("notes").Document("n");
 
-  Await(note.SetAsync(Value{{"v", 1}}));
-  EXPECT_TRUE(std::any_of(logs().begin(), logs().end(), [](const auto& entry) {
-    return entry.message.find("The cloud document cache is damaged and is made anew") != std::string::npos;
-  }));
-  Await(note.SetAsync(Value{{"v", 2}}));
-  device.SetOffline(true);
-  EXPECT_EQ(Await(note.GetAsync()).data()["v"], 2) << "the remade cache keeps what this device wrote";
-  EXPECT_TRUE(loggedErrors().empty());
+    Await(note.SetAsync(Value{{"v", 1}}));
+    EXPECT_EQ(
+        std::count_if(logs().begin(), logs().end(),
+                      [](const auto& entry) {
+                        return entry.message.find("The cloud document cache is damaged and is made anew") !=
+                               std::string::npos;
+                      }),
+        1);
+    Await(note.SetAsync(Value{{"v", 2}}));
+    device.SetOffline(true);
+    EXPECT_EQ(Await(note.GetAsync()).data()["v"], 2) << "the remade cache keeps what this device wrote";
+    EXPECT_TRUE(loggedErrors().empty());
+  }
 }
 
 }  // namespace
