@@ -49,19 +49,32 @@ int Length(std::size_t size) {
 }  // namespace
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : connection_(other.connection_), statement_(std::exchange(other.statement_, nullptr)) {}
+    : connection_(other.connection_),
+      statement_(std::exchange(other.statement_, nullptr)),
+      reusable_(other.reusable_) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
   if (this != &other) {
-    sqlite3_finalize(statement_);
+    Release();
     connection_ = other.connection_;
     statement_ = std::exchange(other.statement_, nullptr);
+    reusable_ = other.reusable_;
   }
   return *this;
 }
 
 SqliteStatement::~SqliteStatement() {
-  sqlite3_finalize(statement_);
+  Release();
+}
+
+void SqliteStatement::Release() noexcept {
+  if (statement_ == nullptr) return;
+  if (reusable_) {
+    connection_->Recycle(statement_);
+  } else {
+    sqlite3_finalize(statement_);
+  }
+  statement_ = nullptr;
 }
 
 SqliteStatement& SqliteStatement::BindText(int index, std::string_view text) {
@@ -137,7 +150,21 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::chron
 }
 
 SqliteConnection::~SqliteConnection() {
+  for (auto& [sql, statements] : idle_) {
+    for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+  }
   sqlite3_close(db_);
+}
+
+void SqliteConnection::Recycle(sqlite3_stmt* statement) noexcept {
+  // The reset's code is the last step's failure, already reported.
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  try {
+    idle_[sqlite3_sql(statement)].push_back(statement);
+  } catch (...) {
+    sqlite3_finalize(statement);
+  }
 }
 
 void SqliteConnection::Fail(int rc) {
@@ -151,9 +178,15 @@ void SqliteConnection::Check(int rc) {
 }
 
 SqliteStatement SqliteConnection::Prepare(std::string_view sql) {
+  if (auto found = idle_.find(sql); found != idle_.end() && !found->second.empty()) {
+    sqlite3_stmt* statement = found->second.back();
+    found->second.pop_back();
+    return SqliteStatement(*this, statement, true);
+  }
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(db_, sql.data(), Length(sql.size()), &statement, nullptr));
-  return SqliteStatement(*this, statement);
+  const bool reusable = statement != nullptr && std::string_view(sqlite3_sql(statement)) == sql;
+  return SqliteStatement(*this, statement, reusable);
 }
 
 void SqliteConnection::Execute(std::string_view sql) {

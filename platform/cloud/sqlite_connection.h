@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,11 +49,14 @@ class SqliteStatement {
 
  private:
   friend class SqliteConnection;
-  SqliteStatement(SqliteConnection& connection, sqlite3_stmt* statement)
-      : connection_(&connection), statement_(statement) {}
+  SqliteStatement(SqliteConnection& connection, sqlite3_stmt* statement, bool reusable)
+      : connection_(&connection), statement_(statement), reusable_(reusable) {}
+  void Release() noexcept;
 
   SqliteConnection* connection_ = nullptr;
   sqlite3_stmt* statement_ = nullptr;
+  // Its text is all of the text it was prepared from, so that Prepare finds it again.
+  bool reusable_ = false;
 };
 
 class SqliteConnection {
@@ -64,6 +68,7 @@ class SqliteConnection {
   SqliteConnection& operator=(const SqliteConnection&) = delete;
   ~SqliteConnection();
 
+  // A statement of the same text prepared before and done with is reused, reset and unbound.
   SqliteStatement Prepare(std::string_view sql);
   // Prepares and runs a statement without parameters or rows (schema, pragmas, transactions).
   void Execute(std::string_view sql);
@@ -88,8 +93,12 @@ class SqliteConnection {
   friend class SqliteStatement;
   [[noreturn]] void Fail(int rc);
   void Check(int rc);
+  // Keeps a finished statement for the next Prepare of its text.
+  void Recycle(sqlite3_stmt* statement) noexcept;
 
   sqlite3* db_ = nullptr;
+  // The store's statements are constants, so this holds one or two of each text.
+  std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> idle_;
   std::chrono::milliseconds busyTimeout_{0};
   std::function<void(const CloudException&)> onDataLoss_;
 };
