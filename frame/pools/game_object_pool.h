@@ -4,6 +4,7 @@
 // one (LIFO), making `growth` new ones first when none is parked. Despawning an item that is not lent is
 // ignored, so the same object is never handed out twice.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -25,9 +26,13 @@ class ObjectPoolBase {
 template <class T>
 class GameObjectPool : public ObjectPoolBase {
  public:
+  // Makes a new item under the pool's parent, in the template's state; by default a clone of the template.
+  using ItemMaker = std::function<T&(platform::Transform& parent)>;
+
   // Throws for growth < 1 or a missing template. Without a parent a new root "ObjectPool-<template>" is made.
-  GameObjectPool(int growth, int initialSize, const T& prefab, platform::Transform* parent = nullptr)
-      : growth_(growth), prefab_(&prefab) {
+  GameObjectPool(int growth, int initialSize, const T& prefab, platform::Transform* parent = nullptr,
+                 ItemMaker makeItem = {})
+      : growth_(growth), prefab_(&prefab), makeItem_(std::move(makeItem)) {
     if (growth < 1) throw std::invalid_argument("A pool grows by at least one item");
     if (parent == nullptr) {
       parent = &platform::GameObject::Create("ObjectPool-" + prefab.gameObject().name()).transform();
@@ -74,7 +79,8 @@ class GameObjectPool : public ObjectPoolBase {
 
  private:
   void CreateItem() {
-    T* item = platform::Object::Instantiate(*prefab_, &parent_->transform());
+    T* item = makeItem_ ? &makeItem_(parent_->transform())
+                        : platform::Object::Instantiate(*prefab_, &parent_->transform());
     item->gameObject().set_name("PooledItem-" + prefab_->gameObject().name());
     OnItemCreated.Invoke(*item);
     Park(*item);
@@ -88,6 +94,7 @@ class GameObjectPool : public ObjectPoolBase {
 
   int growth_;
   const T* prefab_;
+  ItemMaker makeItem_;
   platform::GameObject* parent_ = nullptr;
   PoolLedger<T> ledger_;
 };
