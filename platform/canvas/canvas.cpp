@@ -55,7 +55,7 @@ const std::vector<Canvas*>& EnabledCanvases() {
 }
 
 void Canvas::Awake() {
-  if (!dynamic_cast<RectTransform*>(&transform())) {
+  if (!AsRectTransform(&transform())) {
     throw std::logic_error("Canvas on '" + gameObject().name() +
                            "' needs a RectTransform (make it a UI object)");
   }

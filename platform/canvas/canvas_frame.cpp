@@ -69,8 +69,8 @@ void CanvasFrame::UpdateCanvases() {
   });
   GuardedCall([] {
     LayoutGroup::MarkChangedGroups();
-    LayoutRebuilder::RebuildMarked();
-    LayoutGroup::RememberInputs();
+    const bool layoutsRan = LayoutRebuilder::RebuildMarked();
+    LayoutGroup::RememberInputs(layoutsRan);
   });
   GuardedCall([] { Graphic::RebuildDirtyGraphics(); });
   GuardedCall([] { Selectable::UpdateAllStates(); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/cached_cast.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
 #include "platform/engine/ptr.h"
@@ -39,9 +40,9 @@ std::vector<H*> ExecuteEvents::Handlers(const GameObject& target) {
   std::vector<H*> handlers;
   if (!target.activeInHierarchy()) return handlers;
   for (const auto& component : target.components()) {
-    auto* handler = dynamic_cast<H*>(component.get());
+    auto* handler = CachedCast<H>(component.get());
     if (!handler) continue;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    if (auto* behaviour = CachedCast<Behaviour>(component.get());
         behaviour && !behaviour->isActiveAndEnabled())
       continue;
     handlers.push_back(handler);

@@ -11,6 +11,7 @@
 #include "platform/canvas/mesh_effect.h"
 #include "platform/canvas/rect_mask_2d.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/engine/cached_cast.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
 #include "platform/render/material.h"
@@ -46,7 +47,7 @@ RectTransform& Graphic::rectTransform() const {
 Canvas* Graphic::canvas() const {
   for (const Transform* at = &transform(); at; at = at->parent()) {
     for (const auto& component : at->gameObject().components()) {
-      if (auto* found = dynamic_cast<Canvas*>(component.get()); found && found->isActiveAndEnabled())
+      if (auto* found = CachedCast<Canvas>(component.get()); found && found->isActiveAndEnabled())
         return found;
     }
   }
@@ -71,7 +72,7 @@ Color Graphic::DrawColorFor(Color meshColor) const {
 }
 
 void Graphic::SetLayoutDirty() {
-  if (auto* rect = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+  if (auto* rect = AsRectTransform(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void Graphic::SetAllDirty() {
@@ -98,9 +99,9 @@ void Graphic::Rebuild() {
   OnPopulateMesh(vh);
   bool modified = false;
   for (const auto& component : gameObject().components()) {
-    auto* modifier = dynamic_cast<IMeshModifier*>(component.get());
+    auto* modifier = CachedCast<IMeshModifier>(component.get());
     if (!modifier) continue;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    if (auto* behaviour = CachedCast<Behaviour>(component.get());
         behaviour && !behaviour->isActiveAndEnabled())
       continue;
     modifier->ModifyMesh(vh);
@@ -129,14 +130,14 @@ void Graphic::RebuildDirtyGraphics() {
 }
 
 void Graphic::Awake() {
-  if (!dynamic_cast<RectTransform*>(&transform())) {
+  if (!AsRectTransform(&transform())) {
     throw std::logic_error("Graphic on '" + gameObject().name() +
                            "' needs a RectTransform (make it a UI object)");
   }
 }
 
 void Graphic::OnEnable() {
-  auto* rect = dynamic_cast<RectTransform*>(&transform());
+  auto* rect = AsRectTransform(&transform());
   if (!rect) return;  // reported when it woke up; it is never drawn
   rect->SyncWithParent();
   Registry().push_back(this);

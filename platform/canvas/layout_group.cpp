@@ -7,6 +7,7 @@
 #include "platform/canvas/layout_rebuilder.h"
 #include "platform/canvas/layout_utility.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/engine/cached_cast.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math/mathf.h"
 
@@ -27,19 +28,18 @@ void Put(Vector2& v, int axis, float value) {
 
 bool IgnoresLayout(const GameObject& object) {
   for (const auto& component : object.components()) {
-    auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component.get());
+    auto* ignorer = CachedCast<ILayoutIgnorer>(component.get());
     if (!ignorer || !ignorer->ignoreLayout()) continue;
-    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    auto* behaviour = CachedCast<Behaviour>(component.get());
     if (!behaviour || behaviour->isActiveAndEnabled()) return true;
   }
   return false;
 }
 
 void MarkParentLayout(const Component& component) {
-  auto* rect = dynamic_cast<RectTransform*>(&component.transform());
+  auto* rect = AsRectTransform(&component.transform());
   if (!rect) return;
-  if (auto* parent = dynamic_cast<RectTransform*>(rect->parent()))
-    LayoutRebuilder::MarkLayoutForRebuild(*parent);
+  if (auto* parent = AsRectTransform(rect->parent())) LayoutRebuilder::MarkLayoutForRebuild(*parent);
   LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
@@ -55,7 +55,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
   const Transform& own = transform();
   for (int i = 0; i < own.childCount(); ++i) {
-    auto* child = dynamic_cast<RectTransform*>(own.GetChild(i));
+    auto* child = AsRectTransform(own.GetChild(i));
     if (!child || !child->gameObject().activeInHierarchy()) continue;
     if (IgnoresLayout(child->gameObject())) continue;
     rectChildren_.push_back(child);
@@ -106,11 +106,11 @@ std::vector<double> LayoutGroup::Inputs() const {
     const GameObject& object = child->gameObject();
     inputs.push_back(object.GetInstanceID());
     inputs.push_back(object.activeSelf() ? 1 : 0);
-    if (auto* rect = dynamic_cast<RectTransform*>(child)) {
+    if (auto* rect = AsRectTransform(child)) {
       inputs.insert(inputs.end(), {rect->sizeDelta().x, rect->sizeDelta().y});
     }
     for (const auto& component : object.components()) {
-      auto* element = dynamic_cast<LayoutElement*>(component.get());
+      auto* element = CachedCast<LayoutElement>(component.get());
       if (!element) continue;
       inputs.insert(inputs.end(),
                     {element->enabled() ? 1.0 : 0.0, element->minWidth(), element->minHeight(),
@@ -124,17 +124,28 @@ std::vector<double> LayoutGroup::Inputs() const {
 void LayoutGroup::MarkChangedGroups() {
   auto groups = EnabledGroups();
   for (LayoutGroup* group : groups) {
-    if (group->Inputs() != group->lastInputs_) LayoutRebuilder::MarkLayoutForRebuild(group->rectTransform());
+    group->seenInputs_ = group->Inputs();
+    group->seenFresh_ = true;
+    if (group->seenInputs_ != group->lastInputs_)
+      LayoutRebuilder::MarkLayoutForRebuild(group->rectTransform());
   }
 }
 
-void LayoutGroup::RememberInputs() {
-  for (LayoutGroup* group : EnabledGroups()) group->lastInputs_ = group->Inputs();
+void LayoutGroup::RememberInputs(bool layoutsRan) {
+  for (LayoutGroup* group : EnabledGroups()) {
+    if (!layoutsRan && group->seenFresh_) {
+      group->lastInputs_.swap(group->seenInputs_);
+    } else {
+      group->lastInputs_ = group->Inputs();
+    }
+    group->seenFresh_ = false;
+  }
 }
 
 void LayoutGroup::OnEnable() {
   EnabledGroups().push_back(this);
   lastInputs_.clear();
+  seenFresh_ = false;
   MarkParentLayout(*this);
 }
 
@@ -459,11 +470,11 @@ void ContentSizeFitter::SetLayoutVertical() {
 }
 
 void ContentSizeFitter::OnEnable() {
-  if (auto* rect = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+  if (auto* rect = AsRectTransform(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void ContentSizeFitter::OnDisable() {
-  if (auto* rect = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+  if (auto* rect = AsRectTransform(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 // ---- copies ----

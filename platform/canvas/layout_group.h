@@ -56,8 +56,9 @@ class LayoutGroup : public SceneComponent, public ILayoutElement, public ILayout
 
   // Marks every enabled group whose inputs changed since its last layout (the canvas stage).
   static void MarkChangedGroups();
-  // Remembers the inputs of every enabled group after a layout pass.
-  static void RememberInputs();
+  // Remembers the inputs of every enabled group after a layout pass. When no layout ran since
+  // MarkChangedGroups, the inputs it read are still those of now and are kept instead of read again.
+  static void RememberInputs(bool layoutsRan);
 
   void CopyStateFrom(const Component& original) override;
 
@@ -84,6 +85,8 @@ class LayoutGroup : public SceneComponent, public ILayoutElement, public ILayout
   std::vector<RectTransform*> rectChildren_;
   Vector2 totalMin_, totalPreferred_, totalFlexible_;
   std::vector<double> lastInputs_;
+  std::vector<double> seenInputs_;  // read by MarkChangedGroups this frame, when seenFresh_
+  bool seenFresh_ = false;
 };
 
 // Rows (horizontal) or columns (vertical) of children. With childControl* the group sets the children's

@@ -6,6 +6,7 @@
 #include "platform/canvas/layout_interfaces.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/cached_cast.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ptr.h"
 
@@ -23,7 +24,7 @@ RebuildState& State() {
 }
 
 bool Active(Component* component) {
-  auto* behaviour = dynamic_cast<Behaviour*>(component);
+  auto* behaviour = CachedCast<Behaviour>(component);
   return behaviour ? behaviour->isActiveAndEnabled() : component->gameObject().activeInHierarchy();
 }
 
@@ -31,14 +32,23 @@ template <class T>
 std::vector<T*> ActiveOf(const GameObject& object) {
   std::vector<T*> found;
   for (const auto& component : object.components()) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match && Active(component.get()))
+    if (auto* match = CachedCast<T>(component.get()); match && Active(component.get()))
       found.push_back(match);
   }
   return found;
 }
 
+// ActiveOf(...).empty() without the list: marks ask it of every parent they climb.
+template <class T>
+bool HasActive(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (CachedCast<T>(component.get()) && Active(component.get())) return true;
+  }
+  return false;
+}
+
 bool HasLayoutGroup(const Transform* at) {
-  return at && !ActiveOf<ILayoutGroup>(at->gameObject()).empty();
+  return at && HasActive<ILayoutGroup>(at->gameObject());
 }
 
 void Calculate(RectTransform& rect, bool horizontal) {
@@ -46,7 +56,7 @@ void Calculate(RectTransform& rect, bool horizontal) {
   // Without layout components here the children are roots of their own layouts.
   if (elements.empty() && !HasLayoutGroup(&rect)) return;
   for (int i = 0; i < rect.childCount(); ++i) {
-    if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) Calculate(*child, horizontal);
+    if (auto* child = AsRectTransform(rect.GetChild(i))) Calculate(*child, horizontal);
   }
   for (ILayoutElement* element : elements) {
     if (horizontal) {
@@ -60,9 +70,8 @@ void Calculate(RectTransform& rect, bool horizontal) {
 void Control(RectTransform& rect, bool horizontal) {
   auto controllers = ActiveOf<ILayoutController>(rect.gameObject());
   if (controllers.empty()) return;
-  std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
-    return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-  });
+  std::stable_partition(controllers.begin(), controllers.end(),
+                        [](ILayoutController* c) { return CachedCast<ILayoutSelfController>(c) != nullptr; });
   for (ILayoutController* controller : controllers) {
     if (horizontal) {
       controller->SetLayoutHorizontal();
@@ -71,7 +80,7 @@ void Control(RectTransform& rect, bool horizontal) {
     }
   }
   for (int i = 0; i < rect.childCount(); ++i) {
-    if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) Control(*child, horizontal);
+    if (auto* child = AsRectTransform(rect.GetChild(i))) Control(*child, horizontal);
   }
 }
 
@@ -102,25 +111,28 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
   // Sizes set by a running layout are its own doing, not a reason to lay out again.
   if (state.rebuilding) return;
   RectTransform* root = &rect;
-  while (auto* parent = dynamic_cast<RectTransform*>(root->parent())) {
+  while (auto* parent = AsRectTransform(root->parent())) {
     if (!HasLayoutGroup(parent)) break;
     root = parent;
   }
-  if (root == &rect && ActiveOf<ILayoutController>(rect.gameObject()).empty()) return;
+  if (root == &rect && !HasActive<ILayoutController>(rect.gameObject())) return;
   for (const auto& marked : state.marked) {
     if (marked.get() == root) return;
   }
   state.marked.emplace_back(root);
 }
 
-void LayoutRebuilder::RebuildMarked() {
+bool LayoutRebuilder::RebuildMarked() {
   auto marked = std::move(State().marked);
   State().marked.clear();
+  bool ran = false;
   for (auto& root : marked) {
     if (RectTransform* rect = root.get(); rect && rect->gameObject().activeInHierarchy()) {
+      ran = true;
       ForceRebuildLayoutImmediate(*rect);
     }
   }
+  return ran;
 }
 
 }  // namespace platform::ui

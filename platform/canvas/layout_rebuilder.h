@@ -11,8 +11,8 @@ struct LayoutRebuilder {
   static void ForceRebuildLayoutImmediate(RectTransform& root);
   // Nothing happens when neither the rectangle nor its parents control a layout.
   static void MarkLayoutForRebuild(RectTransform& rect);
-  // Lays out every marked root (the canvas stage).
-  static void RebuildMarked();
+  // Lays out every marked root (the canvas stage); false when no layout ran.
+  static bool RebuildMarked();
   static bool isRebuilding();
 };
 

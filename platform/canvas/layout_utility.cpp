@@ -5,6 +5,7 @@
 
 #include "platform/canvas/layout_interfaces.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/cached_cast.h"
 #include "platform/engine/game_object.h"
 
 namespace platform::ui {
@@ -15,9 +16,9 @@ float Combined(const RectTransform& rect, Read read, float fallback) {
   float value = fallback;
   int bestPriority = std::numeric_limits<int>::min();
   for (const auto& component : rect.gameObject().components()) {
-    auto* element = dynamic_cast<ILayoutElement*>(component.get());
+    auto* element = CachedCast<ILayoutElement>(component.get());
     if (!element) continue;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    if (auto* behaviour = CachedCast<Behaviour>(component.get());
         behaviour && !behaviour->isActiveAndEnabled())
       continue;
     float candidate = read(*element);

@@ -17,7 +17,7 @@ void SetComponent2(Vector2& v, int axis, float value) {
 // Every RectTransform below `rect`, pre-order, with its anchored position before a resize.
 void CollectBelow(const Transform& at, std::vector<std::pair<RectTransform*, Vector2>>& out) {
   for (int i = 0; i < at.childCount(); ++i) {
-    auto* child = dynamic_cast<RectTransform*>(at.GetChild(i));
+    auto* child = AsRectTransform(at.GetChild(i));
     if (!child) continue;  // a plain transform does not follow its parent's rectangle, nor do its children
     out.emplace_back(child, child->anchoredPosition());
     CollectBelow(*child, out);

@@ -50,10 +50,11 @@ void GameObject::UpdateActiveInHierarchy() {
   };
   Transform* parent = transform_->parent();
   apply(apply, *this, !parent || parent->gameObject().activeInHierarchy_);
+  std::vector<Ptr<Component>> components;
   for (auto& entry : changed) {
     GameObject* object = entry.get();
     if (!object || object->destroying_) continue;
-    std::vector<Ptr<Component>> components;
+    components.clear();
     for (auto& component : object->components_) components.emplace_back(component.get());
     for (auto& component : components) {
       if (Component* alive = component.get()) alive->RefreshLifecycle();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/cached_cast.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
@@ -145,7 +146,7 @@ T& GameObject::GetOrAddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if (auto* match = CachedCast<T>(component.get())) return match;
   }
   return nullptr;
 }
@@ -154,7 +155,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> result;
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+    if (auto* match = CachedCast<T>(component.get())) result.push_back(match);
   }
   return result;
 }
@@ -163,7 +164,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get())) {
+    if (auto* match = CachedCast<T>(component.get())) {
       out.push_back(match);
       if (firstOnly) return;
     }
@@ -228,7 +229,7 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
       result.push_back(object);
     } else {
       for (const auto& component : object->components()) {
-        if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+        if (auto* match = CachedCast<T>(component.get())) result.push_back(match);
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "platform/engine/cached_cast.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
 #include "platform/engine/prefab.h"
@@ -82,7 +83,7 @@ void ObjectStore::NoteCreated(GameObject& object) {
 }
 
 void ObjectStore::NoteAdded(Component& component) {
-  auto* behaviour = dynamic_cast<SceneComponent*>(&component);
+  auto* behaviour = CachedCast<SceneComponent>(&component);
   if (!behaviour) return;
   if (!scopes_.empty()) {
     behaviour->pendingAwake_ = true;
@@ -263,7 +264,7 @@ void ObjectStore::DestroyComponent(Component& component) {
   }
   GameObject& owner = component.gameObject();
   if (owner.destroying_) return;  // goes with its object
-  if (auto* behaviour = dynamic_cast<SceneComponent*>(&component)) {
+  if (auto* behaviour = CachedCast<SceneComponent>(&component)) {
     if (behaviour->destroying_) return;
     behaviour->destroying_ = true;
     if (behaviour->enableCalled_) {
@@ -292,7 +293,7 @@ void ObjectStore::DestroyGameObject(GameObject& root) {
   auto behavioursOf = [](GameObject& object) {
     std::vector<Ptr<SceneComponent>> result;
     for (auto& component : object.components_) {
-      if (auto* behaviour = dynamic_cast<SceneComponent*>(component.get())) result.emplace_back(behaviour);
+      if (auto* behaviour = CachedCast<SceneComponent>(component.get())) result.emplace_back(behaviour);
     }
     return result;
   };
@@ -339,7 +340,7 @@ void ObjectStore::DestroyGameObject(GameObject& root) {
     GameObject* object = entry.get();
     if (!object) continue;
     for (auto& component : object->components_) {
-      if (auto* behaviour = dynamic_cast<SceneComponent*>(component.get())) RemoveFromTicks(*behaviour);
+      if (auto* behaviour = CachedCast<SceneComponent>(component.get())) RemoveFromTicks(*behaviour);
     }
     Transform* parent = object->transform_->parent_;
     if (!parent || !parent->gameObject().destroying_) Unlink(*object);
@@ -365,7 +366,7 @@ std::vector<Ptr<SceneComponent>> ObjectStore::AllBehaviours() const {
   for (const auto& [id, object] : objects_) {
     if (object->destroying_) continue;
     for (const auto& component : object->components_) {
-      if (auto* behaviour = dynamic_cast<SceneComponent*>(component.get())) result.emplace_back(behaviour);
+      if (auto* behaviour = CachedCast<SceneComponent>(component.get())) result.emplace_back(behaviour);
     }
   }
   return result;
