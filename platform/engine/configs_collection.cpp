@@ -5,6 +5,7 @@
 
 #include "platform/engine/content_root.h"
 #include "platform/engine/json.h"
+#include "platform/engine/parse_files.h"
 #include "platform/engine/read_file.h"
 #include "platform/engine/resources.h"
 
@@ -27,12 +28,6 @@ std::unique_ptr<ConfigsCollection>& Slot() {
   // Never destroyed: game code may still hold configs while static objects go away at exit.
   static auto* slot = new std::unique_ptr<ConfigsCollection>();
   return *slot;
-}
-
-std::string ReadListedFile(const std::filesystem::path& file, const std::string& listedAt) {
-  std::optional<std::string> text = ReadWholeFile(file);
-  if (!text) throw json::JsonError(listedAt + ": cannot read " + file.string());
-  return std::move(*text);
 }
 
 }  // namespace
@@ -95,6 +90,11 @@ std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
     }
   }
 
+  std::vector<std::filesystem::path> files;
+  files.reserve(entries.size());
+  for (const CollectionEntry& entry : entries) files.push_back(configs / entry.file);
+  std::vector<ParsedFile> parsed = ReadAndParseFiles(files);
+
   std::unique_ptr<ConfigsCollection> collection(new ConfigsCollection());
   json::detail::DeferredAssetReferences references;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -110,15 +110,16 @@ std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
     const auto* type = detail::FindScriptableObjectType(entry.type);
     if (!type) throw json::JsonError(at + ".type': unknown config type '" + entry.type + "'");
 
-    const std::filesystem::path file = configs / entry.file;
+    const std::filesystem::path& file = files[i];
     const std::string fileName = file.string();
-    std::string text = ReadListedFile(file, at + ".file'");
+    if (!parsed[i].readable) throw json::JsonError(at + ".file': cannot read " + fileName);
     std::unique_ptr<ScriptableObject> asset = type->create();
     asset->set_name(entry.name);
     references.SetFile(fileName);
     std::vector<std::string> fields;
     try {
-      const json::Value document = json::detail::ParseText(text);
+      if (parsed[i].failure) std::rethrow_exception(parsed[i].failure);
+      const json::Value document = std::move(parsed[i].document);
       if (document.is_object()) {
         fields.reserve(document.size());
         for (const auto& [key, value] : document.items()) fields.push_back(key);

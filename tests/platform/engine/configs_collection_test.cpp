@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -153,6 +154,49 @@ TEST_F(ConfigsCollectionTest, LoadingErrorsNameTheFileAndTheField) {
   }
   // A failed reload keeps the collection that was loaded.
   EXPECT_NE(ConfigsCollection::Get().FindByName("AccentColor"), nullptr);
+}
+
+// Many files are read and parsed at once; the error reported is still the first in the list's order.
+TEST_F(ConfigsCollectionTest, ManyFilesLoadInListOrderAndTheFirstBrokenOneIsReported) {
+  TempFolder content;
+  std::string list = "[";
+  for (int i = 0; i < 60; ++i) {
+    const std::string file = "color" + std::to_string(i) + ".json";
+    list += std::string(i ? "," : "") + R"({"type": "ColorValue", "name": "C)" + std::to_string(i) +
+            R"(", "file": ")" + file + R"("})";
+    content.Write("configs/" + file,
+                  R"({"value": {"r": )" + std::to_string(i) + R"(, "g": 0, "b": 0, "a": 1}})");
+  }
+  content.Write("configs/collection.json", list + "]");
+  ContentRoot::SetPath(content.path());
+  const auto& loaded = ConfigsCollection::Reload();
+  ASSERT_EQ(loaded.GetConfigs<ColorValue>().size(), 60u);
+  for (int i = 0; i < 60; ++i) {
+    const auto* color = dynamic_cast<const ColorValue*>(loaded.FindByName("C" + std::to_string(i)));
+    ASSERT_NE(color, nullptr) << i;
+    EXPECT_EQ(color->value.r, static_cast<float>(i));
+    EXPECT_EQ(loaded.GetConfigs<ColorValue>()[i], color);
+  }
+
+  // A malformed file at 41 and a missing one at 50: the malformed one comes first in the list.
+  content.Write("configs/color41.json", R"({"value": )");
+  std::filesystem::remove(content.path() / "configs/color50.json");
+  try {
+    ConfigsCollection::Reload();
+    ADD_FAILURE() << "loaded";
+  } catch (const json::JsonError& error) {
+    EXPECT_NE(std::string(error.what()).find("ColorValue 'C41' in "), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("color41.json: malformed JSON"), std::string::npos)
+        << error.what();
+  }
+  content.Write("configs/color41.json", R"({"value": {"r": 1, "g": 0, "b": 0, "a": 1}})");
+  try {
+    ConfigsCollection::Reload();
+    ADD_FAILURE() << "loaded";
+  } catch (const json::JsonError& error) {
+    EXPECT_NE(std::string(error.what()).find("field '[50].file': cannot read"), std::string::npos)
+        << error.what();
+  }
 }
 
 TEST_F(ConfigsCollectionTest, DuplicateNamesFailWithTheDesignedMessage) {

@@ -1,0 +1,52 @@
+#include "platform/engine/parse_files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+#include "platform/engine/read_file.h"
+
+namespace platform {
+namespace {
+
+// Beyond a few threads the files' opening and the allocator's locks take over.
+constexpr unsigned MAX_THREADS = 4;
+// Fewer files than this per thread do not repay a thread's start.
+constexpr std::size_t FILES_PER_THREAD = 16;
+
+void ReadAndParse(const std::filesystem::path& file, ParsedFile& out) {
+  try {
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return;
+    out.readable = true;
+    out.document = json::detail::ParseText(*text);
+  } catch (...) {
+    out.failure = std::current_exception();
+  }
+}
+
+}  // namespace
+
+std::vector<ParsedFile> ReadAndParseFiles(const std::vector<std::filesystem::path>& files) {
+  std::vector<ParsedFile> results(files.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++) ReadAndParse(files[i], results[i]);
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t wanted = std::min<std::size_t>({MAX_THREADS, cores, files.size() / FILES_PER_THREAD});
+  std::vector<std::thread> helpers;
+  for (std::size_t i = 1; i < wanted; ++i) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no thread to spare: the calling thread reads what is left
+    }
+  }
+  work();
+  for (auto& helper : helpers) helper.join();
+  return results;
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// Reading and parsing many JSON files at once, spread over a few worker threads. The content's
+// configs are some 150 small files whose reading and parsing is most of the start's own work; the
+// callers still read the documents into their records one by one, in their order.
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/json.h"
+
+namespace platform {
+
+struct ParsedFile {
+  bool readable = false;
+  // The parse's failure (what json::detail::ParseText threw), to be thrown where the caller reads the
+  // file, so that which error wins and how it is worded stay as if each file were parsed in turn.
+  std::exception_ptr failure;
+  json::Value document;
+};
+
+// One result per file, in the files' order. Never throws for a file: an unreadable file comes back
+// with readable false, a malformed one with its failure.
+std::vector<ParsedFile> ReadAndParseFiles(const std::vector<std::filesystem::path>& files);
+
+}  // namespace platform
