@@ -13,7 +13,7 @@ namespace {
 // Beyond a few threads the files' opening and the allocator's locks take over.
 constexpr unsigned MAX_THREADS = 4;
 // Fewer files than this per thread do not repay a thread's start.
-constexpr std::size_t FILES_PER_THREAD = 16;
+constexpr std::size_t FILES_PER_THREAD = 8;
 
 void ReadAndParse(const std::filesystem::path& file, ParsedFile& out) {
   try {
@@ -27,6 +27,12 @@ void ReadAndParse(const std::filesystem::path& file, ParsedFile& out) {
 }
 
 }  // namespace
+
+ParsedFile ReadAndParseFile(const std::filesystem::path& file) {
+  ParsedFile result;
+  ReadAndParse(file, result);
+  return result;
+}
 
 std::vector<ParsedFile> ReadAndParseFiles(const std::vector<std::filesystem::path>& files) {
   std::vector<ParsedFile> results(files.size());

@@ -20,6 +20,9 @@ struct ParsedFile {
   json::Value document;
 };
 
+// One file's result.
+ParsedFile ReadAndParseFile(const std::filesystem::path& file);
+
 // One result per file, in the files' order. Never throws for a file: an unreadable file comes back
 // with readable false, a malformed one with its failure.
 std::vector<ParsedFile> ReadAndParseFiles(const std::vector<std::filesystem::path>& files);

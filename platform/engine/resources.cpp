@@ -12,6 +12,7 @@
 #include "platform/engine/content_root.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
+#include "platform/engine/parse_files.h"
 #include "platform/engine/read_file.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +49,7 @@ bool Accept(std::string_view path, bool allowEmpty) {
   return false;
 }
 
-std::unique_ptr<Object> MakeConfig(const fs::path& file, const std::string& text, std::type_index type) {
+std::unique_ptr<Object> MakeConfig(const fs::path& file, const ParsedFile& parsed, std::type_index type) {
   const auto* config = detail::FindScriptableObjectType(type);
   if (!config) {
     throw std::logic_error(std::string("Config class is not registered: ") + type.name());
@@ -60,7 +61,8 @@ std::unique_ptr<Object> MakeConfig(const fs::path& file, const std::string& text
     json::detail::DeferredAssetReferences references;
     references.SetFile(fileName);
     try {
-      config->read(json::detail::ParseText(text), *asset);
+      if (parsed.failure) std::rethrow_exception(parsed.failure);
+      config->read(parsed.document, *asset);
     } catch (const json::JsonError& error) {
       throw json::JsonError(fileName + ": " + error.what());
     }
@@ -69,16 +71,25 @@ std::unique_ptr<Object> MakeConfig(const fs::path& file, const std::string& text
   return asset;
 }
 
-Object* LoadFile(const fs::path& file, bool isConfig, std::type_index type) {
+bool IsCached(const fs::path& file, std::type_index type) {
+  return Cache().count(std::make_pair(type, file.string())) != 0;
+}
+
+// `parsed`: the config file already read and parsed, else it is read here.
+Object* LoadFile(const fs::path& file, bool isConfig, std::type_index type,
+                 const ParsedFile* parsed = nullptr) {
   auto& cache = Cache();
   auto key = std::make_pair(type, file.string());
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
-  std::optional<std::string> text = ReadWholeFile(file);
-  if (!text) return nullptr;
   std::unique_ptr<Object> object;
   if (isConfig) {
-    object = MakeConfig(file, *text, type);
+    const ParsedFile read = parsed ? ParsedFile{} : ReadAndParseFile(file);
+    if (!parsed) parsed = &read;
+    if (!parsed->readable) return nullptr;
+    object = MakeConfig(file, *parsed, type);
   } else {
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return nullptr;
     object = std::make_unique<TextAsset>(std::move(*text));
     object->set_name(file.stem().string());
   }
@@ -129,8 +140,23 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, Kind kin
     if (extension == ".json" || (!isConfig && extension == ".txt")) files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
+  if (!isConfig) {
+    for (const fs::path& file : files) {
+      if (Object* object = LoadFile(file, false, type)) result.push_back(object);
+    }
+    return result;
+  }
+  // A folder of configs is read and parsed at once; the records are still made in the files' order.
+  std::vector<fs::path> unread;
   for (const fs::path& file : files) {
-    if (Object* object = LoadFile(file, isConfig, type)) result.push_back(object);
+    if (!IsCached(file, type)) unread.push_back(file);
+  }
+  const std::vector<ParsedFile> parsed = ReadAndParseFiles(unread);
+  std::size_t next = 0;
+  for (const fs::path& file : files) {
+    const bool cached = next == unread.size() || unread[next] != file;
+    const ParsedFile* read = cached ? nullptr : &parsed[next++];
+    if (Object* object = LoadFile(file, true, type, read)) result.push_back(object);
   }
   return result;
 }

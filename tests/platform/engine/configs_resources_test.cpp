@@ -7,6 +7,7 @@
 #include "content_test_support.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
+#include "platform/engine/json.h"
 #include "platform/engine/resources.h"
 
 namespace platform {
@@ -59,6 +60,32 @@ TEST_F(ResourcesTest, ConfigResourcesReadLikeCollectionEntries) {
 
   EXPECT_EQ(Resources::LoadAll<TextAsset>("data").size(), 1u);
   EXPECT_TRUE(Resources::LoadAll<TextAsset>("no_such_folder").empty());
+}
+
+// A folder of many configs is read at once: the objects still come in the files' order, one already
+// loaded stays the same object, and a malformed file is reported by name.
+TEST_F(ResourcesTest, ManyConfigResourcesLoadInOrder) {
+  TempFolder content;
+  content.Write("configs/collection.json", "[]");
+  for (int i = 0; i < 30; ++i) content.Write("resources/many/s" + std::to_string(100 + i) + ".json", "{}");
+  ContentRoot::SetPath(content.path());
+  ConfigsCollection::Reload();
+  UIStateConfig* early = Resources::Load<UIStateConfig>("many/s117");
+  ASSERT_NE(early, nullptr);
+  std::vector<UIStateConfig*> states = Resources::LoadAll<UIStateConfig>("many");
+  ASSERT_EQ(states.size(), 30u);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(states[i]->name(), "s" + std::to_string(100 + i));
+  EXPECT_EQ(states[17], early);
+
+  content.Write("resources/broken/a.json", "{}");
+  content.Write("resources/broken/b.json", R"({"uiStatePairs": [)");
+  for (int i = 0; i < 20; ++i) content.Write("resources/broken/c" + std::to_string(i) + ".json", "{}");
+  try {
+    Resources::LoadAll<UIStateConfig>("broken");
+    ADD_FAILURE() << "loaded";
+  } catch (const json::JsonError& error) {
+    EXPECT_NE(std::string(error.what()).find("b.json: malformed JSON"), std::string::npos) << error.what();
+  }
 }
 
 TEST_F(ResourcesTest, PathsThatCouldLeaveTheResourcesFolderAreRejected) {
