@@ -5,14 +5,25 @@
 // cast walks the whole class hierarchy comparing type names. The answer depends only on the object's
 // dynamic type, whose parts sit at fixed offsets (only a virtual base seen from a constructor would not,
 // and the project has none), so the first cast of each type is remembered as "no" or as the offset of
-// its T part. Each thread keeps its own table.
+// its T part. Each thread keeps its own tables: a small direct-mapped one in front of a map of every
+// type seen.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
 namespace platform {
+
+namespace detail {
+struct RememberedCast {
+  const std::type_info* type = nullptr;
+  bool matches = false;
+  std::ptrdiff_t offset = 0;
+};
+}  // namespace detail
 
 template <class T, class From>
 T* CachedCast(From* from) {
@@ -21,21 +32,25 @@ T* CachedCast(From* from) {
     return from;
   } else {
     if (!from) return nullptr;
-    struct Cast {
-      bool matches;
-      std::ptrdiff_t offset;
-    };
     using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
-    thread_local std::unordered_map<const std::type_info*, Cast> known;
-    auto [entry, added] = known.try_emplace(&typeid(*from));
-    if (added) {
-      T* cast = dynamic_cast<T*>(from);
-      entry->second = {cast != nullptr,
-                       cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(from) : 0};
-      return cast;
+    constexpr std::size_t RECENT = 64;
+    thread_local std::array<detail::RememberedCast, RECENT> recent;
+    const std::type_info* type = &typeid(*from);
+    // type_info objects are at least pointer-aligned, so the low bits say nothing.
+    detail::RememberedCast& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % RECENT];
+    if (slot.type != type) {
+      thread_local std::unordered_map<const std::type_info*, detail::RememberedCast> known;
+      auto [entry, added] = known.try_emplace(type);
+      if (added) {
+        T* cast = dynamic_cast<T*>(from);
+        entry->second = {
+            type, cast != nullptr,
+            cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(from) : 0};
+      }
+      slot = entry->second;
     }
-    if (!entry->second.matches) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(from) + entry->second.offset);
+    if (!slot.matches) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(from) + slot.offset);
   }
 }
 

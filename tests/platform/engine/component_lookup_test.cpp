@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/engine/cached_cast.h"
@@ -32,6 +33,23 @@ struct Bigger : SizedAndNamed {
   int size() const override { return 3; }
 };
 
+// Many types of which every other one is sized, more than a small table of recent answers holds.
+template <int N>
+struct Numbered : SceneComponent {};
+template <int N>
+struct NumberedSized : SceneComponent, INamed, ISized {
+  int size() const override { return N; }
+};
+
+template <int... N>
+std::vector<Component*> AddNumbered(GameObject& object, std::integer_sequence<int, N...>) {
+  std::vector<Component*> added;
+  ((added.push_back(&object.AddComponent<Numbered<N>>()),
+    added.push_back(&object.AddComponent<NumberedSized<N>>())),
+   ...);
+  return added;
+}
+
 using ComponentLookupTest = testing::EngineFixture;
 
 // Each answer must be the one dynamic_cast gives, the first time a type is seen and every time after.
@@ -60,6 +78,20 @@ TEST_F(ComponentLookupTest, RememberedCastsGiveTheSamePointersAsDynamicCast) {
   EXPECT_EQ(sizes, (std::vector<int>{1, 2, 3}));
   ASSERT_NE(object.GetComponent<INamed>(), nullptr);
   EXPECT_EQ(object.GetComponent<INamed>()->tag, 7);
+}
+
+TEST_F(ComponentLookupTest, ManyTypesKeepTheirOwnAnswers) {
+  GameObject& object = GameObject::Create("o");
+  const std::vector<Component*> components = AddNumbered(object, std::make_integer_sequence<int, 100>());
+  for (int round = 0; round < 3; ++round) {
+    for (Component* component : components) {
+      SCOPED_TRACE(typeid(*component).name());
+      ASSERT_EQ(CachedCast<ISized>(component), dynamic_cast<ISized*>(component));
+    }
+  }
+  int total = 0;
+  for (ISized* sized : object.GetComponents<ISized>()) total += sized->size();
+  EXPECT_EQ(total, 99 * 100 / 2);
 }
 
 }  // namespace
