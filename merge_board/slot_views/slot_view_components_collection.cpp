@@ -1,44 +1,12 @@
 #include "merge_board/slot_views/slot_view_components_collection.h"
 
 #include <algorithm>
-#include <typeindex>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "merge_board/slot_views/i_slot_view.h"
 #include "merge_board/slot_views/slot_view_vfx_triggers_manager.h"
 #include "platform/engine/game_object.h"
 
 namespace hollin {
-
-namespace {
-
-// Whether a component is a slot view component is asked once per component type: the walks below meet
-// every picture, label and tween of the slot, and the failing casts were nearly all the walk's cost.
-ASlotViewComponent* AsSlotViewComponent(platform::Component& component) {
-  static std::unordered_map<std::type_index, bool> isSlotViewComponent;
-  auto [known, added] = isSlotViewComponent.try_emplace(std::type_index(typeid(component)), false);
-  if (added) known->second = dynamic_cast<ASlotViewComponent*>(&component) != nullptr;
-  return known->second ? dynamic_cast<ASlotViewComponent*>(&component) : nullptr;
-}
-
-// The slot view components active under `object`, in GetComponentsInChildren's order.
-void CollectActive(const platform::GameObject& object, std::vector<ASlotViewComponent*>& out) {
-  if (!object.activeInHierarchy()) return;
-  for (const auto& each : object.components()) {
-    if (ASlotViewComponent* component = AsSlotViewComponent(*each)) out.push_back(component);
-  }
-  const platform::Transform& transform = object.transform();
-  for (int i = 0; i < transform.childCount(); ++i) CollectActive(transform.GetChild(i)->gameObject(), out);
-}
-
-std::vector<ASlotViewComponent*> ActiveComponentsUnder(const platform::Transform& root) {
-  std::vector<ASlotViewComponent*> found;
-  CollectActive(root.gameObject(), found);
-  return found;
-}
-
-}  // namespace
 
 SlotViewComponentsCollection::SlotViewComponentsCollection(ISlotView& slotView) : slotView_(&slotView) {
   siblingsIndicesMapping_.reserve(5);
@@ -95,7 +63,8 @@ void SlotViewComponentsCollection::OrderSibling(ASlotViewComponent& component) {
 }
 
 void SlotViewComponentsCollection::ClearComponentsImmediately() {
-  for (ASlotViewComponent* component : ActiveComponentsUnder(slotView_->SlotViewRoot())) {
+  for (ASlotViewComponent* component :
+       slotView_->SlotViewRoot().gameObject().GetComponentsInChildren<ASlotViewComponent>()) {
     component->DespawnImmediately();
   }
   current_->clear();
@@ -104,14 +73,16 @@ void SlotViewComponentsCollection::ClearComponentsImmediately() {
 
 void SlotViewComponentsCollection::DragStarted() {
   isBeingDragged_ = true;
-  for (ASlotViewComponent* component : ActiveComponentsUnder(slotView_->SlotViewRoot())) {
+  for (ASlotViewComponent* component :
+       slotView_->SlotViewRoot().gameObject().GetComponentsInChildren<ASlotViewComponent>()) {
     component->DragStarted();
   }
 }
 
 void SlotViewComponentsCollection::DragEnded() {
   isBeingDragged_ = false;
-  for (ASlotViewComponent* component : ActiveComponentsUnder(slotView_->SlotViewRoot())) {
+  for (ASlotViewComponent* component :
+       slotView_->SlotViewRoot().gameObject().GetComponentsInChildren<ASlotViewComponent>()) {
     component->DragEnded();
   }
 }
