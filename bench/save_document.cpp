@@ -145,7 +145,7 @@ void Report(benchmark::State& state, double game, double floor, std::size_t byte
   state.counters["ratio"] = floor > 0 ? game / floor : 0;
 }
 
-// A save as the game makes it: the document's text, then the game's files.
+// A save as the game makes it: the document's text, written to the game's files while it is made.
 void BM_SaveDocument(benchmark::State& state) {
   const GameData data = SizedDocument(state.range(0));
   const std::size_t bytes = data.ToJson().size();
@@ -156,8 +156,9 @@ void BM_SaveDocument(benchmark::State& state) {
   std::string buffer;  // the save service writes each save into the last one's string
   for (auto _ : state) {
     const auto start = Clock::now();
-    data.WriteJson(buffer);
-    if (!files.Write(buffer).empty()) state.SkipWithError("the save failed");
+    hollin::GameStateFiles::StreamedWrite write(files, nullptr);
+    data.WriteJson(buffer, write.Listener());
+    if (!write.Finish(buffer).empty()) state.SkipWithError("the save failed");
     const auto saved = Clock::now();
     const std::string text = data.ToJson();  // the floor writes bytes it already has
     const auto floorStart = Clock::now();

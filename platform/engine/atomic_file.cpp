@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,15 +32,48 @@ bool WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
+DurableFileWriter::DurableFileWriter(std::filesystem::path file) : file_(std::move(file)) {
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PRIVATE_FILE);
+  if (fd_ < 0) {
+    failure_ = "cannot create " + file_.string() + ": " + Errno();
+  } else if (::fchmod(fd_, PRIVATE_FILE) != 0) {
+    // A file left by an older build keeps its mode through open; a rename would carry it over.
+    failure_ = "cannot write " + file_.string() + ": " + Errno();
+  }
+}
+
+DurableFileWriter::~DurableFileWriter() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(file_.c_str());
+}
+
+void DurableFileWriter::Append(std::string_view bytes) {
+  if (!failure_.empty()) return;
+  if (!WriteAll(fd_, bytes)) {
+    failure_ = "cannot write " + file_.string() + ": " + Errno();
+    return;
+  }
+  // Only a hint that the disk may start: the flush in Finish is what makes the bytes durable.
+  ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(bytes.size()),
+                    SYNC_FILE_RANGE_WRITE);
+  written_ += bytes.size();
+}
+
+std::string DurableFileWriter::Finish() {
+  if (failure_.empty() && ::fsync(fd_) != 0) failure_ = "cannot write " + file_.string() + ": " + Errno();
+  if (fd_ >= 0) {
+    if (::close(fd_) != 0 && failure_.empty()) failure_ = "cannot close " + file_.string() + ": " + Errno();
+    fd_ = -1;
+    if (!failure_.empty()) ::unlink(file_.c_str());
+  }
+  return failure_;
+}
+
 std::string WriteFileDurably(const std::filesystem::path& file, std::string_view bytes) {
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PRIVATE_FILE);
-  if (fd < 0) return "cannot create " + file.string() + ": " + Errno();
-  // A file left by an older build keeps its mode through open; a rename would carry it over.
-  bool ok = ::fchmod(fd, PRIVATE_FILE) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  std::string failure = ok ? "" : "cannot write " + file.string() + ": " + Errno();
-  if (::close(fd) != 0 && ok) failure = "cannot close " + file.string() + ": " + Errno();
-  if (!failure.empty()) ::unlink(file.c_str());
-  return failure;
+  DurableFileWriter writer(file);
+  writer.Append(bytes);
+  return writer.Finish();
 }
 
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,

@@ -27,6 +27,31 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
 // success, else what failed (the file is then removed).
 std::string WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
 
+// A file written a part at a time and flushed at the end, as WriteFileDurably writes it whole. Each part
+// is handed to the disk as it is written, so that the disk works while the caller makes the next one
+// and the final flush waits only for the last parts.
+class DurableFileWriter {
+ public:
+  // Creates or truncates the file (mode 0600).
+  explicit DurableFileWriter(std::filesystem::path file);
+  // Unfinished, the file is removed.
+  ~DurableFileWriter();
+  DurableFileWriter(const DurableFileWriter&) = delete;
+  DurableFileWriter& operator=(const DurableFileWriter&) = delete;
+
+  // After a failure nothing more is written; Finish tells what failed.
+  void Append(std::string_view bytes);
+  // Flushes the bytes to the disk and closes the file. Empty on success, else what failed (the file is
+  // then removed).
+  std::string Finish();
+
+ private:
+  std::filesystem::path file_;
+  int fd_ = -1;
+  std::size_t written_ = 0;
+  std::string failure_;
+};
+
 // Gives `target` the bytes of `existing` as a second name of the same file (a hard link made under
 // `target` + ".tmp" and renamed over the target), so that nothing is written or flushed; where the
 // file system has no hard links, a durable copy is renamed over it instead. No folder flush. Empty on

@@ -29,23 +29,36 @@ Value& Extras::value() {
 TextAppender::TextAppender(std::string& out, bool asciiOnly)
     : out_(out),
       used_(out.size()),
+      limit_(out.size()),
       asciiOnly_(asciiOnly),
-      serializer_(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+      serializer_(nlohmann::detail::output_adapter<char, std::string>(dumped_), ' ',
                   Value::error_handler_t::replace) {}
 
-TextAppender::TextAppender(std::string& out, bool asciiOnly, Overwrite) : TextAppender(out, asciiOnly) {
+TextAppender::TextAppender(std::string& out, bool asciiOnly, Overwrite, TextListener* listener)
+    : TextAppender(out, asciiOnly) {
   used_ = 0;
+  listener_ = listener;
+  if (listener_ != nullptr) limit_ = std::min(limit_, nextReport_);
 }
 
 void TextAppender::Grow(std::size_t count) {
-  // Room already allocated is used before the string doubles.
-  out_.resize(std::max({out_.capacity(), out_.size() * 2, used_ + count, std::size_t{256}}));
+  if (listener_ != nullptr && used_ >= nextReport_) {
+    listener_->Finished(std::string_view(out_.data(), used_));
+    nextReport_ = used_ + REPORT_EVERY;
+  }
+  if (out_.size() - used_ < count) {
+    // Room already allocated is used before the string doubles.
+    const std::size_t size = std::max({out_.capacity(), out_.size() * 2, used_ + count, std::size_t{256}});
+    if (listener_ != nullptr && size > out_.capacity()) listener_->Moving();
+    out_.resize(size);
+  }
+  limit_ = listener_ == nullptr ? out_.size() : std::min(out_.size(), std::max(nextReport_, used_ + count));
 }
 
 void TextAppender::DumpThroughNlohmann(const Value& value) {
-  out_.resize(used_);
+  dumped_.clear();
   serializer_.dump(value, false, asciiOnly_, 0);
-  used_ = out_.size();
+  AppendRaw(std::string_view(dumped_));
 }
 
 // nlohmann's writer decodes every byte of every string as UTF-8 to decide what to escape, and writes
@@ -138,7 +151,7 @@ void TextAppender::AppendString(std::string_view text, const Value* value) {
     DumpThroughNlohmann(value != nullptr ? *value : Value(text));
     return;
   }
-  if (out_.size() - used_ < text.size() + 2) Grow(text.size() + 2);
+  if (limit_ - used_ < text.size() + 2) Grow(text.size() + 2);
   char* at = out_.data() + used_;
   *at++ = '"';
   text.copy(at, text.size());
@@ -148,7 +161,7 @@ void TextAppender::AppendString(std::string_view text, const Value* value) {
 
 template <class Integer>
 void TextAppender::AppendNumber(Integer number) {
-  if (out_.size() - used_ < 24) Grow(24);
+  if (limit_ - used_ < 24) Grow(24);
   char* at = out_.data() + used_;
   used_ += static_cast<std::size_t>(std::to_chars(at, at + 24, number).ptr - at);
 }

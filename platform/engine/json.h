@@ -476,16 +476,29 @@ struct Adapter<Vector4> {
 
 }  // namespace detail
 
+// Told of a TextAppender's text while it is made, so that it can be written out and hashed meanwhile.
+class TextListener {
+ public:
+  virtual ~TextListener() = default;
+  // The text from the string's start to where it is finished, each time about
+  // TextAppender::REPORT_EVERY more characters are.
+  virtual void Finished(std::string_view text) = 0;
+  // The string is about to move to a larger buffer: the views Finished gave go stale.
+  virtual void Moving() = 0;
+};
+
 // Appends compact JSON text to one string, byte for byte as Value::dump(-1, ' ', asciiOnly, replace)
 // writes it, so that a document can be written part by part without first being gathered into one value.
 // The string holds the text once Finish ran (the destructor runs it too); until then it may hold spare room.
 class TextAppender {
  public:
+  static constexpr std::size_t REPORT_EVERY = 256 * 1024;
+
   TextAppender(std::string& out, bool asciiOnly);
   // Writes from the string's start instead: what it holds is room, so a text no longer than the last
   // one written there is neither allocated nor cleared again (a save reuses its buffer this way).
   struct Overwrite {};
-  TextAppender(std::string& out, bool asciiOnly, Overwrite);
+  TextAppender(std::string& out, bool asciiOnly, Overwrite, TextListener* listener = nullptr);
   ~TextAppender() { Finish(); }
   TextAppender(const TextAppender&) = delete;
   TextAppender& operator=(const TextAppender&) = delete;
@@ -494,30 +507,36 @@ class TextAppender {
   // "key": (the member's name, escaped as a string value would be).
   void AppendKey(std::string_view key);
   void AppendRaw(char c) {
-    if (used_ == out_.size()) Grow(1);
+    if (used_ == limit_) Grow(1);
     out_[used_++] = c;
   }
   void Finish() { out_.resize(used_); }
 
  private:
   void AppendRaw(std::string_view text) {
-    if (out_.size() - used_ < text.size()) Grow(text.size());
+    if (limit_ - used_ < text.size()) Grow(text.size());
     text.copy(out_.data() + used_, text.size());
     used_ += text.size();
   }
-  // Room for `count` more characters after the used ones.
+  // Room for `count` more characters after the used ones; tells the listener what is finished.
   void Grow(std::size_t count);
   // `value` is the string's own value when there is one (saves a copy where nlohmann must write it).
   void AppendString(std::string_view text, const Value* value);
   template <class Integer>
   void AppendNumber(Integer number);
-  // nlohmann's own writer, for what is not written here; it appends to the string's end.
+  // nlohmann's own writer, for what is not written here.
   void DumpThroughNlohmann(const Value& value);
 
   std::string& out_;
   // Characters of out_ written so far; the rest is room to write into.
   std::size_t used_;
+  // Where the writers stop and call Grow: the string's end, or earlier where the listener is told next.
+  std::size_t limit_;
   bool asciiOnly_;
+  TextListener* listener_ = nullptr;
+  std::size_t nextReport_ = REPORT_EVERY;
+  // What nlohmann writes, before it is appended (writing into out_ could move it under the listener).
+  std::string dumped_;
   nlohmann::detail::serializer<Value> serializer_;
 };
 

@@ -17,6 +17,7 @@ using Value = nlohmann::basic_json<OrderedObject>;
 
 class JsonError;
 class Extras;
+class TextListener;
 
 // A record's serialised fields as compact (or indented) JSON text.
 template <class T>

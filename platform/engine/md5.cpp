@@ -51,14 +51,29 @@ std::string Md5::LowerHex(std::string_view bytes) {
 }
 
 std::string Md5::UpperHexOfParts(std::initializer_list<std::string_view> parts) {
-  Digest digest{};
+  Md5Stream stream;
+  for (std::string_view part : parts) stream.Add(part);
+  return stream.UpperHex();
+}
+
+Md5Stream::Md5Stream() : context_(EVP_MD_CTX_new()) {
+  ok_ = context_ != nullptr && EVP_DigestInit_ex(context_, EVP_md5(), nullptr) == 1;
+}
+
+Md5Stream::~Md5Stream() {
+  EVP_MD_CTX_free(context_);
+}
+
+void Md5Stream::Add(std::string_view bytes) {
+  ok_ = ok_ && EVP_DigestUpdate(context_, bytes.data(), bytes.size()) == 1;
+}
+
+std::string Md5Stream::UpperHex() {
+  Md5::Digest digest{};
   unsigned int length = 0;
-  EVP_MD_CTX* context = EVP_MD_CTX_new();
-  bool ok = context != nullptr && EVP_DigestInit_ex(context, EVP_md5(), nullptr) == 1;
-  for (std::string_view part : parts) ok = ok && EVP_DigestUpdate(context, part.data(), part.size()) == 1;
-  ok = ok && EVP_DigestFinal_ex(context, digest.data(), &length) == 1 && length == digest.size();
-  EVP_MD_CTX_free(context);
-  if (!ok) throw std::runtime_error("MD5 digest failed");
+  ok_ = ok_ && EVP_DigestFinal_ex(context_, digest.data(), &length) == 1 && length == digest.size();
+  if (!ok_) throw std::runtime_error("MD5 digest failed");
+  ok_ = false;
   return Hex(digest, UPPER);
 }
 

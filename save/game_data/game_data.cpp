@@ -167,7 +167,7 @@ std::string GameData::ToJson() const {
   return out;
 }
 
-void GameData::WriteJson(std::string& out) const {
+void GameData::WriteJson(std::string& out, platform::json::TextListener* listener) const {
   // The bytes ToValue().dump() gives, written straight from the records: gathering them into one
   // document first deep-copied every record (and freed the copy) on each save.
   if (records_) {
@@ -179,7 +179,7 @@ void GameData::WriteJson(std::string& out) const {
       }
     }
   }
-  platform::json::TextAppender text(out, true, platform::json::TextAppender::Overwrite{});
+  platform::json::TextAppender text(out, true, platform::json::TextAppender::Overwrite{}, listener);
   text.AppendRaw('{');
   text.AppendKey(VERSION_KEY);
   text.Append(version);

@@ -62,8 +62,9 @@ class GameData {
   // Compact JSON with every non-ASCII character escaped, so that the checksum's bytes are exact.
   std::string ToJson() const;
   // The same text written over `out`, whose room is reused: saving into the last save's string
-  // allocates and clears nothing when the document has not grown.
-  void WriteJson(std::string& out) const;
+  // allocates and clears nothing when the document has not grown. The listener is told of the text
+  // while it is made.
+  void WriteJson(std::string& out, platform::json::TextListener* listener = nullptr) const;
 
  private:
   std::unique_ptr<platform::json::Value> records_;

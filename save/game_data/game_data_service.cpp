@@ -168,12 +168,12 @@ bool GameDataService::Serialize(bool isAutoSave) {
   Pack();
   data_.lastRecordedUtcTime = NowUnixSeconds();
   KeepLoadedFileIfRecordsFailed();
-  data_.WriteJson(saveText_);
-  // The files already hold these bytes, flushed by the last write: writing them again would only
-  // rotate the same save into the backup, at two file and one folder flush. A start asks for three
-  // such saves in its first second.
-  const bool unchanged = lastWritten_ && *lastWritten_ == saveText_;
-  const std::string failure = unchanged ? std::string() : files_->Write(saveText_);
+  // Written to the files while the text is made. Where the files already hold these bytes, flushed by
+  // the last write, nothing is written: that would only rotate the same save into the backup, at two
+  // file and one folder flush. A start asks for three such saves in its first second.
+  GameStateFiles::StreamedWrite write(*files_, lastWritten_ ? &*lastWritten_ : nullptr);
+  data_.WriteJson(saveText_, write.Listener());
+  const std::string failure = write.Finish(saveText_);
   lastSaveRealtime_ = platform::Time::realtimeSinceStartup;
   if (failure.empty()) {
     // The older text's string becomes the next save's buffer.

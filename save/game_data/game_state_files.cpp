@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -207,7 +210,8 @@ std::optional<GameStateLoad> GameStateFiles::LoadFinishedTemporary() {
   return load;
 }
 
-// Why two file flushes and one folder flush are enough (the order is in the header).
+// Why two file flushes and one folder flush are enough (the order is in the header; steps 1 and 2 are
+// StreamedWrite::Finish, the rest Publish).
 // Before a save the main pair is durable: the last save ended with a folder flush. Each step below
 // either writes bytes under a name no reader trusts yet (the temporary file, "<main>.chk.tmp") and
 // flushes them, or only changes names, and every name it changes points at bytes already on the disk:
@@ -226,30 +230,15 @@ std::optional<GameStateLoad> GameStateFiles::LoadFinishedTemporary() {
 // The folder flush at the end makes the next save the committed one before Write returns. A save used
 // to flush every checksum file and the folder after each rename: four file and five folder flushes.
 std::string GameStateFiles::Write(std::string_view json) {
-  fs::path part = paths_.temporary;
-  part += ".part";
-  fs::path newChecksum = paths_.MainChecksum();
-  newChecksum += ".tmp";
-  // Steps 1 and 2 run side by side: the checksum is computed and flushed while the save's bytes go to
-  // the disk, and the file system commits both flushes together (one journal commit, where one after
-  // the other cost two).
-  std::string checksumFailure;
-  std::jthread checksumWriter(
-      [&] { checksumFailure = platform::WriteFileDurably(newChecksum, ComputeGameStateChecksum(json)); });
-  std::string failure = platform::WriteFileDurably(part, json);
-  checksumWriter.join();
-  if (failure.empty()) failure = checksumFailure;
-  if (failure.empty()) failure = Rename(part, paths_.temporary);
-  if (!failure.empty()) {
-    RemoveQuietly(part);
-    RemoveQuietly(newChecksum);
-    return failure;
-  }
+  return StreamedWrite(*this, nullptr).Finish(json);
+}
+
+std::string GameStateFiles::Publish(const fs::path& newChecksum) {
   if (loaded_ && loaded_->file == paths_.temporary) loaded_.reset();
   // Without a main checksum there is no pair to keep: the main file is replaced.
   if (Exists(paths_.main) && Exists(paths_.MainChecksum())) {
     if (loaded_ && loaded_->file == paths_.backup) loaded_.reset();
-    failure = platform::LinkOver(paths_.MainChecksum(), paths_.BackupChecksum());
+    std::string failure = platform::LinkOver(paths_.MainChecksum(), paths_.BackupChecksum());
     if (failure.empty()) failure = Rename(paths_.main, paths_.backup);
     if (!failure.empty()) {
       RemoveQuietly(newChecksum);
@@ -257,7 +246,7 @@ std::string GameStateFiles::Write(std::string_view json) {
     }
     if (loaded_ && loaded_->file == paths_.main) loaded_ = FilePair{paths_.backup, paths_.BackupChecksum()};
   }
-  failure = Rename(newChecksum, paths_.MainChecksum());
+  std::string failure = Rename(newChecksum, paths_.MainChecksum());
   if (failure.empty()) failure = Rename(paths_.temporary, paths_.main);
   if (failure.empty()) {
     if (loaded_ && loaded_->file == paths_.main) loaded_.reset();
@@ -266,6 +255,195 @@ std::string GameStateFiles::Write(std::string_view json) {
     platform::SyncFolder(paths_.main.parent_path());
   }
   return failure;
+}
+
+namespace {
+
+// A thread that works through a text while it is still being made: it reads the text's buffer up to where
+// the text was handed over, a piece at a time, in the order of the text.
+class TextFollower {
+ public:
+  explicit TextFollower(std::function<void(std::string_view)> work)
+      : work_(std::move(work)), thread_([this] { Run(); }) {}
+  ~TextFollower() { Stop(); }
+  TextFollower(const TextFollower&) = delete;
+  TextFollower& operator=(const TextFollower&) = delete;
+
+  // The text so far: the same characters as before and more, in the same or a new buffer (the follower
+  // was waited for before the old one moved).
+  void Hand(std::string_view text) {
+    {
+      std::lock_guard lock(mutex_);
+      text_ = text.data();
+      ready_ = text.size();
+    }
+    changed_.notify_all();
+  }
+
+  // Until all that was handed over is done.
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return done_ == ready_; });
+  }
+
+  // Does what was handed over, then ends the thread.
+  void Stop() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return stopping_ || done_ < ready_; });
+      if (done_ == ready_) return;
+      const std::string_view piece(text_ + done_, ready_ - done_);
+      lock.unlock();
+      work_(piece);
+      lock.lock();
+      done_ += piece.size();
+      changed_.notify_all();
+    }
+  }
+
+  std::function<void(std::string_view)> work_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  const char* text_ = nullptr;
+  std::size_t ready_ = 0;
+  std::size_t done_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;  // last: it starts once the rest is made
+};
+
+}  // namespace
+
+// The text as it comes: compared with the written one until they differ, then written to the part file
+// on one thread and hashed (behind the salt) on another, while the main thread makes the rest. The text
+// appender says before the text's buffer moves; both are then waited for.
+class GameStateFiles::StreamedWrite::Stream final : public platform::json::TextListener {
+ public:
+  Stream(fs::path part, const std::string* written) : part_(std::move(part)), written_(written) {}
+  ~Stream() override {
+    // Unfinished: both stop before the file they write and the digest they add to go.
+    writing_.reset();
+    hashing_.reset();
+  }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+
+  void Finished(std::string_view text) override { Take(text, false); }
+  void Moving() override {
+    if (!writing_) return;
+    writing_->Wait();
+    hashing_->Wait();
+  }
+
+  // The text so far (`whole`: all of it). Nothing is written while it is the written text's start.
+  void Take(std::string_view text, bool whole) {
+    if (!writer_) {
+      const bool same =
+          written_ != nullptr && written_->size() >= text.size() &&
+          (!whole || written_->size() == text.size()) &&
+          std::string_view(*written_).substr(matched_, text.size() - matched_) == text.substr(matched_);
+      if (same) {
+        matched_ = text.size();
+        return;
+      }
+      writer_.emplace(part_);
+      md5_.Add(ChecksumPrefix());
+      if (whole && text.size() < platform::json::TextAppender::REPORT_EVERY) {
+        // A small save: starting the threads would cost more than they save. It is hashed while its
+        // file is flushed.
+        writer_->Append(text);
+        unhashed_ = text;
+        return;
+      }
+      writing_.emplace([this](std::string_view piece) { writer_->Append(piece); });
+      hashing_.emplace([this](std::string_view piece) { md5_.Add(piece); });
+    }
+    writing_->Hand(text);
+    hashing_->Hand(text);
+  }
+
+  bool Started() const { return writer_.has_value(); }
+
+  // Once the whole text was taken: the checksum of what was written.
+  std::string Checksum() {
+    if (hashing_) hashing_->Stop();
+    md5_.Add(unhashed_);
+    return md5_.UpperHex();
+  }
+
+  // Once the whole text was taken: flushes and closes the part file. Empty on success, else what failed.
+  std::string FinishFile() {
+    if (writing_) writing_->Stop();
+    return writer_->Finish();
+  }
+
+ private:
+  fs::path part_;
+  const std::string* written_;
+  // Characters of the text found the same as the written text's, before anything was written.
+  std::size_t matched_ = 0;
+  std::optional<platform::DurableFileWriter> writer_;
+  platform::Md5Stream md5_;
+  // The text of a small save, written but not yet hashed.
+  std::string_view unhashed_;
+  std::optional<TextFollower> writing_;
+  std::optional<TextFollower> hashing_;
+};
+
+GameStateFiles::StreamedWrite::StreamedWrite(GameStateFiles& files, const std::string* written)
+    : files_(files), written_(written) {
+  fs::path part = files_.paths_.temporary;
+  part += ".part";
+  stream_ = std::make_unique<Stream>(std::move(part), written_);
+}
+
+GameStateFiles::StreamedWrite::~StreamedWrite() = default;
+
+platform::json::TextListener* GameStateFiles::StreamedWrite::Listener() {
+  return stream_.get();
+}
+
+// Steps 1 and 2 (see the header): the part file was written while the text was made; its flush runs
+// beside the new checksum's write and flush, and the file system commits both flushes together (one
+// journal commit, where one after the other cost two).
+std::string GameStateFiles::StreamedWrite::Finish(std::string_view json) {
+  if (!stream_) return "the save was already finished";
+  stream_->Take(json, true);
+  if (!stream_->Started()) {
+    stream_.reset();
+    unchanged_ = true;
+    return "";
+  }
+  const GameStatePaths& paths = files_.paths_;
+  fs::path part = paths.temporary;
+  part += ".part";
+  fs::path newChecksum = paths.MainChecksum();
+  newChecksum += ".tmp";
+  std::string failure;
+  std::string checksumFailure;
+  {
+    std::jthread flusher([&] { failure = stream_->FinishFile(); });
+    checksumFailure = platform::WriteFileDurably(newChecksum, stream_->Checksum());
+  }
+  stream_.reset();
+  if (failure.empty()) failure = checksumFailure;
+  if (failure.empty()) failure = Rename(part, paths.temporary);
+  if (!failure.empty()) {
+    RemoveQuietly(part);
+    RemoveQuietly(newChecksum);
+    return failure;
+  }
+  return files_.Publish(newChecksum);
 }
 
 std::string GameStateFiles::CopyLoadedFileAside() {

@@ -15,9 +15,12 @@
 // Else the backup loads. A main file that failed to load is moved aside as ".corrupt" so that the next
 // save cannot rotate it over the good backup.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/engine/json_fwd.h"
 
 #include "save/game_data/path_constants.h"
 #include "save/game_data/read_game_data_result.h"
@@ -52,21 +55,56 @@ class GameStateFiles {
   GameStateLoad Load();
   // Empty on success, else what failed; on failure the files that were there stay loadable.
   std::string Write(std::string_view json);
+
+  // A save written while its text is made (the text appender's listener): each stretch it finishes
+  // goes to the temporary file and is handed to the disk, and is hashed on a second thread, so that
+  // the disk and the checksum work while the rest of the text is made. Until the text differs from
+  // `written` (the bytes the files hold, flushed by the last save), nothing is written.
+  class StreamedWrite;
+
   // Copies the file the last Load read, with its checksum, to MainUnreadable while a save has not yet
   // rotated it away. Empty on success, else what failed.
   std::string CopyLoadedFileAside();
 
  private:
+  friend class StreamedWrite;
   struct FilePair {
     std::filesystem::path file;
     std::filesystem::path checksum;
   };
 
   std::optional<GameStateLoad> LoadFinishedTemporary();
+  // Steps 3 to 5, once the temporary file and the new checksum are flushed under their names.
+  std::string Publish(const std::filesystem::path& newChecksum);
 
   GameStatePaths paths_;
   // Where the bytes of the last load are now: saves move them from main to the backup, then over it.
   std::optional<FilePair> loaded_;
+};
+
+class GameStateFiles::StreamedWrite {
+ public:
+  StreamedWrite(GameStateFiles& files, const std::string* written);
+  // Unfinished, what it wrote is removed.
+  ~StreamedWrite();
+  StreamedWrite(const StreamedWrite&) = delete;
+  StreamedWrite& operator=(const StreamedWrite&) = delete;
+
+  // To pass to GameData::WriteJson.
+  platform::json::TextListener* Listener();
+  // With the whole text (what was streamed and the rest): finishes the save as Write does. Empty on
+  // success or when the text is the one written, else what failed.
+  std::string Finish(std::string_view json);
+  // The text was the one the files hold: nothing was written.
+  bool Unchanged() const { return unchanged_; }
+
+ private:
+  class Stream;
+
+  GameStateFiles& files_;
+  const std::string* written_;
+  std::unique_ptr<Stream> stream_;
+  bool unchanged_ = false;
 };
 
 // The whole file, or none when it cannot be read.

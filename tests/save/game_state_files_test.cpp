@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "platform/engine/application.h"
 #include "platform/engine/json.h"
@@ -290,6 +293,122 @@ TEST_F(GameStateFilesTest, UnknownKeysSurviveALoadAndSave) {
   const std::string written = result.data.ToJson();
   EXPECT_NE(written.find(R"("futureFeatureData":{"a":[1,2,{"b":"\u00e9"}]})"), std::string::npos) << written;
   for (char c : written) EXPECT_LT(static_cast<unsigned char>(c), 0x80u);
+}
+
+// A document of several stretches of the text appender, with escaped and non-ASCII strings among them.
+GameData LargeDocument(int counter) {
+  GameData data = GameData::NewDocument(1'700'000'000);
+  data.lastRecordedUtcTime = counter;
+  platform::json::Value& items = data.Record("mergeGridsData")["grids"];
+  items = platform::json::Value::array();
+  for (int i = 0; i < 16'000; ++i) {
+    items.push_back(
+        {{"templateId", i % 50 == 0 ? "caf\xc3\xa9 \"" + std::to_string(i) : "axe_" + std::to_string(i)},
+         {"position", i},
+         {"weight", 0.5 * i}});
+  }
+  return data;
+}
+
+// A save is written and hashed while its text is made, into a string that grows (and moves) meanwhile:
+// the files hold exactly the text, under the checksum of the whole of it.
+TEST_F(GameStateFilesTest, AStreamedSaveHoldsTheWholeTextUnderItsChecksum) {
+  GameStateFiles files(PathConstants::ForSlot(folder, 0));
+  ASSERT_EQ(files.Write(Document(1)), "");
+  const GameData data = LargeDocument(2);
+  std::string text;
+  GameStateFiles::StreamedWrite write(files, nullptr);
+  data.WriteJson(text, write.Listener());
+  ASSERT_GT(text.size(), 3 * platform::json::TextAppender::REPORT_EVERY);
+  ASSERT_EQ(write.Finish(text), "");
+  EXPECT_FALSE(write.Unchanged());
+  EXPECT_EQ(text, data.ToJson());
+  EXPECT_EQ(*ReadWholeFile(files.Paths().main), text);
+  EXPECT_EQ(*ReadWholeFile(files.Paths().MainChecksum()), ComputeGameStateChecksum(text));
+  const GameStateLoad load = files.Load();
+  ASSERT_EQ(load.result.status, ReadGameDataStatus::Success);
+  EXPECT_EQ(load.result.data.ToJson(), text);
+  EXPECT_EQ(
+      ParseGameDataJson(*ReadWholeFile(files.Paths().backup), *ReadWholeFile(files.Paths().BackupChecksum()))
+          .data.lastRecordedUtcTime,
+      1);
+}
+
+// Nothing is written while the text is the one the files hold; a text that differs anywhere, or only
+// in its length, is written whole.
+TEST_F(GameStateFilesTest, AStreamedSaveWritesOnlyATextThatDiffers) {
+  const std::string held = LargeDocument(1).ToJson();
+  std::string differsAtTheEnd = held;
+  differsAtTheEnd[differsAtTheEnd.size() - 3] = 'Z';
+  const struct {
+    const char* name;
+    std::string text;
+    bool unchanged;
+  } cases[] = {
+      {"the same text", held, true},
+      {"a change in its last stretch", differsAtTheEnd, false},
+      {"the held text's start", held.substr(0, held.size() - 1), false},
+      {"the held text and more", held + " ", false},
+      {"a change in its first bytes", LargeDocument(2).ToJson(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    GameStateFiles files(PathConstants::ForSlot(folder, 0));
+    ASSERT_EQ(files.Write(held), "");
+    GameStateFiles::StreamedWrite write(files, &held);
+    {
+      // The text reaches the listener a stretch at a time, as the text appender hands it over.
+      platform::json::TextListener& listener = *write.Listener();
+      for (std::size_t end = platform::json::TextAppender::REPORT_EVERY; end < c.text.size();
+           end += platform::json::TextAppender::REPORT_EVERY) {
+        listener.Finished(std::string_view(c.text).substr(0, end));
+      }
+    }
+    ASSERT_EQ(write.Finish(c.text), "");
+    EXPECT_EQ(write.Unchanged(), c.unchanged);
+    EXPECT_EQ(fs::exists(files.Paths().backup), !c.unchanged);
+    EXPECT_EQ(*ReadWholeFile(files.Paths().main), c.text);
+  }
+}
+
+// A disk that fills up (here a file size limit: writing past it fails as on a full disk) or a folder in
+// the way while the text streams: what failed is told, the old save still loads and nothing is left.
+TEST_F(GameStateFilesTest, AStreamedSaveThatFailsKeepsTheOldFiles) {
+  const GameData data = LargeDocument(2);
+  for (const bool fullDisk : {true, false}) {
+    SCOPED_TRACE(fullDisk ? "a full disk" : "a folder in the way");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    GameStateFiles files(PathConstants::ForSlot(folder, 0));
+    ASSERT_EQ(files.Write(Document(1)), "");
+    fs::path part = files.Paths().temporary;
+    part += ".part";
+    if (!fullDisk) fs::create_directories(part);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    if (fullDisk) {
+      limit.rlim_cur = 2 * platform::json::TextAppender::REPORT_EVERY;
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    std::string text;
+    GameStateFiles::StreamedWrite write(files, nullptr);
+    data.WriteJson(text, write.Listener());
+    const std::string failure = write.Finish(text);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_NE(failure.find(part.filename().string()), std::string::npos) << failure;
+    EXPECT_FALSE(fs::exists(part));
+    fs::path newChecksum = files.Paths().MainChecksum();
+    newChecksum += ".tmp";
+    EXPECT_FALSE(fs::exists(newChecksum));
+    const GameStateLoad load = files.Load();
+    ASSERT_EQ(load.result.status, ReadGameDataStatus::Success);
+    EXPECT_EQ(load.result.data.lastRecordedUtcTime, 1);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/json.h"
 
@@ -110,6 +112,58 @@ TEST(JsonTextTest, OverwritingLeavesOnlyTheNewText) {
       text.Append(value);
     }
     ASSERT_EQ(reused, Dumped(value, true)) << round;
+  }
+}
+
+// A save writes and hashes each stretch the listener is told of while the rest is made, straight from
+// the string's buffer: each stretch must be final text, and a buffer about to move must be said first.
+TEST(JsonTextTest, TheListenerSeesOnlyFinalTextAndEveryMove) {
+  struct Recorder final : json::TextListener {
+    void Finished(std::string_view text) override {
+      if (!seen.empty() && text.data() != at) {
+        EXPECT_TRUE(moved) << "the buffer moved unannounced";
+      }
+      seen.emplace_back(text);
+      at = text.data();
+      moved = false;
+    }
+    void Moving() override {
+      moved = true;
+      ++moves;
+    }
+    std::vector<std::string> seen;
+    const char* at = nullptr;
+    bool moved = false;
+    int moves = 0;
+  };
+  std::mt19937 random(20261230);
+  Value document = Value::array();
+  for (std::size_t size = 2; size < 3 * json::TextAppender::REPORT_EVERY;) {
+    document.push_back(RandomValue(random, 0));
+    size += Dumped(document.back(), true).size() + 1;
+  }
+  const std::string expected = Dumped(document, true);
+  // An empty string grows (and moves) while the text is made; one with room enough never moves.
+  for (const bool roomy : {false, true}) {
+    std::string out;
+    if (roomy) out.assign(expected.size() + 100, 'x');
+    Recorder recorder;
+    {
+      json::TextAppender text(out, true, json::TextAppender::Overwrite{}, &recorder);
+      text.Append(document);
+    }
+    ASSERT_EQ(out, expected);
+    ASSERT_GE(recorder.seen.size(), 2u);
+    if (out.data() != recorder.at) {
+      EXPECT_TRUE(recorder.moved);
+    }
+    EXPECT_EQ(recorder.moves == 0, roomy);
+    std::size_t last = 0;
+    for (const std::string& stretch : recorder.seen) {
+      EXPECT_GE(stretch.size(), last + json::TextAppender::REPORT_EVERY);
+      EXPECT_EQ(stretch, std::string_view(expected).substr(0, stretch.size()));
+      last = stretch.size();
+    }
   }
 }
 
