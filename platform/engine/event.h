@@ -22,9 +22,7 @@ class Event {
 
   void Add(Handler handler) {
     if (!handler) return;
-    auto next = std::make_shared<std::vector<Handler>>(handlers_ ? *handlers_ : std::vector<Handler>{});
-    next->push_back(std::move(handler));
-    handlers_ = std::move(next);
+    Own().push_back(std::move(handler));
   }
 
   // Drops the last entry equal to handler, like unsubscribing the most recent subscription; no-op if absent.
@@ -32,13 +30,14 @@ class Event {
     if (!handlers_) return;
     auto found = std::find(handlers_->rbegin(), handlers_->rend(), handler);
     if (found == handlers_->rend()) return;
-    auto next = std::make_shared<std::vector<Handler>>(*handlers_);
-    next->erase(next->begin() + (std::distance(found, handlers_->rend()) - 1));
-    handlers_ = next->empty() ? nullptr : std::move(next);
+    const auto index = std::distance(found, handlers_->rend()) - 1;
+    std::vector<Handler>& own = Own();
+    own.erase(own.begin() + index);
+    if (own.empty()) handlers_.reset();
   }
 
   void Invoke(A... args) const {
-    // The list is never changed in place, so holding it is the snapshot.
+    // A held list is never changed in place (Own), so holding it is the snapshot.
     std::shared_ptr<const std::vector<Handler>> snapshot = handlers_;
     if (!snapshot) return;
     for (const Handler& handler : *snapshot) handler(args...);
@@ -58,7 +57,18 @@ class Event {
   }
 
  private:
-  std::shared_ptr<const std::vector<Handler>> handlers_;
+  // The list to change: this one when nothing else holds it, else a copy, so that a running Invoke's
+  // snapshot and a copied Event keep theirs. Copying on every change made adding n handlers cost n².
+  std::vector<Handler>& Own() {
+    if (!handlers_) {
+      handlers_ = std::make_shared<std::vector<Handler>>();
+    } else if (handlers_.use_count() > 1) {
+      handlers_ = std::make_shared<std::vector<Handler>>(*handlers_);
+    }
+    return *handlers_;
+  }
+
+  std::shared_ptr<std::vector<Handler>> handlers_;
 };
 
 }  // namespace platform

@@ -124,6 +124,23 @@ TEST(EventInvoke, WalksTheHandlersAsTheyWereWhenItStarted) {
   EXPECT_TRUE(event.empty());
 }
 
+// A list that nothing else holds is changed in place; a copied Event and a running Invoke keep theirs.
+TEST(EventInvoke, ACopiedEventKeepsItsOwnHandlers) {
+  std::vector<std::string> calls;
+  Event<int> event;
+  Handler a = Handler::FromLambda([&](int v) { calls.push_back("a:" + std::to_string(v)); });
+  Handler b = Handler::FromLambda([&](int v) { calls.push_back("b:" + std::to_string(v)); });
+  event += a;
+  Event<int> copy = event;
+  event += b;
+  copy -= a;
+  event.Invoke(1);
+  copy.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:1", "b:1"}));
+  EXPECT_TRUE(copy.empty());
+  EXPECT_EQ(event.size(), 2u);
+}
+
 TEST(EventInvoke, HandlerExceptionPropagatesAndStopsTheRest) {
   bool reached = false;
   Event<> event;
