@@ -401,10 +401,9 @@ class GameStateFiles::StreamedWrite::Stream final : public platform::json::TextL
 };
 
 GameStateFiles::StreamedWrite::StreamedWrite(GameStateFiles& files, const std::string* written)
-    : files_(files), written_(written) {
-  fs::path part = files_.paths_.temporary;
-  part += ".part";
-  stream_ = std::make_unique<Stream>(std::move(part), written_);
+    : files_(files), part_(files.paths_.temporary) {
+  part_ += ".part";
+  stream_ = std::make_unique<Stream>(part_, written);
 }
 
 GameStateFiles::StreamedWrite::~StreamedWrite() = default;
@@ -425,8 +424,6 @@ std::string GameStateFiles::StreamedWrite::Finish(std::string_view json) {
     return "";
   }
   const GameStatePaths& paths = files_.paths_;
-  fs::path part = paths.temporary;
-  part += ".part";
   fs::path newChecksum = paths.MainChecksum();
   newChecksum += ".tmp";
   std::string failure;
@@ -437,9 +434,9 @@ std::string GameStateFiles::StreamedWrite::Finish(std::string_view json) {
   }
   stream_.reset();
   if (failure.empty()) failure = checksumFailure;
-  if (failure.empty()) failure = Rename(part, paths.temporary);
+  if (failure.empty()) failure = Rename(part_, paths.temporary);
   if (!failure.empty()) {
-    RemoveQuietly(part);
+    RemoveQuietly(part_);
     RemoveQuietly(newChecksum);
     return failure;
   }

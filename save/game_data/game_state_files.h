@@ -102,7 +102,7 @@ class GameStateFiles::StreamedWrite {
   class Stream;
 
   GameStateFiles& files_;
-  const std::string* written_;
+  std::filesystem::path part_;  // the temporary file's name while it is written
   std::unique_ptr<Stream> stream_;
   bool unchanged_ = false;
 };
