@@ -40,7 +40,8 @@ std::vector<ParsedFile> ReadAndParseFiles(const std::vector<std::filesystem::pat
   auto work = [&] {
     for (std::size_t i = next++; i < files.size(); i = next++) ReadAndParse(files[i], results[i]);
   };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  // Asked once: the answer is read from the system's files.
+  static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t wanted = std::min<std::size_t>({MAX_THREADS, cores, files.size() / FILES_PER_THREAD});
   std::vector<std::thread> helpers;
   for (std::size_t i = 1; i < wanted; ++i) {
