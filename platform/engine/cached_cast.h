@@ -6,11 +6,13 @@
 // dynamic type, whose parts sit at fixed offsets (only a virtual base seen from a constructor would not,
 // and the project has none), so the first cast of each type is remembered as "no" or as the offset of
 // its T part. Each thread keeps its own tables: a small direct-mapped one in front of a map of every
-// type seen.
+// type seen. They live on the heap, made at a thread's first cast: in the thread's own block, which
+// every new thread zeroes, the tables of some thirty cast types came to 128 KB.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -23,6 +25,12 @@ struct RememberedCast {
   bool matches = false;
   std::ptrdiff_t offset = 0;
 };
+
+struct CastTables {
+  static constexpr std::size_t RECENT = 64;
+  std::array<RememberedCast, RECENT> recent{};
+  std::unordered_map<const std::type_info*, RememberedCast> known;
+};
 }  // namespace detail
 
 template <class T, class From>
@@ -33,14 +41,15 @@ T* CachedCast(From* from) {
   } else {
     if (!from) return nullptr;
     using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
-    constexpr std::size_t RECENT = 64;
-    thread_local std::array<detail::RememberedCast, RECENT> recent;
+    thread_local std::unique_ptr<detail::CastTables> tables;
+    if (!tables) [[unlikely]]
+      tables = std::make_unique<detail::CastTables>();
     const std::type_info* type = &typeid(*from);
     // type_info objects are at least pointer-aligned, so the low bits say nothing.
-    detail::RememberedCast& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % RECENT];
+    detail::RememberedCast& slot =
+        tables->recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % detail::CastTables::RECENT];
     if (slot.type != type) {
-      thread_local std::unordered_map<const std::type_info*, detail::RememberedCast> known;
-      auto [entry, added] = known.try_emplace(type);
+      auto [entry, added] = tables->known.try_emplace(type);
       if (added) {
         T* cast = dynamic_cast<T*>(from);
         entry->second = {

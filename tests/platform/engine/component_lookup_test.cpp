@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,25 @@ TEST_F(ComponentLookupTest, ManyTypesKeepTheirOwnAnswers) {
   int total = 0;
   for (ISized* sized : object.GetComponents<ISized>()) total += sized->size();
   EXPECT_EQ(total, 99 * 100 / 2);
+}
+
+// A thread starts with no tables of its own: its first casts must not reuse another thread's answers
+// or find nothing, and its tables go with it (the leak check sees them otherwise).
+TEST_F(ComponentLookupTest, EachThreadMakesItsOwnTables) {
+  GameObject& object = GameObject::Create("o");
+  Component* sized = &object.AddComponent<SizedAndNamed>();
+  Component* plain = &object.AddComponent<Plain>();
+  ASSERT_EQ(CachedCast<ISized>(sized), dynamic_cast<ISized*>(sized));
+  for (int run = 0; run < 2; ++run) {
+    ISized* fromThread = nullptr;
+    ISized* plainFromThread = dynamic_cast<ISized*>(sized);  // anything but null: the thread must set it
+    std::thread([&] {
+      fromThread = CachedCast<ISized>(sized);
+      plainFromThread = CachedCast<ISized>(plain);
+    }).join();
+    EXPECT_EQ(fromThread, dynamic_cast<ISized*>(sized));
+    EXPECT_EQ(plainFromThread, nullptr);
+  }
 }
 
 }  // namespace
