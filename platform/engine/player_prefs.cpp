@@ -27,8 +27,9 @@ struct Store {
   std::mutex mutex;
   std::map<std::string, Entry, std::less<>> values;
   fs::path folder;  // empty: memory only
-  // The text this run last wrote and flushed to the folder's file: saving it again would only cost
-  // two flushes (a start saves the same preferences at boot and at quit).
+  // The text the folder's file holds, flushed: what this run last wrote, or read at load (a file in
+  // place was flushed before its rename). Saving it again would only cost two flushes (a start saves
+  // the same preferences after sign-in and at quit).
   std::optional<std::string> written;
 };
 
@@ -77,12 +78,14 @@ std::string LoadLocked(Store& store) {
   const fs::path file = store.folder / FILE_NAME;
   std::ifstream stream(file, std::ios::binary);
   if (!stream) return "";  // first run
-  std::ostringstream text;
-  text << stream.rdbuf();
+  std::ostringstream read;
+  read << stream.rdbuf();
   stream.close();
-  auto parsed = Parse(text.str());
+  std::string text = std::move(read).str();
+  auto parsed = Parse(text);
   if (auto* values = std::get_if<0>(&parsed)) {
     store.values = std::move(*values);
+    store.written = std::move(text);
     return "";
   }
   // Keep the damaged file for inspection; the next Save starts a fresh one.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -125,6 +126,32 @@ TEST_F(PrefsStoreTest, UnchangedPreferencesAreNotWrittenAgain) {
   PlayerPrefs::Save();
   Restart();
   EXPECT_EQ(PlayerPrefs::GetInt("A"), 2);
+}
+
+// A later run that saves what it read leaves the file alone; a change, or the same values in another
+// form than the writer's, is written.
+TEST_F(PrefsStoreTest, ARestartThatChangesNothingLeavesTheFileAlone) {
+  const std::filesystem::path file = folder_.path() / "prefs.json";
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  PlayerPrefs::SetInt("A", 1);
+  PlayerPrefs::SetString("B", "x");
+  PlayerPrefs::Save();
+  const std::string written = folder_.Read("prefs.json");
+  Restart();
+  std::filesystem::last_write_time(file, longAgo);
+  PlayerPrefs::Save();
+  EXPECT_EQ(std::filesystem::last_write_time(file), longAgo);
+
+  PlayerPrefs::SetInt("A", 2);
+  PlayerPrefs::Save();
+  EXPECT_NE(std::filesystem::last_write_time(file), longAgo);
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("A"), 2);
+
+  folder_.Write("prefs.json", "{\"ints\": {\"A\": 1}, \"floats\": {}, \"strings\": {\"B\": \"x\"}}");
+  Restart();
+  PlayerPrefs::Save();
+  EXPECT_EQ(folder_.Read("prefs.json"), written);
 }
 
 }  // namespace
