@@ -23,6 +23,9 @@ struct Insertion {
 
 struct Process {
   BootTable::Composition composition;
+  // The composition's table, made once: its rows are fixed once the composition is set, and a boot
+  // reads both lists.
+  std::optional<BootTable> composed;
   std::vector<std::pair<std::string, BootEntry>> fills;
   std::vector<Insertion> insertions;
 };
@@ -30,6 +33,12 @@ struct Process {
 Process& TheProcess() {
   static Process process;
   return process;
+}
+
+const BootTable& ComposedTable() {
+  Process& process = TheProcess();
+  if (!process.composed) process.composed.emplace(BootTable::Composed());
+  return *process.composed;
 }
 
 const char* ListName(BootTable::List list) {
@@ -226,7 +235,9 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
 }
 
 void BootTable::SetComposition(Composition compose) {
-  TheProcess().composition = std::move(compose);
+  Process& process = TheProcess();
+  process.composition = std::move(compose);
+  process.composed.reset();
 }
 
 BootTable BootTable::Composed() {
@@ -240,19 +251,19 @@ BootTable BootTable::Composed() {
 }
 
 std::vector<BootEntry> BootTable::Entries(const BootSteps& steps, bool developmentBuild) {
-  auto entries = Composed().Order(List::Boot, steps, developmentBuild);
+  auto entries = ComposedTable().Order(List::Boot, steps, developmentBuild);
   ApplyExtensions(entries);
   return entries;
 }
 
 std::vector<BootEntry> BootTable::LoadingCompleteEntries(const BootSteps& steps) {
-  auto entries = Composed().Order(List::LoadingComplete, steps, true);
+  auto entries = ComposedTable().Order(List::LoadingComplete, steps, true);
   ApplyExtensions(entries);
   return entries;
 }
 
 void BootTable::Fill(std::string_view slot, BootEntry entry) {
-  BootTable table = Composed();
+  const BootTable& table = ComposedTable();
   std::vector<BootEntry> all = table.Order(List::Boot, {}, true);
   for (auto& complete : table.Order(List::LoadingComplete, {}, true)) all.push_back(std::move(complete));
   auto found = FindEntry(all, slot);
