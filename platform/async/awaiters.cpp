@@ -1,12 +1,14 @@
 #include "platform/async/awaiters.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -107,15 +109,20 @@ class RecyclingAllocator {
 // batch unfinished (PlayerLoop::Clear), the wait abandons its task and the frames awaiting it are freed.
 class FrameWait : public detail::StateBase {
  public:
-  explicit FrameWait(CancellationToken token) : token_(std::move(token)) {}
+  explicit FrameWait(CancellationToken token) noexcept : token_(std::move(token)) {}
 
-  bool Poll() {
+  // Polls once: true when the wait ended, and then `self`, the batch's reference, is let go.
+  virtual bool Poll(std::shared_ptr<FrameWait>& self) = 0;
+
+ protected:
+  template <class Ready>
+  bool PollWith(Ready&& ready) {
     if (token_.IsCancellationRequested()) {
       TryFail(std::make_exception_ptr(OperationCanceledException()));
       return true;
     }
     try {
-      if (!Ready()) return false;
+      if (!ready()) return false;
     } catch (...) {
       TryFail(std::current_exception());
       return true;
@@ -124,11 +131,92 @@ class FrameWait : public detail::StateBase {
     return true;
   }
 
- protected:
-  virtual bool Ready() = 0;
-
  private:
   CancellationToken token_;
+};
+
+// A wait that ended while its batch held the only reference (nobody can read its task any more) leaves
+// its block, with the shared pointer's count in it, to the next wait of its kind: a coroutine that waits
+// again in a loop then costs no allocation, count set-up or freeing. The wait itself is destroyed at once,
+// as the last reference going would have done; the block stays here empty until the next Start builds
+// in it. Only the main thread starts and polls waits, so only it uses this list.
+template <class Wait>
+class Spares {
+ public:
+  static void Release(std::shared_ptr<FrameWait>& self) noexcept {
+    Spares& list = Get();
+    if (self.use_count() != 1 || list.count_ == CAPACITY) {
+      self.reset();
+      return;
+    }
+    // Orders the last other owner's accesses (on any thread) before the reuse.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    Wait* wait = static_cast<Wait*>(self.get());
+    void* storage = wait;
+    std::destroy_at(wait);
+    // A free slot's owner is empty, so `self` ends empty.
+    Block& block = list.blocks_[list.count_++];
+    block.owner.swap(self);
+    block.storage = storage;
+  }
+
+  template <class... Args>
+  static std::shared_ptr<FrameWait> Take(Args&&... args) noexcept {
+    static_assert(std::is_nothrow_constructible_v<Wait, Args&&...>, "an empty block must never be left");
+    Spares& list = Get();
+    if (list.count_ == 0) return nullptr;
+    Block& block = list.blocks_[--list.count_];
+    // The owner's pointer reaches the new wait: it has the type and the place of the old one.
+    ::new (block.storage) Wait(std::forward<Args>(args)...);
+    return std::move(block.owner);
+  }
+
+ private:
+  struct Block {
+    std::shared_ptr<FrameWait> owner;  // holds no live wait while it sits here
+    void* storage = nullptr;
+  };
+  static constexpr std::size_t CAPACITY = 16;
+
+  static Spares& Get() noexcept;
+
+  std::array<Block, CAPACITY> blocks_{};
+  std::size_t count_ = 0;
+};
+
+// Never destroyed: an empty block must never reach the shared pointer's destructor. Built at compile
+// time, so reaching it needs no first-use check.
+template <class T>
+union Immortal {
+  constexpr Immortal() : value() {}
+  ~Immortal() {}
+  T value;
+};
+
+template <class Wait>
+constinit Immortal<Spares<Wait>> spares;
+
+template <class Wait>
+Spares<Wait>& Spares<Wait>::Get() noexcept {
+  return spares<Wait>.value;
+}
+
+// Each kind of wait says when it is ready; REUSED kinds recycle their blocks through Spares.
+template <class Wait, bool REUSED = false>
+class WaitOf : public FrameWait {
+ public:
+  using FrameWait::FrameWait;
+  static constexpr bool REUSES_BLOCKS = REUSED;
+
+  bool Poll(std::shared_ptr<FrameWait>& self) final {
+    if (!PollWith([this] { return static_cast<Wait*>(this)->Ready(); })) return false;
+    if constexpr (REUSED) {
+      Spares<Wait>::Release(self);
+    } else {
+      self.reset();
+    }
+    return true;
+  }
 };
 
 // Waits that follow each other in one phase's list share one PlayerLoop poller, so that a wait costs a
@@ -240,9 +328,7 @@ bool WaitBatch::Poll() {
       __builtin_prefetch(ahead + 64);
     }
     if (i + PREFETCH_AHEAD < count) waits_[i + PREFETCH_AHEAD]->PrefetchAwaiter();
-    if (waits_[i]->Poll()) {
-      waits_[i].reset();
-    } else {
+    if (!waits_[i]->Poll(waits_[i])) {
       if (kept != i) waits_[kept] = std::move(waits_[i]);
       ++kept;
     }
@@ -266,43 +352,39 @@ WaitBatch::~WaitBatch() {
 template <class Wait, class... Args>
 Task<> Start(Timing timing, CancellationToken token, Args&&... args) {
   if (token.IsCancellationRequested()) return Task<>::Canceled();
-  auto wait =
-      std::allocate_shared<Wait>(RecyclingAllocator<Wait>(), std::move(token), std::forward<Args>(args)...);
+  std::shared_ptr<FrameWait> wait;
+  if constexpr (Wait::REUSES_BLOCKS) wait = Spares<Wait>::Take(std::move(token), std::forward<Args>(args)...);
+  if (!wait) {
+    wait =
+        std::allocate_shared<Wait>(RecyclingAllocator<Wait>(), std::move(token), std::forward<Args>(args)...);
+  }
   Task<> task = detail::TaskAccess::Make<void>(wait);
   WaitBatch::Add(timing, std::move(wait));
   return task;
 }
 
-class FirstPoll final : public FrameWait {
+class FirstPoll final : public WaitOf<FirstPoll, true> {
  public:
-  using FrameWait::FrameWait;
-
- protected:
-  bool Ready() override { return true; }
+  using WaitOf::WaitOf;
+  static bool Ready() { return true; }
 };
 
-class FrameCount final : public FrameWait {
+class FrameCount final : public WaitOf<FrameCount, true> {
  public:
-  FrameCount(CancellationToken token, int frames)
-      : FrameWait(std::move(token)), until_(Time::frameCount + frames) {}
-
- protected:
-  bool Ready() override { return Time::frameCount >= until_; }
+  FrameCount(CancellationToken token, int frames) noexcept
+      : WaitOf(std::move(token)), until_(Time::frameCount + frames) {}
+  bool Ready() const { return Time::frameCount >= until_; }
 
  private:
   int until_;
 };
 
-class FrameTime final : public FrameWait {
+class FrameTime final : public WaitOf<FrameTime> {
  public:
   FrameTime(CancellationToken token, double seconds, bool scaled, Timing timing)
-      : FrameWait(std::move(token)),
-        seconds_(seconds),
-        scaled_(scaled),
-        fixed_(timing == Timing::FixedUpdate) {}
+      : WaitOf(std::move(token)), seconds_(seconds), scaled_(scaled), fixed_(timing == Timing::FixedUpdate) {}
 
- protected:
-  bool Ready() override {
+  bool Ready() {
     // The frame of the call had its time before the wait began.
     if (Time::frameCount == startFrame_) return false;
     if (fixed_) {
@@ -321,25 +403,23 @@ class FrameTime final : public FrameWait {
   double elapsed_ = 0;
 };
 
-class RealTime final : public FrameWait {
+class RealTime final : public WaitOf<RealTime> {
  public:
   RealTime(CancellationToken token, double seconds)
-      : FrameWait(std::move(token)), deadline_(Time::realtimeSinceStartup + seconds) {}
+      : WaitOf(std::move(token)), deadline_(Time::realtimeSinceStartup + seconds) {}
 
- protected:
-  bool Ready() override { return Time::realtimeSinceStartup + detail::TIME_TOLERANCE_SECONDS >= deadline_; }
+  bool Ready() const { return Time::realtimeSinceStartup + detail::TIME_TOLERANCE_SECONDS >= deadline_; }
 
  private:
   double deadline_;
 };
 
-class Predicate final : public FrameWait {
+class Predicate final : public WaitOf<Predicate> {
  public:
   Predicate(CancellationToken token, std::function<bool()> predicate, bool until)
-      : FrameWait(std::move(token)), predicate_(std::move(predicate)), until_(until) {}
+      : WaitOf(std::move(token)), predicate_(std::move(predicate)), until_(until) {}
 
- protected:
-  bool Ready() override { return predicate_() == until_; }
+  bool Ready() const { return predicate_() == until_; }
 
  private:
   std::function<bool()> predicate_;

@@ -33,7 +33,8 @@ void Continuation::RunCallback() noexcept {
   GuardedCall(*callback);
 }
 
-StateBase::~StateBase() {
+// A fault keeps its error out of line, so a faulted state always comes here.
+void StateBase::ReleaseParked() noexcept {
   if (status() == TaskStatus::Faulted && !observed_) ReportUnobserved(extra_->error);
   // A frame still parked here was never resumed: it is ours to free.
   if (first_) first_.destroy();

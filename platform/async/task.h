@@ -102,7 +102,10 @@ class StateBase {
   StateBase() = default;
   StateBase(const StateBase&) = delete;
   StateBase& operator=(const StateBase&) = delete;
-  ~StateBase();
+  // Most states end with nothing parked and nothing out of line: nothing to free or report.
+  ~StateBase() {
+    if (first_ || extra_) ReleaseParked();
+  }
 
   // Lock-free: the status is written under the lock, after everything it publishes.
   TaskStatus status() const { return status_.load(std::memory_order_acquire); }
@@ -112,7 +115,11 @@ class StateBase {
   // A hint for a poller about to complete this task: brings the awaiting frame towards the cache. Only
   // for tasks awaited and completed on one thread.
   void PrefetchAwaiter() const noexcept {
-    if (void* frame = first_.address()) __builtin_prefetch(frame);
+    if (void* frame = first_.address()) {
+      // A frame spans more than one line: its resume point and promise lead, its locals follow.
+      __builtin_prefetch(frame);
+      __builtin_prefetch(static_cast<char*>(frame) + 64);
+    }
   }
 
   // Parks `handle` until the task ends; false when it has ended already (the awaiter goes on).
@@ -152,6 +159,7 @@ class StateBase {
  private:
   bool AwaitLocked(std::coroutine_handle<> handle);
   void RethrowFailure();
+  void ReleaseParked() noexcept;
   // Entered holding the lock, which it releases before the continuations run.
   void Finish() noexcept {
     if (!extra_ || extra_->more.empty()) {

@@ -23,7 +23,9 @@ LoopState& State() {
 }  // namespace
 
 void PlayerLoop::Add(Timing timing, Poller poller) {
-  State().pollers[static_cast<int>(timing)].push_back(std::move(poller));
+  auto& list = State().pollers[static_cast<int>(timing)];
+  list.push_back(std::move(poller));
+  pending_[static_cast<int>(timing)] = list.size();
 }
 
 void PlayerLoop::Run(Timing timing) {
@@ -33,6 +35,7 @@ void PlayerLoop::Run(Timing timing) {
   // Swap out the list so pollers added during the run wait for the next run of this phase.
   std::vector<Poller> running;
   running.swap(list);
+  pending_[static_cast<int>(timing)] = 0;
   std::vector<Poller> keep;
   keep.reserve(running.size());
   for (auto& poller : running) {
@@ -47,6 +50,7 @@ void PlayerLoop::Run(Timing timing) {
   // Survivors go first, keeping registration order ahead of newcomers.
   for (auto& poller : list) keep.push_back(std::move(poller));
   list.swap(keep);
+  pending_[static_cast<int>(timing)] = list.size();
   state.current.reset();
   if (static_cast<int>(timing) > state.lastRun) state.lastRun = static_cast<int>(timing);
 }
@@ -65,13 +69,10 @@ void PlayerLoop::BeginFrame() {
   State().lastRun = -1;
 }
 
-std::size_t PlayerLoop::PendingCount(Timing timing) {
-  return State().pollers[static_cast<int>(timing)].size();
-}
-
 void PlayerLoop::Clear() {
   auto& state = State();
   for (auto& list : state.pollers) list.clear();
+  for (int i = 0; i < TIMING_COUNT; ++i) pending_[i] = state.pollers[i].size();
   state.current.reset();
   state.lastRun = -1;
 }

@@ -5,6 +5,7 @@
 // A poller added while its own phase is running is first polled in the next run of that phase,
 // so "wait for the next Update" never completes inside the Update that asked for it.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -32,10 +33,15 @@ class PlayerLoop {
   // Marks the start of a new frame (called by the engine before Initialization).
   static void BeginFrame();
 
-  static std::size_t PendingCount(Timing timing);
+  // Read for every wait the async library starts, so it is a load, not a call.
+  static std::size_t PendingCount(Timing timing) { return pending_[static_cast<int>(timing)]; }
 
   // Drops every poller; used when the engine shuts down.
   static void Clear();
+
+ private:
+  // The length of each phase's list, kept beside it.
+  static inline std::array<std::size_t, TIMING_COUNT> pending_{};
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/async/awaiters.h"
+#include "platform/async/cancellation.h"
 #include "platform/engine/player_loop.h"
 #include "tests/platform/async/frame_driver.h"
 
@@ -176,6 +177,54 @@ TEST(ResumeOrderTest, ALoopOfYieldsResumesOncePerFrame) {
   frames.Steps(5);
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(task.IsCompleted());
+}
+
+// Ended waits that nothing holds lend their storage to the next waits; one still held keeps its
+// outcome, and every new wait starts pending with its own token.
+TEST(ResumeOrderTest, AnEndedWaitStillHeldKeepsItsOutcomeWhileNewWaitsStart) {
+  FrameDriver frames;
+  CancellationTokenSource source;
+  Task<> heldYield = Yield();
+  Task<> heldNext = NextFrame();
+  Task<> heldCanceled = NextFrame(Timing::Update, source.Token());
+  std::vector<int> resumed;
+  auto loop = [&]() -> Task<> {
+    for (int i = 0; i < 4; ++i) {
+      Yield().Forget();
+      NextFrame().Forget();
+      if (i % 2 == 0) {
+        co_await Yield();
+      } else {
+        co_await NextFrame();
+      }
+      resumed.push_back(Time::frameCount);
+    }
+  };
+  Task<> looping = loop();
+  source.Cancel();
+  frames.Steps(2);
+  CancellationTokenSource late;
+  std::vector<Task<>> fresh;
+  for (int i = 0; i < 20; ++i) {
+    fresh.push_back(Yield());
+    fresh.push_back(NextFrame(Timing::Update, late.Token()));
+  }
+  auto heldKeepTheirOutcomes = [&] {
+    EXPECT_TRUE(heldYield.IsCompleted() && !heldYield.IsCanceled());
+    EXPECT_TRUE(heldNext.IsCompleted() && !heldNext.IsCanceled());
+    EXPECT_TRUE(heldCanceled.IsCanceled());
+  };
+  heldKeepTheirOutcomes();
+  for (const Task<>& task : fresh) EXPECT_FALSE(task.IsCompleted());
+  late.Cancel();
+  frames.Steps(3);
+  heldKeepTheirOutcomes();
+  EXPECT_EQ(resumed, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_TRUE(looping.IsCompleted());
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    EXPECT_TRUE(fresh[i].IsCompleted());
+    EXPECT_EQ(fresh[i].IsCanceled(), i % 2 == 1) << i;
+  }
 }
 
 }  // namespace
