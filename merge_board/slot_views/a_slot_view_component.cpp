@@ -16,7 +16,8 @@ namespace hollin {
 void ASlotViewComponent::BindToParent(ISlotView& slotView) {
   platform::Transform* parent =
       attachToItemSpring ? slotView.ItemComponentsRoot() : slotView.SlotComponentsRoot();
-  if (parent != nullptr) transform().SetParent(parent, true);
+  // The local values are reset right after, so the world ones need not be kept.
+  if (parent != nullptr) transform().SetParent(parent, false);
   ResetLocalTransform();
 }
 
@@ -111,7 +112,7 @@ void ASlotUiViewComponent::BindToParent(ISlotView& slotView) {
   if (!skipComponentParenting) {
     platform::ui::RectTransform* parent =
         attachToItemSpring ? slotView.ItemUiComponentsRoot() : slotView.SlotUiComponentsRoot();
-    if (parent != nullptr) transform().SetParent(parent, true);
+    if (parent != nullptr) transform().SetParent(parent, false);
   }
   ResetLocalTransform();
   if (auto* rect = dynamic_cast<platform::ui::RectTransform*>(&transform())) {

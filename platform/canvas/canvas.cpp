@@ -42,13 +42,9 @@ std::vector<int> HierarchyPath(const Transform& transform) {
 
 }  // namespace
 
-Canvas::Canvas() {
-  detail::RegisterUiRole(*this, detail::UiRole::Canvas);
-}
+Canvas::Canvas() = default;
 
-Canvas::~Canvas() {
-  detail::UnregisterUiRole(*this);
-}
+Canvas::~Canvas() = default;
 
 const std::vector<Canvas*>& EnabledCanvases() {
   return Registry();

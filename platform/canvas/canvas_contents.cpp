@@ -1,9 +1,13 @@
 #include "platform/canvas/canvas_contents.h"
 
+#include <array>
+#include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/canvas_scaler.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/graphic_raycaster.h"
 #include "platform/canvas/rect_mask_2d.h"
@@ -13,9 +17,15 @@
 namespace platform::ui::detail {
 namespace {
 
-std::unordered_map<const Component*, UiRole>& Roles() {
-  static std::unordered_map<const Component*, UiRole> roles;
-  return roles;
+// No UI type has two roles, so the order of the tests does not matter.
+UiRole RoleOfType(const Component& component) {
+  if (dynamic_cast<const Graphic*>(&component)) return UiRole::Graphic;
+  if (dynamic_cast<const Canvas*>(&component)) return UiRole::Canvas;
+  if (dynamic_cast<const GraphicRaycaster*>(&component)) return UiRole::Raycaster;
+  if (dynamic_cast<const CanvasGroup*>(&component)) return UiRole::Group;
+  if (dynamic_cast<const RectMask2D*>(&component)) return UiRole::Mask;
+  if (dynamic_cast<const CanvasScaler*>(&component)) return UiRole::Scaler;
+  return UiRole::None;
 }
 
 // parent × TRS(local), without building the three factor matrices: the walk does it for every object.
@@ -71,13 +81,10 @@ void Visit(const GameObject& object, Walk walk, const Canvas& root, CanvasConten
   float ownAlpha = 1;
   bool ignoresParentGroups = false;
   std::size_t firstGraphic = out.graphics.size();
-  const auto& roles = Roles();
   for (const auto& component : object.components()) {
     const Component* c = component.get();
     if (c == &transform) continue;
-    auto found = roles.find(c);
-    if (found == roles.end()) continue;
-    switch (found->second) {
+    switch (UiRoleOf(*c)) {
       case UiRole::Canvas: {
         const auto* canvas = static_cast<const Canvas*>(c);
         if (!canvas->enabled()) break;
@@ -117,6 +124,7 @@ void Visit(const GameObject& object, Walk walk, const Canvas& root, CanvasConten
         break;
       }
       case UiRole::Scaler:
+      case UiRole::None:
         break;
     }
   }
@@ -139,17 +147,23 @@ void Visit(const GameObject& object, Walk walk, const Canvas& root, CanvasConten
 
 }  // namespace
 
-void RegisterUiRole(const Component& component, UiRole role) {
-  Roles()[&component] = role;
-}
-
-void UnregisterUiRole(const Component& component) {
-  Roles().erase(&component);
-}
-
-bool HasUiRole(const Component& component, UiRole role) {
-  auto found = Roles().find(&component);
-  return found != Roles().end() && found->second == role;
+UiRole UiRoleOf(const Component& component) {
+  // Per thread: a small direct-mapped table of recent types in front of every type seen.
+  struct Remembered {
+    const std::type_info* type = nullptr;
+    UiRole role = UiRole::None;
+  };
+  constexpr std::size_t RECENT = 64;
+  thread_local std::array<Remembered, RECENT> recent;
+  const std::type_info* type = &typeid(component);
+  Remembered& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % RECENT];
+  if (slot.type != type) {
+    thread_local std::unordered_map<const std::type_info*, UiRole> known;
+    auto [entry, added] = known.try_emplace(type, UiRole::None);
+    if (added) entry->second = RoleOfType(component);
+    slot = {type, entry->second};
+  }
+  return slot.role;
 }
 
 void CollectCanvasContents(const Canvas& rootCanvas, CanvasContents& out) {

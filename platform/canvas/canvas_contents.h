@@ -4,8 +4,8 @@
 // the masks above it and the raycaster that hit-tests it. Drawing order, depth() and hit tests all read
 // it.
 //
-// The walk finds the UI components of an object through a table filled by their constructors, so it
-// does not test every component's type.
+// The walk finds the UI components of an object by their role, which follows from the component's type
+// alone: it is worked out once per type and remembered, so the walk does not test every component.
 
 #include <cstdint>
 #include <vector>
@@ -26,11 +26,12 @@ class RectMask2D;
 
 namespace detail {
 
-enum class UiRole : std::uint8_t { Canvas, Graphic, Raycaster, Group, Mask, Scaler };
-void RegisterUiRole(const Component& component, UiRole role);
-void UnregisterUiRole(const Component& component);
-// The role a component registered, if any: a table lookup instead of a type test.
-bool HasUiRole(const Component& component, UiRole role);
+enum class UiRole : std::uint8_t { Canvas, Graphic, Raycaster, Group, Mask, Scaler, None };
+// What a component is to the canvas (None for the rest): a table lookup instead of a type test.
+UiRole UiRoleOf(const Component& component);
+inline bool HasUiRole(const Component& component, UiRole role) {
+  return UiRoleOf(component) == role;
+}
 
 struct DrawnGraphic {
   Graphic* graphic;

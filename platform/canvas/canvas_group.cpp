@@ -24,13 +24,9 @@ void ForEachGroup(const GameObject& object, F&& visit) {
 
 }  // namespace
 
-CanvasGroup::CanvasGroup() {
-  detail::RegisterUiRole(*this, detail::UiRole::Group);
-}
+CanvasGroup::CanvasGroup() = default;
 
-CanvasGroup::~CanvasGroup() {
-  detail::UnregisterUiRole(*this);
-}
+CanvasGroup::~CanvasGroup() = default;
 
 float CanvasGroup::AlphaFor(const GameObject& object) {
   float alpha = 1;

@@ -2,18 +2,13 @@
 
 #include <cmath>
 
-#include "platform/canvas/canvas_contents.h"
 #include "platform/engine/math/mathf.h"
 
 namespace platform::ui {
 
-CanvasScaler::CanvasScaler() {
-  detail::RegisterUiRole(*this, detail::UiRole::Scaler);
-}
+CanvasScaler::CanvasScaler() = default;
 
-CanvasScaler::~CanvasScaler() {
-  detail::UnregisterUiRole(*this);
-}
+CanvasScaler::~CanvasScaler() = default;
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
   const Inputs inputs{uiScaleMode,        scaleFactor,  referenceResolution.x, referenceResolution.y,

@@ -26,13 +26,9 @@ std::vector<Graphic*>& Registry() {
 
 }  // namespace
 
-Graphic::Graphic() {
-  detail::RegisterUiRole(*this, detail::UiRole::Graphic);
-}
+Graphic::Graphic() = default;
 
-Graphic::~Graphic() {
-  detail::UnregisterUiRole(*this);
-}
+Graphic::~Graphic() = default;
 
 void Graphic::set_color(Color value) {
   if (value.r == color_.r && value.g == color_.g && value.b == color_.b && value.a == color_.a) return;

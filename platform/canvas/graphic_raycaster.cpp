@@ -27,13 +27,9 @@ int RankOf(const Canvas* canvas, const std::vector<Canvas*>& sorted) {
 
 }  // namespace
 
-GraphicRaycaster::GraphicRaycaster() {
-  detail::RegisterUiRole(*this, detail::UiRole::Raycaster);
-}
+GraphicRaycaster::GraphicRaycaster() = default;
 
-GraphicRaycaster::~GraphicRaycaster() {
-  detail::UnregisterUiRole(*this);
-}
+GraphicRaycaster::~GraphicRaycaster() = default;
 
 const std::vector<GraphicRaycaster*>& GraphicRaycaster::All() {
   return Registry();

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/canvas/canvas_contents.h"
 #include "platform/canvas/rect_transform.h"
 
 namespace platform::ui {
 
-RectMask2D::RectMask2D() {
-  detail::RegisterUiRole(*this, detail::UiRole::Mask);
-}
+RectMask2D::RectMask2D() = default;
 
-RectMask2D::~RectMask2D() {
-  detail::UnregisterUiRole(*this);
-}
+RectMask2D::~RectMask2D() = default;
 
 Rect RectMask2D::worldRect() const {
   std::array<Vector3, 4> corners;

@@ -46,18 +46,26 @@ void RectTransform::PlaceAt(Vector2 anchored, const Rect& parent) {
   placed_ = true;
 }
 
-void RectTransform::SyncWithParent() const {
+bool RectTransform::Moved() const {
   const Vector3 local = localPosition();
-  const bool moved =
-      !placed_ || local.x != placedLocal_.x || local.y != placedLocal_.y || local.z != placedLocal_.z;
-  if (moved) {
-    anchored_ = Vector2(local.x, local.y) - AnchorReference(parentRect());
+  return !placed_ || local.x != placedLocal_.x || local.y != placedLocal_.y || local.z != placedLocal_.z;
+}
+
+void RectTransform::SyncWithParent() const {
+  // The parent's rectangle walks up to the root: asked for only when there is something to bring up to date.
+  if (Moved() || parent() != placedParent_) SyncWithin(parentRect());
+}
+
+void RectTransform::SyncWithin(const Rect& parent) const {
+  if (Moved()) {
+    const Vector3 local = localPosition();
+    anchored_ = Vector2(local.x, local.y) - AnchorReference(parent);
     placedLocal_ = local;
-    placedParent_ = parent();
+    placedParent_ = this->parent();
     placed_ = true;
-  } else if (parent() != placedParent_) {
+  } else if (this->parent() != placedParent_) {
     // The rectangle is the same object whichever parent it has; only its placement is refreshed.
-    const_cast<RectTransform*>(this)->PlaceAt(anchored_, parentRect());
+    const_cast<RectTransform*>(this)->PlaceAt(anchored_, parent);
   }
 }
 
@@ -82,12 +90,17 @@ Rect RectTransform::rectWithin(const Rect& parent) const {
 template <class F>
 void RectTransform::Resize(F&& change) {
   const Rect parent = parentRect();
-  const Vector2 anchored = anchoredPosition();
-  std::vector<std::pair<RectTransform*, Vector2>> below;
+  SyncWithin(parent);
+  const Vector2 anchored = anchored_;
+  // Builders resize every new object several times: the list's storage is kept between calls.
+  thread_local std::vector<std::pair<RectTransform*, Vector2>> spare;
+  std::vector<std::pair<RectTransform*, Vector2>> below = std::move(spare);
+  below.clear();
   CollectBelow(*this, below);
   change();
   PlaceAt(anchored, parent);
   for (auto& [child, position] : below) child->set_anchoredPosition(position);
+  spare = std::move(below);
 }
 
 void RectTransform::set_anchorMin(Vector2 value) {

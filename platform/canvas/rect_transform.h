@@ -71,6 +71,10 @@ class RectTransform : public Transform {
 
  private:
   Vector2 AnchorReference(const Rect& parent) const;
+  // Whether the local position was written since the last placement.
+  bool Moved() const;
+  // SyncWithParent for a caller that already knows the parent's rectangle.
+  void SyncWithin(const Rect& parent) const;
   void PlaceAt(Vector2 anchored, const Rect& parent);
   // Runs `change` on this rectangle's size or pivot while every rectangle below keeps its anchored
   // position.

@@ -24,6 +24,8 @@ ObjectStore& ObjectStore::Get() {
   return store;
 }
 
+ObjectStore::ObjectStore() : objects_(&objectNodes_) {}
+
 GameObject& ObjectStore::CreateGameObject(std::string name, std::unique_ptr<Transform> transform,
                                           Transform* parent) {
   auto owned = std::make_unique<GameObject>(GameObject::Key{}, std::move(name));
@@ -31,8 +33,11 @@ GameObject& ObjectStore::CreateGameObject(std::string name, std::unique_ptr<Tran
   objects_.emplace(object.GetInstanceID(), std::move(owned));
   transform->gameObject_ = &object;
   object.transform_ = transform.get();
+  // Room for the transform and two more at no extra cost: the allocator's smallest block holds three.
+  object.components_.reserve(3);
   object.components_.push_back(std::move(transform));
   if (parent) {
+    if (parent->children_.capacity() == 0) parent->children_.reserve(3);
     parent->children_.push_back(object.transform_);
     object.transform_->parent_ = parent;
     object.activeInHierarchy_ = parent->gameObject().activeInHierarchy();

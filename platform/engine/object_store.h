@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ enum class TickPhase { Update = 0, LateUpdate = 1, FixedUpdate = 2 };
 class ObjectStore {
  public:
   static ObjectStore& Get();
+  ObjectStore();
 
   GameObject& CreateGameObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
   std::vector<GameObject*> AllGameObjects() const;
@@ -90,7 +92,9 @@ class ObjectStore {
   GameObject& DeepCopy(const GameObject& original, Transform* parent);
   void CopyHierarchyState(const GameObject& original, GameObject& clone);
 
-  std::map<int, std::unique_ptr<GameObject>> objects_;  // by instance id = creation order
+  // The map's nodes come from a pool: a start makes about a thousand objects, each a node.
+  std::pmr::unsynchronized_pool_resource objectNodes_;
+  std::pmr::map<int, std::unique_ptr<GameObject>> objects_;  // by instance id = creation order
   std::vector<Scope> scopes_;
   std::vector<Ptr<SceneComponent>> startQueue_;
   TickList ticks_[3];

@@ -15,9 +15,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent && parent->IsChildOf(*this)) {
     throw std::invalid_argument("Cannot put '" + gameObject().name() + "' under itself or its descendant");
   }
-  Vector3 worldPosition = position();
-  Quaternion worldRotation = rotation();
-  Vector3 worldScale = lossyScale();
+  // Each of these walks up to the root: only worth it when the world values are kept.
+  Vector3 worldPosition;
+  Quaternion worldRotation;
+  Vector3 worldScale;
+  if (worldPositionStays) {
+    worldPosition = position();
+    worldRotation = rotation();
+    worldScale = lossyScale();
+  }
   Scene* scene = gameObject().scene();
 
   if (parent_) {
