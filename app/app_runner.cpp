@@ -17,10 +17,12 @@
 #include "platform/engine/atomic_file.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/frame_draw_list.h"
 #include "platform/render/pipeline_settings.h"
 #include "platform/render/sprites.h"
+#include "ui/states/ui_state_config.h"
 
 namespace hollin::app {
 namespace {
@@ -83,6 +85,8 @@ int Run(const CommandLine& options, const char* scene, Teardown teardown) {
     if (!platform::cloud::IsServerUrl(options.cloudFile.string())) {
       platform::cloud::Backend::Default().OpenServerInBackground();
     }
+    // Read while the configs load; the UI service makes its states from them a few frames later.
+    platform::Resources::ReadAheadConfigs(UIStateConfig::RESOURCES_FOLDER);
     // Headless too: the draw list is what tests and tools read of a frame.
     platform::render::DrawListRecorder recorder(engine);
     const char* first = scene ? scene : platform::IsSceneRegistered(FIRST_SCENE) ? FIRST_SCENE : DEMO_SCENE;

@@ -17,6 +17,7 @@
 #include "platform/engine/object_store.h"
 #include "platform/engine/player_loop.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_component.h"
 #include "platform/engine/time.h"
 #include "platform/engine/timing.h"
@@ -40,6 +41,7 @@ std::filesystem::path DefaultDataDir() {
 
 void ResetStaticState() {
   Time::Reset();
+  detail::ForgetReadAheads();
   PlayerLoop::Clear();
   MainThreadDispatcher::Clear();
   Input::Reset();

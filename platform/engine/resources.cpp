@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -100,11 +101,53 @@ fs::path ResourcesFolder() {
   return ContentRoot::path() / "resources";
 }
 
+// The files below `root` a LoadAll reads, sorted.
+std::vector<fs::path> ListFiles(const fs::path& root, bool isConfig) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  if (!fs::is_directory(root, error)) return files;
+  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const fs::path extension = it->path().extension();
+    if (extension == ".json" || (!isConfig && extension == ".txt")) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct ReadAhead {
+  std::vector<fs::path> files;
+  std::vector<ParsedFile> parsed;
+};
+
+// Folders being read ahead, by their path. Waited for when dropped, so no worker outlives them.
+std::map<fs::path, std::future<ReadAhead>>& ReadAheads() {
+  static std::map<fs::path, std::future<ReadAhead>> started;
+  return started;
+}
+
+// The read-ahead of `root`, once: it is given up when its files are not `files` any more.
+std::optional<std::vector<ParsedFile>> TakeReadAhead(const fs::path& root,
+                                                     const std::vector<fs::path>& files) {
+  auto& started = ReadAheads();
+  auto it = started.find(root);
+  if (it == started.end()) return std::nullopt;
+  ReadAhead done = it->second.get();
+  started.erase(it);
+  if (done.files != files) return std::nullopt;
+  return std::move(done.parsed);
+}
+
 }  // namespace
 
 namespace detail {
 
+void ForgetReadAheads() {
+  ReadAheads().clear();
+}
+
 void ForgetConfigResources() {
+  ForgetReadAheads();
   std::erase_if(Cache(), [](const auto& entry) {
     return dynamic_cast<ScriptableObject*>(entry.second.get()) != nullptr;
   });
@@ -126,20 +169,31 @@ Object* Resources::LoadObject(std::string_view path, Kind kind, std::type_index 
   return nullptr;
 }
 
+void Resources::ReadAheadConfigs(std::string_view folder) {
+  if (!Accept(folder, true)) return;
+  fs::path root = ResourcesFolder() / fs::path(std::string(folder));
+  auto& started = ReadAheads();
+  if (started.count(root)) return;
+  std::future<ReadAhead> reading;
+  try {
+    reading = std::async(std::launch::async, [root] {
+      ReadAhead done;
+      done.files = ListFiles(root, true);
+      done.parsed = ReadAndParseFiles(done.files);
+      return done;
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to spare: LoadAll reads the folder itself
+  }
+  started.emplace(std::move(root), std::move(reading));
+}
+
 std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, Kind kind, std::type_index type) {
   std::vector<Object*> result;
   if (!Accept(folder, true)) return result;
   const fs::path root = ResourcesFolder() / fs::path(std::string(folder));
   const bool isConfig = kind == Kind::Config;
-  std::error_code error;
-  if (!fs::is_directory(root, error)) return result;
-  std::vector<fs::path> files;
-  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error)) continue;
-    const fs::path extension = it->path().extension();
-    if (extension == ".json" || (!isConfig && extension == ".txt")) files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<fs::path> files = ListFiles(root, isConfig);
   if (!isConfig) {
     for (const fs::path& file : files) {
       if (Object* object = LoadFile(file, false, type)) result.push_back(object);
@@ -151,7 +205,10 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, Kind kin
   for (const fs::path& file : files) {
     if (!IsCached(file, type)) unread.push_back(file);
   }
-  const std::vector<ParsedFile> parsed = ReadAndParseFiles(unread);
+  std::optional<std::vector<ParsedFile>> readAhead = TakeReadAhead(root, files);
+  // What was read ahead counts only where nothing of the folder was loaded yet.
+  const std::vector<ParsedFile> parsed =
+      readAhead && unread.size() == files.size() ? std::move(*readAhead) : ReadAndParseFiles(unread);
   std::size_t next = 0;
   for (const fs::path& file : files) {
     const bool cached = next == unread.size() || unread[next] != file;

@@ -25,6 +25,8 @@ namespace detail {
 // Drops the config resources loaded so far: their references point into the configs collection,
 // which is being replaced.
 void ForgetConfigResources();
+// Drops what a previous run read ahead and did not load.
+void ForgetReadAheads();
 }  // namespace detail
 
 class Resources {
@@ -33,6 +35,11 @@ class Resources {
   static T* Load(std::string_view path) {
     return static_cast<T*>(LoadObject(path, KindOf<T>(), typeid(T)));
   }
+
+  // Starts reading and parsing a folder of configs on a worker, for the LoadAll of that folder that
+  // comes later in the start; that call still makes the records, in order, and reports what failed as
+  // if it had read the files itself. A folder whose list of files changed in between is read again.
+  static void ReadAheadConfigs(std::string_view folder);
 
   // In path order, subfolders included.
   template <class T>

@@ -88,6 +88,42 @@ TEST_F(ResourcesTest, ManyConfigResourcesLoadInOrder) {
   }
 }
 
+// What was read ahead loads as if LoadAll had read it: the same objects in order, a file added in
+// between included, a malformed file reported by name.
+TEST_F(ResourcesTest, AFolderReadAheadLoadsAsItsFilesNowAre) {
+  TempFolder content;
+  content.Write("configs/collection.json", "[]");
+  for (int i = 0; i < 12; ++i) content.Write("resources/ahead/s" + std::to_string(10 + i) + ".json", "{}");
+  content.Write("resources/late/a.json", "{}");
+  content.Write("resources/bad/a.json", "{}");
+  content.Write("resources/bad/b.json", R"({"uiStatePairs": [)");
+  ContentRoot::SetPath(content.path());
+  ConfigsCollection::Reload();
+  for (const char* folder : {"ahead", "late", "bad"}) Resources::ReadAheadConfigs(folder);
+
+  std::vector<UIStateConfig*> states = Resources::LoadAll<UIStateConfig>("ahead");
+  ASSERT_EQ(states.size(), 12u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(states[i]->name(), "s" + std::to_string(10 + i));
+  EXPECT_EQ(Resources::LoadAll<UIStateConfig>("ahead"), states);
+
+  content.Write("resources/late/b.json", R"({"uiStatePairs": [{"visible": true}]})");
+  std::vector<UIStateConfig*> late = Resources::LoadAll<UIStateConfig>("late");
+  ASSERT_EQ(late.size(), 2u);
+  EXPECT_EQ(late[1]->name(), "b");
+  ASSERT_EQ(late[1]->uiStatePairs.size(), 1u);
+
+  try {
+    Resources::LoadAll<UIStateConfig>("bad");
+    ADD_FAILURE() << "loaded";
+  } catch (const json::JsonError& error) {
+    EXPECT_NE(std::string(error.what()).find("b.json: malformed JSON"), std::string::npos) << error.what();
+  }
+
+  LoggedErrors errors;
+  Resources::ReadAheadConfigs("../ahead");
+  EXPECT_EQ(errors.messages().size(), 1u);
+}
+
 TEST_F(ResourcesTest, PathsThatCouldLeaveTheResourcesFolderAreRejected) {
   TempFolder content;
   content.Write("secret.txt", "outside");
