@@ -1,9 +1,6 @@
 #include "platform/canvas/canvas_contents.h"
 
-#include <array>
-#include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
@@ -12,6 +9,7 @@
 #include "platform/canvas/graphic_raycaster.h"
 #include "platform/canvas/rect_mask_2d.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/engine/cached_cast.h"
 #include "platform/engine/game_object.h"
 
 namespace platform::ui::detail {
@@ -148,22 +146,9 @@ void Visit(const GameObject& object, Walk walk, const Canvas& root, CanvasConten
 }  // namespace
 
 UiRole UiRoleOf(const Component& component) {
-  // Per thread: a small direct-mapped table of recent types in front of every type seen.
-  struct Remembered {
-    const std::type_info* type = nullptr;
-    UiRole role = UiRole::None;
-  };
-  constexpr std::size_t RECENT = 64;
-  thread_local std::array<Remembered, RECENT> recent;
-  const std::type_info* type = &typeid(component);
-  Remembered& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % RECENT];
-  if (slot.type != type) {
-    thread_local std::unordered_map<const std::type_info*, UiRole> known;
-    auto [entry, added] = known.try_emplace(type, UiRole::None);
-    if (added) entry->second = RoleOfType(component);
-    slot = {type, entry->second};
-  }
-  return slot.role;
+  struct RoleTag {};
+  return platform::detail::RememberedForType<RoleTag, UiRole>(&typeid(component),
+                                                              [&] { return RoleOfType(component); });
 }
 
 void CollectCanvasContents(const Canvas& rootCanvas, CanvasContents& out) {
