@@ -48,14 +48,65 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return text;
 }
 
+[[noreturn]] void CannotWrite(const std::filesystem::path& path, const std::string& failure) {
+  throw CloudException(ErrorCode::Unavailable, "cannot write " + path.filename().string() + ": " + failure);
+}
+
+std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  return temporary;
+}
+
 // Writes a file only its owner can read (0600 in a 0700 folder), replacing the old one atomically.
-void WritePrivateFile(const std::filesystem::path& path, std::string_view text,
-                      platform::FolderFlush folderFlush = platform::FolderFlush::Now) {
+void WritePrivateFile(const std::filesystem::path& path, std::string_view text) {
   std::string failure = platform::CreatePrivateFolder(path.parent_path());
-  if (failure.empty()) failure = platform::WriteFileAtomically(path, text, {}, folderFlush);
-  if (!failure.empty()) {
-    throw CloudException(ErrorCode::Unavailable, "cannot write " + path.filename().string() + ": " + failure);
+  if (failure.empty()) failure = platform::WriteFileAtomically(path, text);
+  if (!failure.empty()) CannotWrite(path, failure);
+}
+
+// A new device key (no key file exists) and the credentials sealed with it, as WritePrivateFile writes
+// each but with one wait for the disk: both temporaries are flushed at once, the key takes its name,
+// then the credentials, and one folder flush makes both renames durable. Journaled file systems apply
+// renames in the order made, so a cut at any point leaves the old files, the new key beside the old
+// credentials (a sign-in that never finished: they do not open with it, and the next sign-in replaces
+// them), or both new. Credentials that outlived their key are signed out by LoadSession ("the device
+// key is missing"). On a failure the temporaries go and the folder is left as it was.
+void WriteKeyAndCredentials(const std::filesystem::path& keyPath, std::string_view key,
+                            const std::filesystem::path& credentialsPath, std::string_view credentials) {
+  if (std::string failure = platform::CreatePrivateFolder(keyPath.parent_path()); !failure.empty()) {
+    CannotWrite(keyPath, failure);
   }
+  const auto keyTemporary = TemporaryFor(keyPath);
+  const auto credentialsTemporary = TemporaryFor(credentialsPath);
+  std::string keyFailure;
+  std::string credentialsFailure;
+  platform::FlushTogether(
+      [&] { return keyFailure = platform::WriteFileDurably(keyTemporary, key); },
+      [&] { return credentialsFailure = platform::WriteFileDurably(credentialsTemporary, credentials); });
+  // A temporary that failed was removed by its writer.
+  if (!keyFailure.empty()) {
+    ::unlink(credentialsTemporary.c_str());
+    CannotWrite(keyPath, keyFailure);
+  }
+  if (!credentialsFailure.empty()) {
+    ::unlink(keyTemporary.c_str());
+    CannotWrite(credentialsPath, credentialsFailure);
+  }
+  if (::rename(keyTemporary.c_str(), keyPath.c_str()) != 0) {
+    const std::string failure = "cannot replace " + keyPath.string() + ": " + std::strerror(errno);
+    ::unlink(keyTemporary.c_str());
+    ::unlink(credentialsTemporary.c_str());
+    CannotWrite(keyPath, failure);
+  }
+  if (::rename(credentialsTemporary.c_str(), credentialsPath.c_str()) != 0) {
+    const std::string failure = "cannot replace " + credentialsPath.string() + ": " + std::strerror(errno);
+    ::unlink(credentialsTemporary.c_str());
+    // There was no key before; nothing was sealed with this one.
+    ::unlink(keyPath.c_str());
+    CannotWrite(credentialsPath, failure);
+  }
+  platform::SyncFolder(keyPath.parent_path());
 }
 
 }  // namespace
@@ -64,25 +115,19 @@ ClientStore::ClientStore(std::filesystem::path folder) : folder_(std::move(folde
 
 ClientStore::~ClientStore() = default;
 
-std::vector<uint8_t> ClientStore::DeviceKey(bool create) {
+std::vector<uint8_t> ClientStore::DeviceKey() {
   const auto path = folder_ / DEVICE_KEY_FILE;
-  if (auto text = ReadFile(path)) {
-    auto key = crypto::FromHex(*text);
-    if (!key || key->size() != DEVICE_KEY_BYTES) Unusable(path, "is damaged: it holds no device key");
-    return *key;
-  }
-  if (!create) return {};
-  auto key = crypto::RandomBytes(DEVICE_KEY_BYTES);
-  // Made only to seal the credentials, whose write into the same folder follows and flushes the
-  // folder for both. A cut before that flush keeps at most the key: a sign-in that never finished.
-  WritePrivateFile(path, crypto::ToHex(key), platform::FolderFlush::ByTheNextWrite);
-  return key;
+  auto text = ReadFile(path);
+  if (!text) return {};
+  auto key = crypto::FromHex(*text);
+  if (!key || key->size() != DEVICE_KEY_BYTES) Unusable(path, "is damaged: it holds no device key");
+  return *key;
 }
 
 std::optional<ClientStore::Session> ClientStore::LoadSession() {
   const auto path = folder_ / CREDENTIALS_FILE;
   // The key first: a key that exists but cannot be read must not be replaced by the next sign-in.
-  const auto key = DeviceKey(false);
+  const auto key = DeviceKey();
   const auto text = ReadFile(path);
   if (!text) return std::nullopt;
   const auto document = json::detail::ParseTextOrDiscarded(*text);
@@ -109,12 +154,19 @@ std::optional<ClientStore::Session> ClientStore::LoadSession() {
 }
 
 void ClientStore::SaveSession(const Session& session) {
-  const auto key = DeviceKey(true);
+  auto key = DeviceKey();
+  const bool madeKey = key.empty();
+  if (madeKey) key = crypto::RandomBytes(DEVICE_KEY_BYTES);
   json::Value document = json::Value::object();
   document["uid"] = session.uid;
   document["provider"] = std::string(EnumName(session.provider));
   document["refreshToken"] = crypto::Seal(key, session.refreshToken);
-  WritePrivateFile(folder_ / CREDENTIALS_FILE, document.dump());
+  if (madeKey) {
+    WriteKeyAndCredentials(folder_ / DEVICE_KEY_FILE, crypto::ToHex(key), folder_ / CREDENTIALS_FILE,
+                           document.dump());
+  } else {
+    WritePrivateFile(folder_ / CREDENTIALS_FILE, document.dump());
+  }
 }
 
 void ClientStore::ClearSession() {

@@ -76,10 +76,9 @@ class ClientStore {
   void OpenCacheInBackground();
 
  private:
-  // Empty when there is no key file and `create` is false. A key file that exists but cannot be read
-  // or holds no key throws, and is never replaced: the credentials sealed with it would be lost. A key
-  // made here is flushed, but its name only by the caller's next write into the folder.
-  std::vector<uint8_t> DeviceKey(bool create);
+  // Empty when there is no key file. A key file that exists but cannot be read or holds no key throws,
+  // and is never replaced: the credentials sealed with it would be lost. SaveSession makes a missing one.
+  std::vector<uint8_t> DeviceKey();
   SqliteConnection* CacheConnection();
   // Touches nothing but the folder, so that a worker may run it.
   std::unique_ptr<SqliteConnection> OpenCache() const;

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -76,8 +79,24 @@ std::string WriteFileDurably(const std::filesystem::path& file, std::string_view
   return writer.Finish();
 }
 
+std::string FlushTogether(const std::function<std::string()>& beside,
+                          const std::function<std::string()>& here) {
+  std::string besideFailure;
+  std::string hereFailure;
+  {
+    std::optional<std::jthread> flusher;
+    try {
+      flusher.emplace([&] { besideFailure = beside(); });
+    } catch (const std::system_error&) {
+      besideFailure = beside();
+    }
+    hereFailure = here();
+  }
+  return besideFailure.empty() ? hereFailure : besideFailure;
+}
+
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                const std::filesystem::path& temporaryPath, FolderFlush folderFlush) {
+                                const std::filesystem::path& temporaryPath) {
   std::filesystem::path temporary = temporaryPath;
   if (temporary.empty()) {
     temporary = file;
@@ -90,9 +109,7 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
     ::unlink(temporary.c_str());
     return failure;
   }
-  if (folderFlush == FolderFlush::Now) {
-    SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
-  }
+  SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
   return "";
 }
 

@@ -6,26 +6,29 @@
 // the folders made here are their owner's only (0600 and 0700), whatever the umask.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
-// Whether a replacement flushes its folder itself, or leaves that to a write into the same folder that
-// follows at once (one folder flush makes every rename before it durable).
-enum class FolderFlush { Now, ByTheNextWrite };
-
 // Empty on success, else what failed; on failure the target is untouched and the temporary removed.
 // The temporary defaults to the target's path + ".tmp". The file is written with mode 0600.
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                const std::filesystem::path& temporary = {},
-                                FolderFlush folderFlush = FolderFlush::Now);
+                                const std::filesystem::path& temporary = {});
 
 // Writes the file in place (created or truncated, mode 0600) and flushes its bytes to the disk; no
 // rename, no folder flush: for a caller that publishes the file under its final name itself. Empty on
 // success, else what failed (the file is then removed).
 std::string WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
+
+// Runs `beside` on a second thread while `here` runs on this one, for two files' flushes: the file
+// system commits flushes issued together in one journal commit, where one after the other cost two.
+// Returns the first failure, `beside`'s before `here`'s; empty when both succeed. Without a thread to
+// spare they run one after the other.
+std::string FlushTogether(const std::function<std::string()>& beside,
+                          const std::function<std::string()>& here);
 
 // A file written a part at a time and flushed at the end, as WriteFileDurably writes it whole. Each part
 // is handed to the disk as it is written, so that the disk works while the caller makes the next one

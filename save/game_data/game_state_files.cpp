@@ -426,14 +426,10 @@ std::string GameStateFiles::StreamedWrite::Finish(std::string_view json) {
   const GameStatePaths& paths = files_.paths_;
   fs::path newChecksum = paths.MainChecksum();
   newChecksum += ".tmp";
-  std::string failure;
-  std::string checksumFailure;
-  {
-    std::jthread flusher([&] { failure = stream_->FinishFile(); });
-    checksumFailure = platform::WriteFileDurably(newChecksum, stream_->Checksum());
-  }
+  std::string failure =
+      platform::FlushTogether([&] { return stream_->FinishFile(); },
+                              [&] { return platform::WriteFileDurably(newChecksum, stream_->Checksum()); });
   stream_.reset();
-  if (failure.empty()) failure = checksumFailure;
   if (failure.empty()) failure = Rename(part_, paths.temporary);
   if (!failure.empty()) {
     RemoveQuietly(part_);
