@@ -17,6 +17,7 @@
 #include "platform/engine/atomic_file.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/player_prefs.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/frame_draw_list.h"
@@ -101,8 +102,12 @@ int Run(const CommandLine& options, const char* scene, Teardown teardown) {
     // What a worker still writes to the cloud database is waited for; the database is left as a kill
     // would leave it, which loses nothing committed.
     if (auto* backend = platform::cloud::Backend::Find()) backend->JoinWorkers();
+    // The quit's preferences are written on a worker; _Exit would cut it off.
+    platform::PlayerPrefs::WaitForSave();
     return code;
   }
+  // Shutdown waits too, but after the log's listeners go: a failure here still reaches them.
+  platform::PlayerPrefs::WaitForSave();
   platform::Engine::Shutdown();
   // The quit has been handled (the save written); the services go now, in reverse order, while what
   // they unsubscribe from still exists, and before the backend they hold.

@@ -113,6 +113,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
+  // While the log still reaches the game: a failed write of the quit's preferences is logged here.
+  PlayerPrefs::WaitForSave();
   Debug::RemoveListener(logListener_);
   // Back to an in-memory store and the default content folder, so nothing reaches the next engine.
   PlayerPrefs::SetStorageFolder({});

@@ -1,5 +1,6 @@
 #include "platform/engine/player_prefs.h"
 
+#include <condition_variable>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -7,11 +8,14 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <thread>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/atomic_file.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
+#include "platform/engine/main_thread_dispatcher.h"
 
 namespace fs = std::filesystem;
 
@@ -23,14 +27,32 @@ constexpr const char* CORRUPT_SUFFIX = ".corrupt";
 
 using Entry = std::variant<int, float, std::string>;
 
+struct Write {
+  fs::path folder;
+  std::string text;
+};
+
 struct Store {
   std::mutex mutex;
   std::map<std::string, Entry, std::less<>> values;
   fs::path folder;  // empty: memory only
-  // The text the folder's file holds, flushed: what this run last wrote, or read at load (a file in
-  // place was flushed before its rename). Saving it again would only cost two flushes (a start saves
-  // the same preferences after sign-in and at quit).
+  // The text the folder's file holds, flushed, or will once the writer is done: what this run last
+  // saved, or read at load (a file in place was flushed before its rename). Saving it again would only
+  // cost two flushes (a start saves the same preferences after sign-in and at quit).
   std::optional<std::string> written;
+
+  // The background writer. Taken after `mutex` when both are held.
+  std::mutex writerMutex;
+  std::condition_variable writerIdle;
+  std::optional<Write> next;  // not started yet; a newer save replaces it
+  bool writing = false;
+  std::thread writer;  // runs while there is something to write, then ends
+  // Failures the writer met, for the main thread to log: the log's listeners are not all thread-safe.
+  std::vector<std::string> unreported;
+
+  ~Store() {
+    if (writer.joinable()) writer.join();
+  }
 };
 
 Store& TheStore() {
@@ -119,7 +141,8 @@ void Set(std::string_view key, Entry value) {
   }
 }
 
-std::string SaveLocked(Store& store) {
+// The file's text for the values, or none when the file holds it already.
+std::optional<std::string> TextToSaveLocked(const Store& store) {
   json::Value document = {
       {"ints", json::Value::object()}, {"floats", json::Value::object()}, {"strings", json::Value::object()}};
   for (const auto& [key, entry] : store.values) {
@@ -127,12 +150,64 @@ std::string SaveLocked(Store& store) {
     std::visit([&](const auto& value) { document[group][key] = json::ToValue(value); }, entry);
   }
   std::string text = document.dump(2, ' ', false, json::Value::error_handler_t::replace);
-  if (store.written == text) return "";
-  store.written.reset();
-  if (std::string error = CreatePrivateFolder(store.folder); !error.empty()) return error;
-  std::string error = WriteFileAtomically(store.folder / FILE_NAME, text);
-  if (error.empty()) store.written = std::move(text);
-  return error;
+  if (store.written == text) return std::nullopt;
+  return text;
+}
+
+void ReportFailures() {
+  auto& store = TheStore();
+  std::vector<std::string> failures;
+  {
+    std::lock_guard lock(store.writerMutex);
+    failures.swap(store.unreported);
+  }
+  for (const std::string& failure : failures) {
+    Debug::LogError("PlayerPrefs: could not save preferences: " + failure);
+  }
+}
+
+// Writes what was handed over, oldest first, until nothing is left.
+void RunWriter(Store& store) {
+  std::unique_lock lock(store.writerMutex);
+  while (store.next) {
+    Write write = std::move(*store.next);
+    store.next.reset();
+    lock.unlock();
+    std::string failure = CreatePrivateFolder(write.folder);
+    if (failure.empty()) failure = WriteFileAtomically(write.folder / FILE_NAME, write.text);
+    if (!failure.empty()) {
+      {
+        std::lock_guard storeLock(store.mutex);
+        if (store.written == write.text) store.written.reset();
+      }
+      {
+        std::lock_guard writerLock(store.writerMutex);
+        store.unreported.push_back(std::move(failure));
+      }
+      MainThreadDispatcher::Post(ReportFailures);
+    }
+    lock.lock();
+  }
+  store.writing = false;
+  store.writerIdle.notify_all();
+}
+
+// Queues the write behind the ones before it (the caller holds `store.mutex`, so saves queue in the
+// order their texts were taken). True when no thread could be started: the caller then writes on its
+// own thread, once it let go of `store.mutex`.
+bool HandToWriterLocked(Store& store, Write write) {
+  std::lock_guard lock(store.writerMutex);
+  store.next = std::move(write);
+  if (store.writing) return false;
+  // A writer that ended already: only its join is left.
+  if (store.writer.joinable()) store.writer.join();
+  store.writing = true;
+  try {
+    store.writer = std::thread(RunWriter, std::ref(store));
+  } catch (const std::system_error&) {
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -176,17 +251,34 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
-  std::string failure;
+  auto& store = TheStore();
+  bool writeHere = false;
   {
-    auto& store = TheStore();
     std::lock_guard lock(store.mutex);
     if (store.folder.empty()) return;
-    failure = SaveLocked(store);
+    std::optional<std::string> text = TextToSaveLocked(store);
+    if (!text) return;
+    store.written = *text;
+    writeHere = HandToWriterLocked(store, Write{store.folder, std::move(*text)});
   }
-  if (!failure.empty()) Debug::LogError("PlayerPrefs: could not save preferences: " + failure);
+  if (writeHere) {
+    RunWriter(store);
+    ReportFailures();
+  }
+}
+
+void PlayerPrefs::WaitForSave() {
+  auto& store = TheStore();
+  {
+    std::unique_lock lock(store.writerMutex);
+    store.writerIdle.wait(lock, [&] { return !store.writing; });
+    if (store.writer.joinable()) store.writer.join();
+  }
+  ReportFailures();
 }
 
 void PlayerPrefs::SetStorageFolder(std::filesystem::path folder) {
+  WaitForSave();
   std::string error;
   {
     auto& store = TheStore();
@@ -198,6 +290,7 @@ void PlayerPrefs::SetStorageFolder(std::filesystem::path folder) {
 }
 
 void PlayerPrefs::Reload() {
+  WaitForSave();
   std::string error;
   {
     auto& store = TheStore();

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "platform/cloud/server_store.h"
+#include "platform/engine/player_prefs.h"
 #include "platform/testing/engine_fixture.h"
 #include "save/game_data/game_state_files.h"
 #include "save/game_data/path_constants.h"
+#include "tests/platform/engine/content_test_support.h"
 
 extern char** environ;
 
@@ -74,7 +76,17 @@ TEST_F(ProgramExitTest, WhatTheRunSavedAndCommittedIsReadByTheNextStart) {
   const GameStateLoad first = files.Load();
   ASSERT_EQ(first.result.status, ReadGameDataStatus::Success);
   EXPECT_EQ(first.source, GameStateSource::Main);
-  EXPECT_TRUE(fs::exists(data_ / "prefs.json"));
+  // The quit's preferences are written on a worker, which the exit waited for: the file is whole.
+  EXPECT_FALSE(fs::exists(data_ / "prefs.json.tmp"));
+  {
+    platform::testing_support::LoggedErrors errors;
+    platform::PlayerPrefs::SetStorageFolder(data_);
+    EXPECT_TRUE(errors.messages().empty());
+    // The signed-up player's id (saved at sign-in), and the clock offset only the quit saves.
+    EXPECT_FALSE(platform::PlayerPrefs::GetString("FIREBASE_DEVICE_SAVED_USER_ID").empty());
+    EXPECT_TRUE(platform::PlayerPrefs::HasKey("TimeProviderLocalOffsetValue"));
+    platform::PlayerPrefs::SetStorageFolder({});
+  }
   // The sign-up was committed to the write-ahead log, which the exit left for the next opening.
   const std::vector<std::string> users = UserIds(data_);
   ASSERT_EQ(users.size(), 1u);

@@ -62,6 +62,7 @@ TEST_F(OwnerOnlyDataFolderTest, TheEngineMakesThePrivateFolderAndTightensWhatIsT
 
   PlayerPrefs::SetString("USER_ID", "player");
   PlayerPrefs::Save();
+  PlayerPrefs::WaitForSave();
   EXPECT_EQ(ModeOf(data / "prefs.json"), 0600u);
   Engine::Shutdown();
 }

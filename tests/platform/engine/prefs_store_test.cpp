@@ -102,15 +102,44 @@ TEST_F(PrefsStoreTest, ACorruptFileGivesDefaultsOneErrorAndIsKeptAside) {
   }
 }
 
-TEST_F(PrefsStoreTest, AFailedSaveIsLoggedAndKeepsTheValues) {
+// The write runs on the background writer; its failure is logged on the caller's thread by the wait,
+// and the same values are written once the folder can be made.
+TEST_F(PrefsStoreTest, AFailedSaveIsLoggedKeepsTheValuesAndIsTriedAgain) {
   folder_.Write("blocker", "a file where the folder should be");
   PlayerPrefs::SetStorageFolder(folder_.path() / "blocker");
   PlayerPrefs::SetInt("A", 1);
   LoggedErrors errors;
   PlayerPrefs::Save();
+  PlayerPrefs::WaitForSave();
   ASSERT_EQ(errors.messages().size(), 1u);
   EXPECT_NE(errors.messages()[0].find("could not save"), std::string::npos);
+  EXPECT_NE(errors.messages()[0].find((folder_.path() / "blocker").string()), std::string::npos)
+      << errors.messages()[0];
   EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
+
+  std::filesystem::remove(folder_.path() / "blocker");
+  PlayerPrefs::Save();
+  PlayerPrefs::WaitForSave();
+  EXPECT_EQ(errors.messages().size(), 1u);
+  PlayerPrefs::SetStorageFolder(folder_.path() / "blocker");
+  EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
+}
+
+// Saves queue behind the one being written and a newer text replaces one not yet started: however the
+// writer interleaves, the file ends with the last one.
+TEST_F(PrefsStoreTest, AfterAWaitTheFileHoldsTheLastOfManySaves) {
+  for (int i = 0; i < 200; ++i) {
+    PlayerPrefs::SetInt("A", i);
+    PlayerPrefs::SetString("B", std::string(static_cast<std::size_t>(i % 7) * 1000, 'x'));
+    PlayerPrefs::Save();
+  }
+  PlayerPrefs::WaitForSave();
+  const std::string last = folder_.Read("prefs.json");
+  EXPECT_NE(last.find("\"A\": 199"), std::string::npos) << last;
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "prefs.json.tmp"));
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("A"), 199);
+  EXPECT_EQ(PlayerPrefs::GetString("B").size(), 3000u);
 }
 
 // A save of what the file already holds from this run writes nothing (each write is two flushes); a
@@ -118,9 +147,11 @@ TEST_F(PrefsStoreTest, AFailedSaveIsLoggedAndKeepsTheValues) {
 TEST_F(PrefsStoreTest, UnchangedPreferencesAreNotWrittenAgain) {
   PlayerPrefs::SetInt("A", 1);
   PlayerPrefs::Save();
+  PlayerPrefs::WaitForSave();
   const std::string marked = "{\"ints\": {\"A\": 1}, \"floats\": {}, \"strings\": {}}";
   folder_.Write("prefs.json", marked);
   PlayerPrefs::Save();
+  PlayerPrefs::WaitForSave();
   EXPECT_EQ(folder_.Read("prefs.json"), marked);
   PlayerPrefs::SetInt("A", 2);
   PlayerPrefs::Save();
@@ -136,14 +167,17 @@ TEST_F(PrefsStoreTest, ARestartThatChangesNothingLeavesTheFileAlone) {
   PlayerPrefs::SetInt("A", 1);
   PlayerPrefs::SetString("B", "x");
   PlayerPrefs::Save();
+  PlayerPrefs::WaitForSave();
   const std::string written = folder_.Read("prefs.json");
   Restart();
   std::filesystem::last_write_time(file, longAgo);
   PlayerPrefs::Save();
+  PlayerPrefs::WaitForSave();
   EXPECT_EQ(std::filesystem::last_write_time(file), longAgo);
 
   PlayerPrefs::SetInt("A", 2);
   PlayerPrefs::Save();
+  PlayerPrefs::WaitForSave();
   EXPECT_NE(std::filesystem::last_write_time(file), longAgo);
   Restart();
   EXPECT_EQ(PlayerPrefs::GetInt("A"), 2);
@@ -151,6 +185,7 @@ TEST_F(PrefsStoreTest, ARestartThatChangesNothingLeavesTheFileAlone) {
   folder_.Write("prefs.json", "{\"ints\": {\"A\": 1}, \"floats\": {}, \"strings\": {\"B\": \"x\"}}");
   Restart();
   PlayerPrefs::Save();
+  PlayerPrefs::WaitForSave();
   EXPECT_EQ(folder_.Read("prefs.json"), written);
 }
 
