@@ -1,6 +1,7 @@
-// Resuming 100,000 suspended tasks in one frame phase: each run of Update resumes every task once,
-// and each one waits for the next Update again. The floor resumes as many plain coroutine handles
-// parked in one list the same way: what a resume costs with no task state, poller or wait behind it.
+// Resuming 100,000 suspended tasks in one frame phase (and 1,000 and 10,000, which stay in the cache,
+// to tell the instructions from the memory): each run of Update resumes every task once, and each one
+// waits for the next Update again. The floor resumes as many plain coroutine handles parked in one list
+// the same way: what a resume costs with no task state, poller or wait behind it.
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +95,15 @@ void BM_ResumeSuspendedTasksInOnePhaseFloor(benchmark::State& state) {
   for (auto& frame : frames) frame.handle.destroy();
 }
 
-BENCHMARK(BM_ResumeSuspendedTasksInOnePhase)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResumeSuspendedTasksInOnePhaseFloor)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResumeSuspendedTasksInOnePhase)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResumeSuspendedTasksInOnePhaseFloor)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,9 +26,6 @@
 
 namespace platform::async {
 namespace {
-
-// Static initialisation runs on the thread that runs main, which is the one that runs the frames.
-const std::thread::id MAIN_THREAD = std::this_thread::get_id();
 
 // A wait is made and dropped once per resume, so its blocks are recycled on the thread that frees them
 // instead of going through malloc each time (a block freed on another thread stays on that thread's
@@ -107,9 +103,11 @@ class RecyclingAllocator {
 
 // One pending wait: the task's state itself, kept by the batch that polls it. When the loop drops the
 // batch unfinished (PlayerLoop::Clear), the wait abandons its task and the frames awaiting it are freed.
+// Only the main thread polls and drops batches, so only it completes a wait.
 class FrameWait : public detail::StateBase {
  public:
-  explicit FrameWait(CancellationToken token) noexcept : token_(std::move(token)) {}
+  explicit FrameWait(CancellationToken token) noexcept
+      : StateBase(MainThreadOnly{}), token_(std::move(token)) {}
 
   // Polls once: true when the wait ended, and then `self`, the batch's reference, is let go.
   virtual bool Poll(std::shared_ptr<FrameWait>& self) = 0;
@@ -487,7 +485,7 @@ Task<> WaitWhile(std::function<bool()> predicate, Timing timing, CancellationTok
 }
 
 bool MainThreadAwaitable::await_ready() const noexcept {
-  return std::this_thread::get_id() == MAIN_THREAD;
+  return detail::onMainThread;
 }
 
 void MainThreadAwaitable::await_suspend(std::coroutine_handle<> handle) const {

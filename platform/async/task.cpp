@@ -5,10 +5,17 @@
 
 #include "platform/async/unobserved.h"
 #include "platform/engine/guarded_call.h"
+#include "platform/engine/main_thread_dispatcher.h"
 
 namespace platform::async {
 namespace detail {
+
+constinit thread_local bool onMainThread = false;
+
 namespace {
+
+// Static initialisation runs on the thread that runs main, which is the one that runs the frames.
+[[maybe_unused]] const bool MAIN_THREAD_MARKED = (onMainThread = true);
 
 bool IsCancellation(const std::exception_ptr& error) {
   try {
@@ -35,7 +42,9 @@ void Continuation::RunCallback() noexcept {
 
 // A fault keeps its error out of line, so a faulted state always comes here.
 void StateBase::ReleaseParked() noexcept {
-  if (status() == TaskStatus::Faulted && !observed_) ReportUnobserved(extra_->error);
+  if (status() == TaskStatus::Faulted && !observed_.load(std::memory_order_relaxed)) {
+    ReportUnobserved(extra_->error);
+  }
   // A frame still parked here was never resumed: it is ours to free.
   if (first_) first_.destroy();
 }
@@ -47,13 +56,13 @@ StateBase::Extra& StateBase::extra() {
 
 bool StateBase::abandoned() const {
   std::lock_guard lock(guard_);
-  return abandoned_;
+  return abandoned_.load(std::memory_order_relaxed);
 }
 
 // Called holding the lock, with the task pending.
 bool StateBase::AwaitLocked(std::coroutine_handle<> handle) {
   std::unique_lock lock(guard_, std::adopt_lock);
-  if (abandoned_) {
+  if (abandoned_.load(std::memory_order_relaxed)) {
     // Nothing will ever complete this task, so nothing would ever resume the awaiter.
     lock.unlock();
     handle.destroy();
@@ -68,11 +77,29 @@ bool StateBase::AwaitLocked(std::coroutine_handle<> handle) {
   return true;
 }
 
-void StateBase::OnDone(std::function<void()> callback) {
+// A main-thread state is read and changed on the main thread only, so another thread hands it the
+// awaiting frame; work dropped unrun (the engine shutting down) frees the frame with it.
+void StateBase::AwaitFromMainThread(std::shared_ptr<StateBase> state, std::coroutine_handle<> handle) {
+  MainThreadDispatcher::Post([state = std::move(state), frame = std::make_shared<Continuation>(handle)] {
+    std::coroutine_handle<> parked = frame->Release();
+    if (!state->Await(parked)) parked.resume();
+  });
+}
+
+void StateBase::OnDone(const std::shared_ptr<StateBase>& state, std::function<void()> callback) {
   if (!callback) return;
+  if (state->guard_.mainThreadOnly() && !onMainThread) {
+    MainThreadDispatcher::Post(
+        [state, callback = std::move(callback)]() mutable { state->AddCallback(std::move(callback)); });
+    return;
+  }
+  state->AddCallback(std::move(callback));
+}
+
+void StateBase::AddCallback(std::function<void()> callback) {
   std::unique_lock lock(guard_);
   if (status_.load(std::memory_order_relaxed) == TaskStatus::Pending) {
-    if (abandoned_) {
+    if (abandoned_.load(std::memory_order_relaxed)) {
       lock.unlock();
       return;  // the callback is dropped outside the lock
     }
@@ -87,7 +114,7 @@ void StateBase::RethrowFailure() {
   std::exception_ptr error;
   {
     std::lock_guard lock(guard_);
-    observed_ = true;
+    observed_.store(true, std::memory_order_relaxed);
     if (extra_) error = extra_->error;
   }
   if (error) std::rethrow_exception(error);
@@ -97,9 +124,9 @@ void StateBase::Forget(const std::shared_ptr<StateBase>& state,
                        std::function<void(std::exception_ptr)> onError) {
   {
     std::lock_guard lock(state->guard_);
-    state->observed_ = true;
+    state->observed_.store(true, std::memory_order_relaxed);
   }
-  state->OnDone([state, onError = std::move(onError)] {
+  OnDone(state, [state, onError = std::move(onError)] {
     std::exception_ptr fault;
     {
       std::lock_guard lock(state->guard_);
@@ -132,7 +159,7 @@ void StateBase::Abandon() noexcept {
   {
     std::lock_guard lock(guard_);
     if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return;
-    abandoned_ = true;
+    abandoned_.store(true, std::memory_order_relaxed);
     first = std::exchange(first_, {});
     if (extra_) more = std::move(extra_->more);
   }

@@ -64,6 +64,8 @@ class Continuation {
   }
 
   explicit operator bool() const noexcept { return handle_ || callback_; }
+  // Hands the parked coroutine to the caller, who then owns its frame.
+  std::coroutine_handle<> Release() noexcept { return std::exchange(handle_, {}); }
   // Resumes the coroutine or calls the callback (whose exception is logged).
   void Run() noexcept {
     if (handle_) {
@@ -96,10 +98,31 @@ class SpinLock {
   std::atomic<bool> flag_{false};
 };
 
+// True on the thread that runs the frames (the one that ran the static initialisers).
+extern constinit thread_local bool onMainThread;
+
+// A state's guard. A state that only the main thread completes is read and changed there alone, so
+// its guard takes no lock: a locked instruction costs more than the rest of a resume.
+class StateGuard {
+ public:
+  explicit StateGuard(bool mainThreadOnly) noexcept : mainThreadOnly_(mainThreadOnly) {}
+  void lock() noexcept {
+    if (!mainThreadOnly_) lock_.lock();
+  }
+  void unlock() noexcept {
+    if (!mainThreadOnly_) lock_.unlock();
+  }
+  bool mainThreadOnly() const noexcept { return mainThreadOnly_; }
+
+ private:
+  SpinLock lock_;
+  bool mainThreadOnly_;
+};
+
 // The state every copy of a Task shares.
 class StateBase {
  public:
-  StateBase() = default;
+  StateBase() noexcept : guard_(false) {}
   StateBase(const StateBase&) = delete;
   StateBase& operator=(const StateBase&) = delete;
   // Most states end with nothing parked and nothing out of line: nothing to free or report.
@@ -122,20 +145,26 @@ class StateBase {
     }
   }
 
-  // Parks `handle` until the task ends; false when it has ended already (the awaiter goes on).
+  // Parks `handle` until the task ends; false when it has ended already (the awaiter goes on). On the
+  // main thread for a main-thread state.
   bool Await(std::coroutine_handle<> handle) {
     guard_.lock();
     if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) {
       guard_.unlock();
       return false;
     }
-    if (abandoned_ || first_ || extra_) return AwaitLocked(handle);
+    if (abandoned_.load(std::memory_order_relaxed) || first_ || extra_) return AwaitLocked(handle);
     first_ = handle;
     guard_.unlock();
     return true;
   }
-  // Runs `callback` when the task ends, at once when it has; never when the task is abandoned.
-  void OnDone(std::function<void()> callback);
+  // Off the main thread, a main-thread state is awaited from the main thread: `handle` is parked or
+  // resumed there, at the start of the next frame.
+  bool MustAwaitFromMainThread() const noexcept { return guard_.mainThreadOnly() && !onMainThread; }
+  static void AwaitFromMainThread(std::shared_ptr<StateBase> state, std::coroutine_handle<> handle);
+  // Runs `callback` when the task ends, at once when it has; never when the task is abandoned. Off the
+  // main thread, a main-thread state takes the callback on the main thread.
+  static void OnDone(const std::shared_ptr<StateBase>& state, std::function<void()> callback);
   // What an awaiter does with the outcome: marks it observed and rethrows a fault or cancellation.
   // A success has nothing to rethrow and nothing to mark: only a fault is reported unobserved.
   void Rethrow() {
@@ -156,10 +185,16 @@ class StateBase {
   // The producer went away without completing: the awaiting frames are destroyed, the task stays pending.
   void Abandon() noexcept;
 
+ protected:
+  // For a state that only the main thread completes (a wait on the engine's frames).
+  struct MainThreadOnly {};
+  explicit StateBase(MainThreadOnly) noexcept : guard_(true) {}
+
  private:
   bool AwaitLocked(std::coroutine_handle<> handle);
   void RethrowFailure();
   void ReleaseParked() noexcept;
+  void AddCallback(std::function<void()> callback);
   // Entered holding the lock, which it releases before the continuations run.
   void Finish() noexcept {
     if (!extra_ || extra_->more.empty()) {
@@ -173,10 +208,11 @@ class StateBase {
   }
   void FinishAll() noexcept;
 
-  mutable SpinLock guard_;
+  mutable StateGuard guard_;
   std::atomic<TaskStatus> status_{TaskStatus::Pending};
-  bool observed_ = false;
-  bool abandoned_ = false;
+  // Atomic only because another thread may read them while a main-thread state is changed unlocked.
+  std::atomic<bool> observed_{false};
+  std::atomic<bool> abandoned_{false};
   // What few tasks need, kept out of line so that a state stays small: the awaiters after the first
   // frame and every callback, in the order they came, and the fault or cancellation.
   struct Extra {
@@ -226,10 +262,16 @@ struct TaskAccess {
 template <class T>
 class TaskAwaiter {
  public:
-  explicit TaskAwaiter(StateOf<T>* state) noexcept : state_(state) {}
+  explicit TaskAwaiter(const StatePtr<T>& state) noexcept : state_(state.get()), owner_(&state) {}
   bool await_ready() const { return state_->done(); }
   // Await may destroy the frame that holds this awaiter and the task: nothing is read after it.
-  bool await_suspend(std::coroutine_handle<> handle) const { return state_->Await(handle); }
+  bool await_suspend(std::coroutine_handle<> handle) const {
+    if (state_->MustAwaitFromMainThread()) {
+      StateBase::AwaitFromMainThread(*owner_, handle);
+      return true;
+    }
+    return state_->Await(handle);
+  }
   T await_resume() const {
     state_->Rethrow();
     if constexpr (!std::is_void_v<T>) return *state_->value;
@@ -237,6 +279,7 @@ class TaskAwaiter {
 
  private:
   StateOf<T>* state_;
+  const StatePtr<T>* owner_;  // the awaited Task's reference, for the rare await handed to the main thread
 };
 
 template <class T>
@@ -304,7 +347,7 @@ class TaskBase {
     StateBase::Forget(state_, std::move(onError));
   }
 
-  TaskAwaiter<T> operator co_await() const noexcept { return TaskAwaiter<T>(state_.get()); }
+  TaskAwaiter<T> operator co_await() const noexcept { return TaskAwaiter<T>(state_); }
 
  protected:
   explicit TaskBase(StatePtr<T> state) noexcept : state_(std::move(state)) {}

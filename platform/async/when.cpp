@@ -12,7 +12,8 @@ Task<std::size_t> WhenAny(std::vector<Task<>> tasks) {
   Task<std::size_t> result = first.task();
   for (std::size_t i = 0; i < tasks.size(); ++i) {
     // Each callback holds the source: when every task is abandoned, so is the race.
-    detail::TaskAccess::StateOfTask(tasks[i])->OnDone([first, i]() mutable { first.TrySetResult(i); });
+    detail::StateBase::OnDone(detail::TaskAccess::StateOfTask(tasks[i]),
+                              [first, i]() mutable { first.TrySetResult(i); });
   }
   return result;
 }

@@ -13,6 +13,7 @@
 #include "platform/async/destroy_token.h"
 #include "platform/async/scene_awaiter.h"
 #include "platform/async/task_completion_source.h"
+#include "platform/async/when.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
 #include "platform/engine/game_object.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/text_asset.h"
+#include "platform/engine/time.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace platform::async {
@@ -113,6 +115,41 @@ TEST_F(EngineAwaitTest, AWorkerCompletionComesBackThroughSwitchToMainThread) {
   EXPECT_EQ(task.GetResult(), 4);
   auto onMain = []() -> Task<> { co_await SwitchToMainThread(); };
   EXPECT_TRUE(onMain().IsCompleted());
+}
+
+// A continuation that a worker's completion runs goes on on that worker, where it may await a wait on
+// the engine's frames or race one: the main thread takes the await and the callback up at the next frame.
+TEST_F(EngineAwaitTest, AWaitOnTheFramesAwaitedOnAWorkerIsTakenUpByTheMainThread) {
+  TaskCompletionSource<int> source;
+  std::thread::id main = std::this_thread::get_id();
+  int start = Time::frameCount;
+  Task<> delay = DelayFrames(3);
+  Task<> shorter = DelayFrames(2);
+  std::thread::id resumedOn;
+  int resumedFrame = 0;
+  int resumes = 0;
+  auto routine = [&]() -> Task<> {
+    co_await source.task();
+    co_await delay;
+    resumedOn = std::this_thread::get_id();
+    resumedFrame = Time::frameCount;
+    ++resumes;
+  };
+  Task<> task = routine();
+  Task<std::size_t> race;
+  std::thread worker([&] {
+    source.TrySetResult(1);
+    race = WhenAny({shorter, delay});
+  });
+  worker.join();
+  EXPECT_FALSE(task.IsCompleted());
+  EXPECT_FALSE(race.IsCompleted());
+  for (int i = 0; i < 4; ++i) Step();
+  EXPECT_EQ(resumedOn, main);
+  EXPECT_EQ(resumedFrame, start + 3);
+  EXPECT_EQ(resumes, 1);
+  EXPECT_TRUE(task.IsCompleted());
+  EXPECT_EQ(race.GetResult(), 0u);
 }
 
 class AssetLoaderTest : public platform::testing::EngineFixture {
