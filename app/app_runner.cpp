@@ -23,6 +23,7 @@
 #include "platform/render/frame_draw_list.h"
 #include "platform/render/pipeline_settings.h"
 #include "platform/render/sprites.h"
+#include "ui/localization/localization_service.h"
 #include "ui/states/ui_state_config.h"
 
 namespace hollin::app {
@@ -88,6 +89,7 @@ int Run(const CommandLine& options, const char* scene, Teardown teardown) {
     }
     // Read while the configs load; the UI service makes its states from them a few frames later.
     platform::Resources::ReadAheadConfigs(UIStateConfig::RESOURCES_FOLDER);
+    LocalizationService::ReadAheadTable();
     // Headless too: the draw list is what tests and tools read of a frame.
     platform::render::DrawListRecorder recorder(engine);
     const char* first = scene ? scene : platform::IsSceneRegistered(FIRST_SCENE) ? FIRST_SCENE : DEMO_SCENE;

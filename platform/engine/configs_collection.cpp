@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/content_root.h"
 #include "platform/engine/json.h"
@@ -119,7 +121,7 @@ std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
     std::vector<std::string> fields;
     try {
       if (parsed[i].failure) std::rethrow_exception(parsed[i].failure);
-      const json::Value document = std::move(parsed[i].document);
+      const json::Value& document = parsed[i].document;
       if (document.is_object()) {
         fields.reserve(document.size());
         for (const auto& [key, value] : document.items()) fields.push_back(key);
@@ -138,6 +140,8 @@ std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
     collection->byType_[type->type].push_back(loaded);
   }
   references.ResolveAll([&](std::string_view name) { return collection->FindByName(name); });
+  // Not needed once the configs are made.
+  FreeOnWorker(std::move(parsed));
   return collection;
 }
 

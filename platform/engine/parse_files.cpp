@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/engine/read_file.h"
 
@@ -54,6 +57,20 @@ std::vector<ParsedFile> ReadAndParseFiles(const std::vector<std::filesystem::pat
   work();
   for (auto& helper : helpers) helper.join();
   return results;
+}
+
+void FreeOnWorker(std::vector<ParsedFile> parsed) {
+  // Those done are dropped here; the rest are waited for when the list goes at exit.
+  static std::vector<std::future<void>> freeing;
+  std::erase_if(freeing, [](const std::future<void>& done) {
+    return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  try {
+    freeing.push_back(
+        std::async(std::launch::async, [parsed = std::move(parsed)]() mutable { parsed.clear(); }));
+  } catch (const std::system_error&) {
+    // No thread to spare: the documents go here, with the task that would have taken them.
+  }
 }
 
 }  // namespace platform

@@ -27,4 +27,8 @@ ParsedFile ReadAndParseFile(const std::filesystem::path& file);
 // with readable false, a malformed one with its failure.
 std::vector<ParsedFile> ReadAndParseFiles(const std::vector<std::filesystem::path>& files);
 
+// Frees the documents on a worker: a large tree's many nodes are a noticeable part of the start, and
+// the caller has no more use for them. Every worker is waited for at exit, so nothing is left unfreed.
+void FreeOnWorker(std::vector<ParsedFile> parsed);
+
 }  // namespace platform

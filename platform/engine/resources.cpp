@@ -1,6 +1,7 @@
 #include "platform/engine/resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
@@ -115,26 +117,70 @@ std::vector<fs::path> ListFiles(const fs::path& root, bool isConfig) {
   return files;
 }
 
+// What tells that a file changed since it was read ahead. A rewrite of the same size within the
+// file system's clock tick goes unnoticed, which a start's few milliseconds make unlikely.
+struct FileStamp {
+  std::uintmax_t size = 0;
+  fs::file_time_type time;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::vector<FileStamp> StampsOf(const std::vector<fs::path>& files) {
+  std::vector<FileStamp> stamps;
+  stamps.reserve(files.size());
+  for (const fs::path& file : files) {
+    std::error_code error;
+    FileStamp& stamp = stamps.emplace_back();
+    stamp.size = fs::file_size(file, error);
+    stamp.time = fs::last_write_time(file, error);
+  }
+  return stamps;
+}
+
 struct ReadAhead {
   std::vector<fs::path> files;
+  // Taken before the files are read, so that a change while they are read counts as a change.
+  std::vector<FileStamp> stamps;
   std::vector<ParsedFile> parsed;
 };
 
-// Folders being read ahead, by their path. Waited for when dropped, so no worker outlives them.
+// Folders and files being read ahead, by their path. Waited for when dropped, so no worker outlives
+// them.
 std::map<fs::path, std::future<ReadAhead>>& ReadAheads() {
   static std::map<fs::path, std::future<ReadAhead>> started;
   return started;
 }
 
-// The read-ahead of `root`, once: it is given up when its files are not `files` any more.
-std::optional<std::vector<ParsedFile>> TakeReadAhead(const fs::path& root,
+// Reads the files `list` gives (called on the worker) under `key`, once.
+template <class ListFiles>
+void StartReadAhead(fs::path key, ListFiles list) {
+  auto& started = ReadAheads();
+  if (started.count(key)) return;
+  std::future<ReadAhead> reading;
+  try {
+    reading = std::async(std::launch::async, [list = std::move(list)] {
+      ReadAhead done;
+      done.files = list();
+      done.stamps = StampsOf(done.files);
+      done.parsed = ReadAndParseFiles(done.files);
+      return done;
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to spare: the load reads the files itself
+  }
+  started.emplace(std::move(key), std::move(reading));
+}
+
+// The read-ahead under `key`, once: it is given up when its files are not `files` any more, or one of
+// them changed since.
+std::optional<std::vector<ParsedFile>> TakeReadAhead(const fs::path& key,
                                                      const std::vector<fs::path>& files) {
   auto& started = ReadAheads();
-  auto it = started.find(root);
+  auto it = started.find(key);
   if (it == started.end()) return std::nullopt;
   ReadAhead done = it->second.get();
   started.erase(it);
-  if (done.files != files) return std::nullopt;
+  if (done.files != files || done.stamps != StampsOf(files)) return std::nullopt;
   return std::move(done.parsed);
 }
 
@@ -164,7 +210,12 @@ Object* Resources::LoadObject(std::string_view path, Kind kind, std::type_index 
     if (isConfig && std::string_view(extension) != ".json") break;
     fs::path file = base;
     file += extension;
-    if (fs::is_regular_file(file, error)) return LoadFile(file, isConfig, type);
+    if (!fs::is_regular_file(file, error)) continue;
+    std::optional<std::vector<ParsedFile>> readAhead;
+    if (isConfig && !IsCached(file, type)) readAhead = TakeReadAhead(file, {file});
+    Object* object = LoadFile(file, isConfig, type, readAhead ? &readAhead->front() : nullptr);
+    if (readAhead) FreeOnWorker(std::move(*readAhead));
+    return object;
   }
   return nullptr;
 }
@@ -172,20 +223,17 @@ Object* Resources::LoadObject(std::string_view path, Kind kind, std::type_index 
 void Resources::ReadAheadConfigs(std::string_view folder) {
   if (!Accept(folder, true)) return;
   fs::path root = ResourcesFolder() / fs::path(std::string(folder));
-  auto& started = ReadAheads();
-  if (started.count(root)) return;
-  std::future<ReadAhead> reading;
-  try {
-    reading = std::async(std::launch::async, [root] {
-      ReadAhead done;
-      done.files = ListFiles(root, true);
-      done.parsed = ReadAndParseFiles(done.files);
-      return done;
-    });
-  } catch (const std::system_error&) {
-    return;  // no thread to spare: LoadAll reads the folder itself
-  }
-  started.emplace(std::move(root), std::move(reading));
+  StartReadAhead(root, [root] { return ListFiles(root, true); });
+}
+
+void Resources::ReadAheadConfig(std::string_view path) {
+  if (!Accept(path, false)) return;
+  fs::path file = ResourcesFolder() / fs::path(std::string(path));
+  file += ".json";
+  StartReadAhead(file, [file] {
+    std::error_code error;
+    return fs::is_regular_file(file, error) ? std::vector<fs::path>{file} : std::vector<fs::path>{};
+  });
 }
 
 std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, Kind kind, std::type_index type) {
@@ -207,7 +255,7 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, Kind kin
   }
   std::optional<std::vector<ParsedFile>> readAhead = TakeReadAhead(root, files);
   // What was read ahead counts only where nothing of the folder was loaded yet.
-  const std::vector<ParsedFile> parsed =
+  std::vector<ParsedFile> parsed =
       readAhead && unread.size() == files.size() ? std::move(*readAhead) : ReadAndParseFiles(unread);
   std::size_t next = 0;
   for (const fs::path& file : files) {
@@ -215,6 +263,7 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, Kind kin
     const ParsedFile* read = cached ? nullptr : &parsed[next++];
     if (Object* object = LoadFile(file, true, type, read)) result.push_back(object);
   }
+  FreeOnWorker(std::move(parsed));
   return result;
 }
 

@@ -38,8 +38,11 @@ class Resources {
 
   // Starts reading and parsing a folder of configs on a worker, for the LoadAll of that folder that
   // comes later in the start; that call still makes the records, in order, and reports what failed as
-  // if it had read the files itself. A folder whose list of files changed in between is read again.
+  // if it had read the files itself. A folder whose list of files changed in between, or one of whose
+  // files did, is read again.
   static void ReadAheadConfigs(std::string_view folder);
+  // The same for the one config file a later Load of `path` reads.
+  static void ReadAheadConfig(std::string_view path);
 
   // In path order, subfolders included.
   template <class T>

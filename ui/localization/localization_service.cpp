@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -63,6 +64,13 @@ std::string TablePath(const LocalizationConfiguration& configuration, Languages 
   return TableFolder(configuration) + "/" + std::string(platform::EnumName(language));
 }
 
+// The language the stored preference names; none when it is unset or is no member name (only member
+// names are ever stored; anything else is not trusted to mean a language).
+std::optional<Languages> StoredLanguage(const std::string& stored) {
+  if (stored.empty()) return std::nullopt;
+  return platform::EnumParse<Languages>(stored);
+}
+
 // Used before Start has read the configured one, and by the text export when the collection lacks it.
 const LocalizationConfiguration& DefaultConfiguration() {
   static const LocalizationConfiguration configuration;
@@ -92,16 +100,13 @@ async::Task<> LocalizationService::Start() {
 
   Languages language = DefaultLanguageFor(*setup_, platform::DeviceLocale::GetLocaleIdentifier());
   const std::string stored = platform::PlayerPrefs::GetString(LANGUAGE_SETTING_KEY);
-  if (!stored.empty()) {
-    // Only member names are ever stored; anything else is not trusted to mean a language.
-    if (auto member = platform::EnumParse<Languages>(stored)) {
-      language = *member;
-    } else {
-      Log::Error(
-          "LocalizationService: the preference {0} holds \"{1}\", which names no language; the device "
-          "locale chooses {2}",
-          LANGUAGE_SETTING_KEY, stored, platform::EnumName(language));
-    }
+  if (std::optional<Languages> member = StoredLanguage(stored)) {
+    language = *member;
+  } else if (!stored.empty()) {
+    Log::Error(
+        "LocalizationService: the preference {0} holds \"{1}\", which names no language; the device "
+        "locale chooses {2}",
+        LANGUAGE_SETTING_KEY, stored, platform::EnumName(language));
   }
   UpdateLanguageCommand(language).Execute();
 
@@ -109,6 +114,13 @@ async::Task<> LocalizationService::Start() {
   Hook<ILocalizationHook>::Set(this);
   isInitialised_ = true;
   return {};
+}
+
+void LocalizationService::ReadAheadTable() {
+  const std::optional<Languages> stored =
+      StoredLanguage(platform::PlayerPrefs::GetString(LANGUAGE_SETTING_KEY));
+  platform::Resources::ReadAheadConfig(
+      TablePath(DefaultConfiguration(), stored.value_or(Languages::English)));
 }
 
 void LocalizationService::OnApplicationPause(bool paused) {

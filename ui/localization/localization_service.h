@@ -49,6 +49,12 @@ class LocalizationService : public AbstractService<LocalizationService>,
   LocalizationService();
   ~LocalizationService() override;
 
+  // Starts reading, on a worker, the table Start most likely loads: the stored preference's language,
+  // else English (the device locale's language needs the language setup, which loads with the configs
+  // later), in the default folder. Start reads the table itself when it chooses another file or the
+  // file changed in between. Needs the engine: it reads the preferences.
+  static void ReadAheadTable();
+
   // Needs ConfigService started: it reads LocalizationConfiguration and LanguageSetup.
   platform::async::Task<> Start() override;
   // A return from the background asks for corrections again.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,71 @@ TEST_F(ResourcesTest, AFolderReadAheadLoadsAsItsFilesNowAre) {
 
   LoggedErrors errors;
   Resources::ReadAheadConfigs("../ahead");
+  EXPECT_EQ(errors.messages().size(), 1u);
+}
+
+// One config read ahead loads as its file now is: unchanged, rewritten (longer, or of the same size at
+// a later time), added or removed after the read-ahead began, or malformed (worded as when read here).
+// A folder read ahead sees a file rewritten in between as well.
+TEST_F(ResourcesTest, AConfigReadAheadLoadsAsItsFileNowIs) {
+  TempFolder content;
+  content.Write("configs/collection.json", "[]");
+  const std::string one = R"({"uiStatePairs": [{"groupName": 1}]})";
+  const std::string other = R"({"uiStatePairs": [{"groupName": 2}]})";
+  const std::string two = R"({"uiStatePairs": [{"groupName": 1}, {"groupName": 1}]})";
+  for (const char* name : {"kept", "longer", "sameSize", "removed"})
+    content.Write(std::string("resources/s/") + name + ".json", one);
+  content.Write("resources/s/bad.json", R"({"uiStatePairs": [)");
+  content.Write("resources/f/a.json", one);
+  ContentRoot::SetPath(content.path());
+  ConfigsCollection::Reload();
+  for (const char* name : {"kept", "longer", "sameSize", "added", "removed", "bad"})
+    Resources::ReadAheadConfig(std::string("s/") + name);
+  Resources::ReadAheadConfigs("f");
+
+  auto later = [&](const std::string& relative, const std::string& text) {
+    const std::filesystem::path file = content.path() / relative;
+    const auto before = std::filesystem::last_write_time(file);
+    content.Write(relative, text);
+    std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
+  };
+  content.Write("resources/s/longer.json", two);
+  later("resources/s/sameSize.json", other);
+  later("resources/f/a.json", other);
+  content.Write("resources/s/added.json", two);
+  std::filesystem::remove(content.path() / "resources/s/removed.json");
+
+  auto pairs = [](const UIStateConfig* config) {
+    std::vector<int> groups;
+    if (config) {
+      for (const auto& pair : config->uiStatePairs) groups.push_back(pair.groupName);
+    }
+    return groups;
+  };
+  EXPECT_EQ(pairs(Resources::Load<UIStateConfig>("s/kept")), std::vector<int>{1});
+  EXPECT_EQ(pairs(Resources::Load<UIStateConfig>("s/longer")), (std::vector<int>{1, 1}));
+  EXPECT_EQ(pairs(Resources::Load<UIStateConfig>("s/sameSize")), std::vector<int>{2});
+  EXPECT_EQ(pairs(Resources::Load<UIStateConfig>("s/added")), (std::vector<int>{1, 1}));
+  EXPECT_EQ(Resources::Load<UIStateConfig>("s/removed"), nullptr);
+  const std::vector<UIStateConfig*> folder = Resources::LoadAll<UIStateConfig>("f");
+  ASSERT_EQ(folder.size(), 1u);
+  EXPECT_EQ(pairs(folder[0]), std::vector<int>{2});
+
+  std::vector<std::string> failures;
+  for (int attempt = 0; attempt < 2; ++attempt) {  // the first from the read-ahead, the second read here
+    try {
+      Resources::Load<UIStateConfig>("s/bad");
+      ADD_FAILURE() << "loaded";
+    } catch (const json::JsonError& error) {
+      failures.push_back(error.what());
+    }
+  }
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0], failures[1]);
+  EXPECT_NE(failures[0].find("bad.json: malformed JSON"), std::string::npos) << failures[0];
+
+  LoggedErrors errors;
+  Resources::ReadAheadConfig("../s/kept");
   EXPECT_EQ(errors.messages().size(), 1u);
 }
 
