@@ -79,7 +79,24 @@ void RectTransform::set_anchoredPosition(Vector2 value) {
 }
 
 Rect RectTransform::rect() const {
-  return rectWithin(parentRect());
+  if (!rectKept_) {
+    rect_ = rectWithin(parentRect());
+    rectKept_ = true;
+  }
+  return rect_;
+}
+
+void RectTransform::ForgetRects() {
+  if (!rectKept_) return;
+  rectKept_ = false;
+  for (int i = 0; i < childCount(); ++i) {
+    // Below a plain transform the parent's rectangle is empty whatever lies above.
+    if (auto* child = AsRectTransform(GetChild(i))) child->ForgetRects();
+  }
+}
+
+void RectTransform::OnParentChanged() {
+  ForgetRects();
 }
 
 Rect RectTransform::rectWithin(const Rect& parent) const {
@@ -98,6 +115,7 @@ void RectTransform::Resize(F&& change) {
   below.clear();
   CollectBelow(*this, below);
   change();
+  ForgetRects();
   PlaceAt(anchored, parent);
   for (auto& [child, position] : below) child->set_anchoredPosition(position);
   spare = std::move(below);

@@ -62,6 +62,8 @@ class RectTransform : public Transform {
   void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
   // The parent's rectangle, or an empty rectangle at the origin when the parent is not a RectTransform.
+  // Each rectangle is kept once worked out, until its own or an ancestor's size, anchors or pivot
+  // change or it or an ancestor moves under another parent.
   Rect parentRect() const;
   // Brings the local position up to date after a move to another parent (see above).
   void SyncWithParent() const;
@@ -69,8 +71,13 @@ class RectTransform : public Transform {
   // Anchors, pivot, size and anchored position; the rotation, scale and z of the local position.
   void CopyStateFrom(const Component& original) override;
 
+ protected:
+  void OnParentChanged() override;
+
  private:
   Vector2 AnchorReference(const Rect& parent) const;
+  // Drops the kept rectangle of this one and of every rectangle below.
+  void ForgetRects();
   // Whether the local position was written since the last placement.
   bool Moved() const;
   // SyncWithParent for a caller that already knows the parent's rectangle.
@@ -90,6 +97,10 @@ class RectTransform : public Transform {
   mutable Vector3 placedLocal_;
   mutable const Transform* placedParent_ = nullptr;
   mutable bool placed_ = false;
+  // rect(), kept: the canvas walks and every placement ask for it. A rectangle below a forgotten one is
+  // forgotten too (it was worked out from it), so forgetting stops where nothing is kept.
+  mutable Rect rect_;
+  mutable bool rectKept_ = false;
 };
 
 // The transform as a RectTransform, or null. UI walks ask this of every object each frame, so the exact

@@ -41,6 +41,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     scene->roots_.push_back(&gameObject());
     gameObject().scene_ = scene;
   }
+  OnParentChanged();
 
   if (worldPositionStays) {
     set_position(worldPosition);

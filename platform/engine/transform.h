@@ -71,6 +71,10 @@ class Transform : public Component {
   // Local position, rotation and scale.
   void CopyStateFrom(const Component& original) override;
 
+ protected:
+  // Called by SetParent once the object hangs under its new parent, before its world values are kept.
+  virtual void OnParentChanged() {}
+
  private:
   friend class GameObject;
   friend class ObjectStore;

@@ -215,6 +215,107 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
                                            ScalerCase{"Between", 2250, 2436, 0.5f, 1.4142135f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A rectangle is kept once worked out: every change that moves a rectangle above it, or moves it under
+// another parent, must be seen below. Each change is checked against rectangles worked out afresh.
+struct KeptRectCase {
+  const char* name;
+  void (*change)(struct KeptRectScene& scene);
+};
+
+struct KeptRectScene {
+  Canvas* canvas;
+  RectTransform *panel, *box, *leaf, *under, *other;
+  Transform* plain;
+};
+
+void PrintTo(const KeptRectCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// Worked out from the anchors all the way up, keeping nothing.
+Rect FreshRect(const RectTransform& rect) {
+  const RectTransform* parent = AsRectTransform(rect.parent());
+  return rect.rectWithin(parent ? FreshRect(*parent) : Rect());
+}
+
+class KeptRectTest : public CanvasFixture, public ::testing::WithParamInterface<KeptRectCase> {};
+
+TEST_P(KeptRectTest, AChangeAboveOrAMoveIsSeenBelow) {
+  KeptRectScene scene{};
+  scene.canvas = &MakeCanvas("Canvas");
+  auto stretched = [](const char* name, Transform* parent, Vector2 min, Vector2 max, Vector2 delta) {
+    RectTransform& rect = RectOf(CreateUiObject(name, parent));
+    rect.set_anchorMin(min);
+    rect.set_anchorMax(max);
+    rect.set_sizeDelta(delta);
+    return &rect;
+  };
+  scene.panel = stretched("Panel", &RectOf(*scene.canvas), {0, 0}, {1, 1}, {-20, -40});
+  scene.box = stretched("Box", scene.panel, {0.25f, 0.1f}, {0.75f, 0.9f}, {10, 0});
+  scene.leaf = stretched("Leaf", scene.box, {0, 0}, {1, 0.5f}, {-4, 6});
+  scene.plain = &GameObject::Create("Plain").transform();
+  scene.plain->SetParent(scene.panel, false);
+  scene.under = stretched("Under", scene.plain, {0, 0}, {1, 1}, {30, 40});
+  scene.other = stretched("Other", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 200});
+  scene.other->set_pivot({0, 1});
+  const std::array<RectTransform*, 5> rects = {scene.panel, scene.box, scene.leaf, scene.under, scene.other};
+  for (RectTransform* rect : rects) {
+    rect->rect();
+    rect->anchoredPosition();
+  }
+
+  GetParam().change(scene);
+
+  for (RectTransform* rect : rects) {
+    const RectTransform* parent = AsRectTransform(rect->parent());
+    EXPECT_EQ(rect->parentRect(), parent ? FreshRect(*parent) : Rect()) << rect->gameObject().name();
+    EXPECT_EQ(rect->rect(), FreshRect(*rect)) << rect->gameObject().name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptRectTest,
+    ::testing::Values(
+        KeptRectCase{"CanvasScale", [](KeptRectScene& s) { s.canvas->set_scaleFactor(2); }},
+        KeptRectCase{"ScreenSize",
+                     [](KeptRectScene&) {
+                       DeviceProfile profile = Device::profile();
+                       profile.screenWidth = 640;
+                       Device::Set(profile);
+                       Engine::current()->Step();
+                     }},
+        KeptRectCase{"GrandparentSize",
+                     [](KeptRectScene& s) {
+                       s.panel->set_sizeDelta({-60, 10});
+                     }},
+        KeptRectCase{"ParentAnchors",
+                     [](KeptRectScene& s) {
+                       s.box->set_anchorMax({1, 1});
+                     }},
+        KeptRectCase{"ParentPivot",
+                     [](KeptRectScene& s) {
+                       s.box->set_pivot({0, 0.25f});
+                     }},
+        KeptRectCase{"ParentEdgeInset",
+                     [](KeptRectScene& s) { s.box->SetInsetAndSizeFromParentEdge(Edge::Top, 5, 70); }},
+        KeptRectCase{"GrandparentSizeWithAnchors",
+                     [](KeptRectScene& s) { s.panel->SetSizeWithCurrentAnchors(Axis::Vertical, 90); }},
+        KeptRectCase{"ParentOffset",
+                     [](KeptRectScene& s) {
+                       s.box->set_offsetMin({-30, -30});
+                     }},
+        KeptRectCase{"ParentCopiesAnother", [](KeptRectScene& s) { s.box->CopyStateFrom(*s.other); }},
+        KeptRectCase{"GrandparentMovesKeepingLocals",
+                     [](KeptRectScene& s) { s.panel->SetParent(s.other, false); }},
+        KeptRectCase{"ParentMovesKeepingWorld", [](KeptRectScene& s) { s.box->SetParent(s.other, true); }},
+        KeptRectCase{"ParentMovesUnderAPlainTransform",
+                     [](KeptRectScene& s) { s.box->SetParent(s.plain, false); }},
+        KeptRectCase{"OutFromUnderAPlainTransform",
+                     [](KeptRectScene& s) { s.under->SetParent(s.box, false); }},
+        KeptRectCase{"PlainTransformMoves", [](KeptRectScene& s) { s.plain->SetParent(s.other, false); }},
+        KeptRectCase{"ToTheRoot", [](KeptRectScene& s) { s.box->SetParent(nullptr, false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RectTransformTest, OverlayCanvasFollowsTheScreenSizeEveryFrame) {
   Canvas& canvas = MakeCanvas("Canvas");
   EXPECT_EQ(RectOf(canvas).rect().size(), Vector2(testing::SCREEN_WIDTH, testing::SCREEN_HEIGHT));
