@@ -52,12 +52,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   throw CloudException(ErrorCode::Unavailable, "cannot write " + path.filename().string() + ": " + failure);
 }
 
-std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  return temporary;
-}
-
 // Writes a file only its owner can read (0600 in a 0700 folder), replacing the old one atomically.
 void WritePrivateFile(const std::filesystem::path& path, std::string_view text) {
   std::string failure = platform::CreatePrivateFolder(path.parent_path());
@@ -77,8 +71,8 @@ void WriteKeyAndCredentials(const std::filesystem::path& keyPath, std::string_vi
   if (std::string failure = platform::CreatePrivateFolder(keyPath.parent_path()); !failure.empty()) {
     CannotWrite(keyPath, failure);
   }
-  const auto keyTemporary = TemporaryFor(keyPath);
-  const auto credentialsTemporary = TemporaryFor(credentialsPath);
+  const auto keyTemporary = platform::TemporaryFor(keyPath);
+  const auto credentialsTemporary = platform::TemporaryFor(credentialsPath);
   std::string keyFailure;
   std::string credentialsFailure;
   platform::FlushTogether(
@@ -93,15 +87,11 @@ void WriteKeyAndCredentials(const std::filesystem::path& keyPath, std::string_vi
     ::unlink(keyTemporary.c_str());
     CannotWrite(credentialsPath, credentialsFailure);
   }
-  if (::rename(keyTemporary.c_str(), keyPath.c_str()) != 0) {
-    const std::string failure = "cannot replace " + keyPath.string() + ": " + std::strerror(errno);
-    ::unlink(keyTemporary.c_str());
+  if (std::string failure = platform::ReplaceWith(keyTemporary, keyPath); !failure.empty()) {
     ::unlink(credentialsTemporary.c_str());
     CannotWrite(keyPath, failure);
   }
-  if (::rename(credentialsTemporary.c_str(), credentialsPath.c_str()) != 0) {
-    const std::string failure = "cannot replace " + credentialsPath.string() + ": " + std::strerror(errno);
-    ::unlink(credentialsTemporary.c_str());
+  if (std::string failure = platform::ReplaceWith(credentialsTemporary, credentialsPath); !failure.empty()) {
     // There was no key before; nothing was sealed with this one.
     ::unlink(keyPath.c_str());
     CannotWrite(credentialsPath, failure);

@@ -95,27 +95,30 @@ std::string FlushTogether(const std::function<std::string()>& beside,
   return besideFailure.empty() ? hereFailure : besideFailure;
 }
 
+std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  return temporary;
+}
+
+std::string ReplaceWith(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+  if (::rename(temporary.c_str(), target.c_str()) == 0) return "";
+  std::string failure = "cannot replace " + target.string() + ": " + Errno();
+  ::unlink(temporary.c_str());
+  return failure;
+}
+
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                 const std::filesystem::path& temporaryPath) {
-  std::filesystem::path temporary = temporaryPath;
-  if (temporary.empty()) {
-    temporary = file;
-    temporary += ".tmp";
-  }
-  std::string failure = WriteFileDurably(temporary, bytes);
-  if (!failure.empty()) return failure;
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    failure = "cannot replace " + file.string() + ": " + Errno();
-    ::unlink(temporary.c_str());
-    return failure;
-  }
+  const std::filesystem::path temporary = temporaryPath.empty() ? TemporaryFor(file) : temporaryPath;
+  if (std::string failure = WriteFileDurably(temporary, bytes); !failure.empty()) return failure;
+  if (std::string failure = ReplaceWith(temporary, file); !failure.empty()) return failure;
   SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
   return "";
 }
 
 std::string LinkOver(const std::filesystem::path& existing, const std::filesystem::path& target) {
-  std::filesystem::path temporary = target;
-  temporary += ".tmp";
+  const std::filesystem::path temporary = TemporaryFor(target);
   ::unlink(temporary.c_str());  // a link cannot replace a name; a leftover of a cut-off run goes
   if (::link(existing.c_str(), temporary.c_str()) != 0) {
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV && errno != EMLINK) {
@@ -135,12 +138,7 @@ std::string LinkOver(const std::filesystem::path& existing, const std::filesyste
     if (!read) return "cannot read " + existing.string() + ": " + Errno();
     if (std::string failure = WriteFileDurably(temporary, bytes); !failure.empty()) return failure;
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::string failure = "cannot replace " + target.string() + ": " + Errno();
-    ::unlink(temporary.c_str());
-    return failure;
-  }
-  return "";
+  return ReplaceWith(temporary, target);
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {

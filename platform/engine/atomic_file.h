@@ -13,8 +13,15 @@
 
 namespace platform {
 
+// The temporary a replacement of `file` is written under: its path + ".tmp".
+std::filesystem::path TemporaryFor(const std::filesystem::path& file);
+
+// Renames `temporary` over `target`. Empty on success, else what failed; the temporary is then removed
+// and the target untouched.
+std::string ReplaceWith(const std::filesystem::path& temporary, const std::filesystem::path& target);
+
 // Empty on success, else what failed; on failure the target is untouched and the temporary removed.
-// The temporary defaults to the target's path + ".tmp". The file is written with mode 0600.
+// The temporary defaults to TemporaryFor(file). The file is written with mode 0600.
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                 const std::filesystem::path& temporary = {});
 

@@ -424,8 +424,7 @@ std::string GameStateFiles::StreamedWrite::Finish(std::string_view json) {
     return "";
   }
   const GameStatePaths& paths = files_.paths_;
-  fs::path newChecksum = paths.MainChecksum();
-  newChecksum += ".tmp";
+  const fs::path newChecksum = platform::TemporaryFor(paths.MainChecksum());
   std::string failure =
       platform::FlushTogether([&] { return stream_->FinishFile(); },
                               [&] { return platform::WriteFileDurably(newChecksum, stream_->Checksum()); });
