@@ -60,6 +60,7 @@ std::vector<ParsedFile> ReadAndParseFiles(const std::vector<std::filesystem::pat
 }
 
 void FreeOnWorker(std::vector<ParsedFile> parsed) {
+  if (parsed.empty()) return;  // nothing worth a thread
   // Those done are dropped here; the rest are waited for when the list goes at exit.
   static std::vector<std::future<void>> freeing;
   std::erase_if(freeing, [](const std::future<void>& done) {
