@@ -55,7 +55,7 @@ BENCHMARK(BM_ValidateAndApplyCorrections);
 void BM_Floor_ScanAndWriteCorrections(benchmark::State& state) {
   const LanguageDiffData diff = MakeDiff();
   std::unordered_map<std::string, std::string> dictionary;
-  for (int i = 0; i < ENTRIES; ++i) dictionary[platform::ToLowerInvariant(KeyOf(i))] = "x";
+  for (int i = 0; i < ENTRIES; ++i) dictionary.emplace(platform::ToLowerInvariant(KeyOf(i)), "x");
   for (auto _ : state) {
     int placeholders = 0;
     for (const auto& [key, text] : diff.Changes) {

@@ -79,8 +79,8 @@ void GraphAnalytics::LogGeneratorsInfo() const {
   for (const auto& [generator, infos] : generatorsInfo_) {
     for (const GenerationInfo& info : infos) {
       std::string line = info.IsAutoGenerator ? "<color=#FF00FF>[AUTO-GENERATOR] </color>" : "";
-      line +=
-          " " + platform::Format("<color=#00FF00>{0}</color> {1}", generator->TemplateId(), info.ToString());
+      line += ' ';
+      line += platform::Format("<color=#00FF00>{0}</color> {1}", generator->TemplateId(), info.ToString());
       platform::Debug::Log(line);
     }
   }
