@@ -13,6 +13,7 @@
 #include "merge_board/slot_views/a_slot_view_component.h"
 #include "merge_board/slot_views/i_slot_view.h"
 #include "merge_board/slot_views/slot_view_components_factory.h"
+#include "platform/engine/cached_cast.h"
 
 namespace hollin {
 
@@ -83,7 +84,7 @@ class ASlotViewComponentsModule {
   template <class T>
   static T* FirstOf(const std::vector<ASlotViewComponent*>& components) {
     for (ASlotViewComponent* component : components) {
-      if (auto* match = dynamic_cast<T*>(component)) return match;
+      if (auto* match = platform::CachedCast<T>(component)) return match;
     }
     return nullptr;
   }

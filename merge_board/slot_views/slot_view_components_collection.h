@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "merge_board/slot_views/a_slot_view_component.h"
+#include "platform/engine/cached_cast.h"
 
 namespace platform {
 class Transform;
@@ -37,7 +38,7 @@ class SlotViewComponentsCollection {
   template <class T>
   T* GetComponent() const {
     for (ASlotViewComponent* component : *current_) {
-      if (auto* match = dynamic_cast<T*>(component)) return match;
+      if (auto* match = platform::CachedCast<T>(component)) return match;
     }
     return nullptr;
   }

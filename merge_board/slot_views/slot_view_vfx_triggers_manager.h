@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/cached_cast.h"
+
 namespace hollin {
 
 // Marker of the trigger records.
@@ -25,7 +27,7 @@ class SlotViewVfxTriggersManager {
   template <class T>
   T* Get() const {
     for (const auto& trigger : vfxTriggers_) {
-      if (auto* match = dynamic_cast<T*>(trigger.get())) return match;
+      if (auto* match = platform::CachedCast<T>(trigger.get())) return match;
     }
     return nullptr;
   }

@@ -10,6 +10,7 @@
 
 #include "merge_engine/configs/item_config.h"
 #include "merge_engine/items/merge_item_component.h"
+#include "platform/engine/cached_cast.h"
 
 namespace hollin {
 
@@ -39,7 +40,7 @@ class MergeItem {
   T* GetComponent() const {
     static_assert(std::is_base_of_v<IMergeItemComponent, T>);
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (auto* typed = platform::CachedCast<T>(component.get())) return typed;
     }
     return nullptr;
   }
@@ -62,7 +63,8 @@ class MergeItem {
   // Drops every component of type T; false when there was none.
   template <class T>
   bool RemoveComponent() {
-    return std::erase_if(components_, [](const auto& c) { return dynamic_cast<T*>(c.get()) != nullptr; }) > 0;
+    return std::erase_if(components_,
+                         [](const auto& c) { return platform::CachedCast<T>(c.get()) != nullptr; }) > 0;
   }
 
   // Every component in the order it was added (the order a save writes them in).
