@@ -1,10 +1,11 @@
 #include "frame/boot/boot_table.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
+#include <queue>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/engine/text/format.h"
@@ -137,7 +138,8 @@ std::vector<std::string> BootTable::UnlistedNames() const {
 }
 
 std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool developmentBuild) const {
-  std::map<std::string_view, std::size_t> byName;
+  std::unordered_map<std::string_view, std::size_t> byName;
+  byName.reserve(rows_.size());
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (!byName.emplace(rows_[i].entry.name, i).second) {
       throw std::logic_error(platform::Format("The boot row '{0}' is added twice", rows_[i].entry.name));
@@ -153,11 +155,9 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
     const RowData& row = rows_[i];
     if (row.list != list) continue;
     members.push_back(i);
-    std::vector<std::string_view> named(row.after.begin(), row.after.end());
-    if (!row.rightAfter.empty()) named.push_back(row.rightAfter);
-    for (std::string_view name : named) {
+    auto waitFor = [&](std::string_view name) {
       auto found = byName.find(name);
-      if (found == byName.end()) continue;
+      if (found == byName.end()) return;
       const RowData& earlier = rows_[found->second];
       if (earlier.list == list) {
         waitsFor[i].push_back(found->second);
@@ -167,35 +167,40 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
             "The boot row '{0}' must come after '{1}', which runs in the loading-complete batch",
             row.entry.name, name));
       }
-    }
+    };
+    for (const std::string& name : row.after) waitFor(name);
+    if (!row.rightAfter.empty()) waitFor(row.rightAfter);
   }
 
-  // Rows free to go leave in the order added; the row right after the one just placed goes first.
+  // Rows free to go leave in the order added; the row right after the one just placed goes first. Each
+  // row counts the rows it still waits for, so a placement looks only at the rows that wait for it.
   std::vector<std::size_t> order;
   std::vector<bool> placed(rows_.size(), false);
-  auto ready = [&](std::size_t i) {
-    if (placed[i]) return false;
-    for (std::size_t earlier : waitsFor[i])
-      if (!placed[earlier]) return false;
-    return true;
-  };
+  std::vector<std::size_t> unplacedEarlier(rows_.size(), 0);
+  std::vector<std::vector<std::size_t>> waitedForBy(rows_.size());
+  std::vector<std::vector<std::size_t>> rightAfterBy(rows_.size());
+  // Rows ready to go, lowest (first added) on top; a row placed since it was pushed is skipped.
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> freeRows;
+  for (std::size_t i : members) {
+    unplacedEarlier[i] = waitsFor[i].size();
+    for (std::size_t earlier : waitsFor[i]) waitedForBy[earlier].push_back(i);
+    if (rightAfterRow[i]) rightAfterBy[*rightAfterRow[i]].push_back(i);
+    if (waitsFor[i].empty()) freeRows.push(i);
+  }
+  auto ready = [&](std::size_t i) { return !placed[i] && unplacedEarlier[i] == 0; };
   while (order.size() < members.size()) {
     std::optional<std::size_t> next;
     if (!order.empty()) {
-      for (std::size_t i : members) {
-        if (rightAfterRow[i] == order.back() && ready(i)) {
+      for (std::size_t i : rightAfterBy[order.back()]) {
+        if (ready(i)) {
           next = i;
           break;
         }
       }
     }
     if (!next) {
-      for (std::size_t i : members) {
-        if (ready(i)) {
-          next = i;
-          break;
-        }
-      }
+      while (!freeRows.empty() && placed[freeRows.top()]) freeRows.pop();
+      if (!freeRows.empty()) next = freeRows.top();
     }
     if (!next) {
       for (std::size_t i : members) {
@@ -211,6 +216,9 @@ std::vector<BootEntry> BootTable::Order(List list, const BootSteps& steps, bool 
     }
     placed[*next] = true;
     order.push_back(*next);
+    for (std::size_t later : waitedForBy[*next]) {
+      if (--unplacedEarlier[later] == 0 && !placed[later]) freeRows.push(later);
+    }
   }
 
   for (std::size_t position = 0; position < order.size(); ++position) {

@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                           t.AddSlot("C");
                         },
                         "A B C Late", ""},
+        CompositionCase{"ARowFreedLaterLeavesBeforeLaterAddedFreeRows",
+                        [](BootTable& t) {
+                          t.AddSlot("A");
+                          t.AddSlot("B").After("C");
+                          t.AddSlot("C");
+                          t.AddSlot("D");
+                        },
+                        "A C B D", ""},
         CompositionCase{"ARightAfterRowGoesBeforeOtherFreeRows",
                         [](BootTable& t) {
                           t.AddSlot("A");
