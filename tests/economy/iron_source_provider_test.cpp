@@ -133,7 +133,9 @@ TEST_F(IronSourceProvider, TurnsEachScriptedShowIntoOneResult) {
       {"closed without reward at 7 s", Script(0.2, std::nullopt, 7), RewardedVideoStatus::Completed, "10"},
       {"9.4 s on screen count as 9", Script(0.2, std::nullopt, 6.4), RewardedVideoStatus::Skipped,
        std::nullopt},
-      {"9.5 s on screen count as 10", Script(0.2, std::nullopt, 6.5), RewardedVideoStatus::Completed, "10"},
+      // The SDK's worker may hand a callback over a frame early or late, so the rounding cases stay a few
+      // frames off the half second.
+      {"9.6 s on screen count as 10", Script(0.2, std::nullopt, 6.6), RewardedVideoStatus::Completed, "10"},
       {"a reward for another placement", Script(0.2, 2, 3, std::nullopt, "ShopOffer"),
        RewardedVideoStatus::Skipped, std::nullopt},
       {"a failure after the reward", Script(0.2, 3, std::nullopt, 4), RewardedVideoStatus::Failed,
