@@ -11,13 +11,7 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#else
-#define ASAN_POISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
-#define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
-#endif
-
+#include "platform/async/block_pool.h"
 #include "platform/async/time_tolerance.h"
 #include "platform/async/when.h"
 #include "platform/engine/main_thread_dispatcher.h"
@@ -27,72 +21,28 @@
 namespace platform::async {
 namespace {
 
-// A wait is made and dropped once per resume, so its blocks are recycled on the thread that frees them
-// instead of going through malloc each time (a block freed on another thread stays on that thread's
-// list). Recycled blocks are poisoned for the address sanitizer while they wait on the list.
-template <std::size_t SIZE>
-class BlockList {
- public:
-  BlockList() = default;
-  BlockList(const BlockList&) = delete;
-  BlockList& operator=(const BlockList&) = delete;
-  // Blocks start on a cache line: a wait is read once a frame, and one line is one trip to memory.
-  static constexpr std::align_val_t ALIGNMENT{64};
-
-  ~BlockList() {
-    while (count_ > 0) ::operator delete(Pop(), ALIGNMENT);
-    gone_ = true;
-  }
-
-  void* Pop() noexcept {
-    if (count_ == 0) return nullptr;
-    void* block = blocks_[--count_];
-    ASAN_UNPOISON_MEMORY_REGION(block, SIZE);
-    return block;
-  }
-  bool Push(void* block) noexcept {
-    if (count_ == blocks_.size()) return false;
-    ASAN_POISON_MEMORY_REGION(block, SIZE);
-    blocks_[count_++] = block;
-    return true;
-  }
-
-  // None once the thread's list was destroyed (a wait freed by a static destructor at exit).
-  static BlockList* OfThisThread() {
-    if (gone_) return nullptr;
-    thread_local BlockList list;
-    return &list;
-  }
-
- private:
-  static thread_local bool gone_;
-  std::array<void*, 256> blocks_{};
-  std::size_t count_ = 0;
-};
-
-template <std::size_t SIZE>
-thread_local bool BlockList<SIZE>::gone_ = false;
-
+// A wait is made and dropped once per resume: its blocks come from the size class's pool, packed on
+// cache lines, instead of going through malloc each time.
 template <class T>
 class RecyclingAllocator {
  public:
   using value_type = T;
-  using List = BlockList<sizeof(T)>;
-  static_assert(alignof(T) <= static_cast<std::size_t>(List::ALIGNMENT));
+  static_assert(alignof(T) <= detail::BlockPool::LINE);
 
   RecyclingAllocator() = default;
   template <class U>
   explicit RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {}
 
   T* allocate(std::size_t n) {
-    if (auto* list = List::OfThisThread(); list && n == 1) {
-      if (void* block = list->Pop()) return static_cast<T*>(block);
-    }
-    return static_cast<T*>(::operator new(n * sizeof(T), List::ALIGNMENT));
+    if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
+    return static_cast<T*>(detail::BlockPoolFor<sizeof(T)>().Take());
   }
   void deallocate(T* block, std::size_t n) noexcept {
-    if (auto* list = List::OfThisThread(); list && n == 1 && list->Push(block)) return;
-    ::operator delete(block, List::ALIGNMENT);
+    if (n != 1) {
+      ::operator delete(block);
+      return;
+    }
+    detail::BlockPoolFor<sizeof(T)>().Give(block);
   }
 
   template <class U>

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -282,9 +283,17 @@ class TaskAwaiter {
   const StatePtr<T>* owner_;  // the awaited Task's reference, for the rare await handed to the main thread
 };
 
+// A frame's memory. Frames of a few lines come packed on cache lines, so that resuming many of them
+// streams only the lines they use; made and freed on any thread (block_pool.h).
+void* TakeFrameBlock(std::size_t size);
+void GiveFrameBlock(void* frame, std::size_t size) noexcept;
+
 template <class T>
 class PromiseBase {
  public:
+  static void* operator new(std::size_t size) { return TakeFrameBlock(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { GiveFrameBlock(frame, size); }
+
   PromiseBase() : state_(std::make_shared<StateOf<T>>()) {}
   PromiseBase(const PromiseBase&) = delete;
   PromiseBase& operator=(const PromiseBase&) = delete;
