@@ -83,10 +83,7 @@ class ASlotViewComponentsModule {
  private:
   template <class T>
   static T* FirstOf(const std::vector<ASlotViewComponent*>& components) {
-    for (ASlotViewComponent* component : components) {
-      if (auto* match = platform::CachedCast<T>(component)) return match;
-    }
-    return nullptr;
+    return platform::FirstCast<T>(components);
   }
 };
 

@@ -37,10 +37,7 @@ class SlotViewComponentsCollection {
   // The first current component that is a T, or null.
   template <class T>
   T* GetComponent() const {
-    for (ASlotViewComponent* component : *current_) {
-      if (auto* match = platform::CachedCast<T>(component)) return match;
-    }
-    return nullptr;
+    return platform::FirstCast<T>(*current_);
   }
 
  private:

@@ -26,10 +26,7 @@ class SlotViewVfxTriggersManager {
   // The first queued trigger that is a T, or null.
   template <class T>
   T* Get() const {
-    for (const auto& trigger : vfxTriggers_) {
-      if (auto* match = platform::CachedCast<T>(trigger.get())) return match;
-    }
-    return nullptr;
+    return platform::FirstCast<T>(vfxTriggers_);
   }
   template <class T>
   bool Has() const {

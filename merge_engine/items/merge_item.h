@@ -39,10 +39,7 @@ class MergeItem {
   template <class T>
   T* GetComponent() const {
     static_assert(std::is_base_of_v<IMergeItemComponent, T>);
-    for (const auto& component : components_) {
-      if (auto* typed = platform::CachedCast<T>(component.get())) return typed;
-    }
-    return nullptr;
+    return platform::FirstCast<T>(components_);
   }
   template <class T>
   bool TryGetComponent(T*& out) const {

@@ -51,7 +51,7 @@ struct FramePools {
 constinit FramePools framePools;
 
 std::size_t FrameClass(std::size_t size) {
-  return (size + BlockPool::LINE - 1) / BlockPool::LINE - 1;
+  return BlockPool::LinesFor(size) - 1;
 }
 
 }  // namespace

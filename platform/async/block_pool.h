@@ -38,6 +38,8 @@ class BlockPool {
   BlockPool& operator=(const BlockPool&) = delete;
 
   std::size_t blockSize() const noexcept { return blockSize_; }
+  // Whole lines a block of `bytes` takes.
+  static constexpr std::size_t LinesFor(std::size_t bytes) noexcept { return (bytes + LINE - 1) / LINE; }
 
   // The owner's side.
   void* Take() {
@@ -119,7 +121,7 @@ constinit BlockPool blockPool{LINES * BlockPool::LINE};
 
 template <std::size_t SIZE>
 BlockPool& BlockPoolFor() noexcept {
-  return blockPool<(SIZE + BlockPool::LINE - 1) / BlockPool::LINE>;
+  return blockPool<BlockPool::LinesFor(SIZE)>;
 }
 
 }  // namespace platform::async::detail

@@ -77,4 +77,13 @@ T* CachedCast(From* from) {
   }
 }
 
+// The first element of `pointers` (raw or owning pointers) that is a T, or null.
+template <class T, class Range>
+T* FirstCast(const Range& pointers) {
+  for (const auto& pointer : pointers) {
+    if (T* match = CachedCast<T>(std::to_address(pointer))) return match;
+  }
+  return nullptr;
+}
+
 }  // namespace platform

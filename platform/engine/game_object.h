@@ -145,10 +145,7 @@ T& GameObject::GetOrAddComponent() {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& component : components_) {
-    if (auto* match = CachedCast<T>(component.get())) return match;
-  }
-  return nullptr;
+  return FirstCast<T>(components_);
 }
 
 template <class T>
