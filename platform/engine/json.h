@@ -122,6 +122,11 @@ class DeferredAssetReferences {
 template <class T>
 struct Adapter;  // Write(const T&, Value&) and Read(const Value&, T&, const Path&)
 
+// Sets `to` (a newly made value) to what writing `from` and reading it back would give. Adapters that
+// can say so directly have Copy(const T&, T&, const Path&); any other value makes the round trip.
+template <class T>
+void CopyValue(const T& from, T& to, const Path& path);
+
 template <class T>
 inline constexpr bool IsExtras = std::is_same_v<T, Extras>;
 
@@ -193,6 +198,25 @@ void ReadRecordMembers(const Value& object, T& record, const Path& path, std::st
   }
 }
 
+// Field by field, with the extras the reader would keep: what a write and a read give, without the
+// document between them.
+template <class T>
+void CopyRecordMembers(const T& from, T& to, const Path& path) {
+  auto copyField = [&](const auto& field) {
+    using M = std::remove_cvref_t<decltype(from.*field.member)>;
+    if constexpr (IsExtras<M>) {
+      const Value* extras = (from.*field.member).get();
+      if (extras == nullptr) return;
+      for (const auto& [key, value] : extras->items()) {
+        if (!IsFieldKey<T>(key)) (to.*field.member).value()[key] = value;
+      }
+    } else {
+      CopyValue(from.*field.member, to.*field.member, path.Member(field.key));
+    }
+  };
+  std::apply([&](const auto&... field) { (copyField(field), ...); }, RecordFields<T>());
+}
+
 template <class T>
 requires IsRecord<T>
 struct Adapter<T> {
@@ -204,6 +228,7 @@ struct Adapter<T> {
     if (!in.is_object()) FailExpected(path, "object", in);
     ReadRecordMembers(in, target, path, {});
   }
+  static void Copy(const T& from, T& to, const Path& path) { CopyRecordMembers(from, to, path); }
 };
 
 template <>
@@ -213,6 +238,7 @@ struct Adapter<bool> {
     if (!in.is_boolean()) FailExpected(path, "boolean", in);
     target = in.get<bool>();
   }
+  static void Copy(bool from, bool& to, const Path&) { to = from; }
 };
 
 template <class T>
@@ -252,6 +278,7 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Adapter<T> {
     }
     FailExpected(path, "integer in range", in);
   }
+  static void Copy(T from, T& to, const Path&) { to = from; }
 };
 
 template <class T>
@@ -268,6 +295,13 @@ struct Adapter<T> {
     if (!in.is_number()) FailExpected(path, "number", in);
     target = static_cast<T>(in.get<double>());
   }
+  static void Copy(T from, T& to, const Path&) {
+    if constexpr (std::is_same_v<T, float>) {
+      to = static_cast<float>(FloatToDouble(from));  // the written double, read back
+    } else {
+      to = from;
+    }
+  }
 };
 
 template <>
@@ -281,6 +315,7 @@ struct Adapter<std::string> {
     if (!in.is_string()) FailExpected(path, "string", in);
     target = in.get_ref<const std::string&>();
   }
+  static void Copy(const std::string& from, std::string& to, const Path&) { to = from; }
 };
 
 template <class E>
@@ -303,6 +338,7 @@ struct Adapter<E> {
     Adapter<Underlying>::Read(in, number, path);
     target = static_cast<E>(number);
   }
+  static void Copy(E from, E& to, const Path&) { to = from; }
 };
 
 template <class T>
@@ -335,6 +371,16 @@ struct Adapter<std::vector<T>> {
       }
     }
   }
+  static void Copy(const std::vector<T>& from, std::vector<T>& to, const Path& path) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, float>) {
+      to = from;
+    } else {
+      // Fresh elements, as the reader makes them.
+      to.clear();
+      to.resize(from.size());
+      for (std::size_t i = 0; i < from.size(); ++i) CopyValue<T>(from[i], to[i], path.Element(i));
+    }
+  }
 };
 
 template <class T>
@@ -354,12 +400,24 @@ struct Adapter<std::optional<T>> {
     if (!target) target.emplace();
     Adapter<T>::Read(in, *target, path);
   }
+  static void Copy(const std::optional<T>& from, std::optional<T>& to, const Path& path) requires(
+      std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+      (IsRecord<T> &&
+       requires(const T& value, T& target, const Path& at) { Adapter<T>::Copy(value, target, at); })) {
+    if (!from) {
+      to.reset();
+      return;
+    }
+    if (!to) to.emplace();
+    CopyValue(*from, *to, path);
+  }
 };
 
 template <>
 struct Adapter<Value> {
   static void Write(const Value& value, Value& out) { out = value; }
   static void Read(const Value& in, Value& target, const Path&) { target = in; }
+  static void Copy(const Value& from, Value& to, const Path&) { to = from; }
 };
 
 // A reference to a config asset.
@@ -397,6 +455,8 @@ struct Adapter<T*> {
     }
     FailExpected(path, "{\"$asset\": name} or {\"instanceID\": n}", in);
   }
+  // A live asset's id finds that same asset.
+  static void Copy(T* from, T*& to, const Path&) { to = from; }
 };
 
 // Polymorphic elements: {"$type": name, ...fields} through PolyRegistry<B>::Get().
@@ -441,6 +501,7 @@ struct Adapter<std::shared_ptr<B>> {
     static void Read(const Value& in, Type& target, const Path& path) {                              \
       ReadNameReference(in, key, target.member, path);                                               \
     }                                                                                                \
+    static void Copy(const Type& from, Type& to, const Path&) { to.member = from.member; }           \
   };
 PLATFORM_JSON_NAME_REFERENCE_(PrefabReference, name, "$prefab")
 PLATFORM_JSON_NAME_REFERENCE_(SpriteReference, name, "$sprite")
@@ -473,6 +534,17 @@ struct Adapter<Vector4> {
   static void Write(const Vector4& value, Value& out);
   static void Read(const Value& in, Vector4& target, const Path& path);
 };
+
+template <class T>
+void CopyValue(const T& from, T& to, const Path& path) {
+  if constexpr (requires { Adapter<T>::Copy(from, to, path); }) {
+    Adapter<T>::Copy(from, to, path);
+  } else {
+    Value value;
+    Adapter<T>::Write(from, value);
+    Adapter<T>::Read(value, to, path);
+  }
+}
 
 }  // namespace detail
 
@@ -555,6 +627,11 @@ std::string ToJson(const T& value, bool pretty) {
 template <class T>
 void FromValueOverwrite(const Value& value, T& target) {
   detail::Adapter<T>::Read(value, target, detail::Path{});
+}
+
+template <class T>
+void CopyThroughFields(const T& from, T& to) {
+  detail::CopyValue(from, to, detail::Path{});
 }
 
 template <class T>

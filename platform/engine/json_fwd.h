@@ -35,6 +35,9 @@ template <class T>
 T FromValue(const Value& value);
 template <class T>
 void FromValueOverwrite(const Value& value, T& target);
+// Sets a newly made `to` to what FromValueOverwrite(ToValue(from), to) would, mostly without the document.
+template <class T>
+void CopyThroughFields(const T& from, T& to);
 
 namespace detail {
 struct Path;

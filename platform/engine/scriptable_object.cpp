@@ -60,7 +60,7 @@ std::unique_ptr<ScriptableObject> ScriptableObject::Clone() const {
   const auto& type = RequireType(*this);
   std::unique_ptr<ScriptableObject> copy = type.create();
   copy->set_name(name());
-  type.read(type.write(*this), *copy);
+  type.copy(*this, *copy);
   return copy;
 }
 

@@ -26,8 +26,9 @@ class ScriptableObject : public Object {
   json::Value ToValue() const;
   // Members present replace the fields, absent ones keep them; throws json::JsonError.
   void FromValueOverwrite(const json::Value& value);
-  // A new object of the same class and name whose fields are a JSON copy of this one's (config
-  // references still point at the same assets). Throws std::logic_error for an unregistered class.
+  // A new object of the same class and name whose fields are what a JSON copy of this one's would hold
+  // (config references still point at the same assets), copied without the document where the field
+  // types allow. Throws std::logic_error for an unregistered class.
   std::unique_ptr<ScriptableObject> Clone() const;
 
   // A live config asset by its run-time instance id, or null.
@@ -42,6 +43,8 @@ struct ScriptableObjectType {
   std::unique_ptr<ScriptableObject> (*create)();
   json::Value (*write)(const ScriptableObject&);
   void (*read)(const json::Value&, ScriptableObject&);
+  // Into a newly made object of the class: what read(write(from)) gives.
+  void (*copy)(const ScriptableObject& from, ScriptableObject& to);
 };
 
 // Same type under the same name again does nothing; a clash throws std::logic_error.
@@ -53,10 +56,15 @@ const ScriptableObjectType* FindScriptableObjectType(std::type_index type);
 template <class T>
 ScriptableObjectType MakeScriptableObjectType(std::string name) {
   return ScriptableObjectType{
-      std::move(name), typeid(T), []() -> std::unique_ptr<ScriptableObject> { return std::make_unique<T>(); },
+      std::move(name),
+      typeid(T),
+      []() -> std::unique_ptr<ScriptableObject> { return std::make_unique<T>(); },
       [](const ScriptableObject& object) { return json::ToValue(static_cast<const T&>(object)); },
       [](const json::Value& value, ScriptableObject& object) {
         json::FromValueOverwrite(value, static_cast<T&>(object));
+      },
+      [](const ScriptableObject& from, ScriptableObject& to) {
+        json::CopyThroughFields(static_cast<const T&>(from), static_cast<T&>(to));
       }};
 }
 

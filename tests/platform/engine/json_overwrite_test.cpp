@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +119,76 @@ TEST(JsonOverwriteTest, ConfigAssetsAreReadWrittenAndCopiedThroughTheirBase) {
   const int copyId = copy->GetInstanceID();
   copy.reset();
   EXPECT_EQ(ScriptableObject::FindByInstanceId(copyId), nullptr);
+}
+
+struct Shape {
+  virtual ~Shape() = default;
+  int sides = 0;
+  PLATFORM_RECORD(Shape, sides)
+};
+struct Square : Shape {
+  float side = 0;
+  PLATFORM_RECORD(Square, sides, side)
+};
+
+struct Layer {
+  std::string label;
+  int cache = 0;  // worked out at run time: not a field
+  std::optional<int> depth;
+  PLATFORM_RECORD(Layer, label, depth)
+};
+
+struct DrawingConfig : ScriptableObject {
+  float scale = 1;
+  std::vector<float> weights;
+  std::vector<Layer> layers;
+  std::optional<Layer> overlay;
+  std::unique_ptr<Shape> outline;
+  std::shared_ptr<Shape> fill;
+  std::optional<std::unique_ptr<Shape>> spare;
+  DrawingConfig* next = nullptr;
+  json::Value notes;
+  json::Extras extras;
+  int cache = 0;  // not a field
+  PLATFORM_RECORD(DrawingConfig, scale, weights, layers, overlay, outline, fill, spare, next, notes, extras)
+};
+
+// The copy a reader gets holds what writing the asset and reading it back holds: run-time members
+// start over, pointers own new objects, unknown members stay in their order.
+TEST(JsonOverwriteTest, ACopyHoldsWhatAWriteAndAReadGive) {
+  PolyRegistry<Shape>::Get().Register<Square>("Square");
+  ConfigsCollection::RegisterType<DrawingConfig>("DrawingConfig");
+  DrawingConfig other;
+  DrawingConfig config;
+  config.FromValueOverwrite(json::Value::parse(R"({
+      "scale": 0.1, "weights": [0.3, 2.5], "layers": [{"label": "a", "depth": 2}, {"label": "b"}],
+      "overlay": {"label": "top"}, "outline": {"$type": "Square", "sides": 4, "side": 1.5},
+      "fill": {"$type": "Square", "sides": 4}, "spare": null, "notes": {"z": [1, {"y": null}]},
+      "future": 1, "past": "x"})"));
+  config.next = &other;
+  config.cache = 7;
+  config.layers[0].cache = 9;
+  config.spare.emplace();  // holds a null pointer: written as null, read back as no value
+
+  auto copy = config.Clone();
+  auto& copied = static_cast<DrawingConfig&>(*copy);
+  DrawingConfig throughJson;
+  throughJson.FromValueOverwrite(config.ToValue());
+
+  EXPECT_EQ(copied.ToValue(), throughJson.ToValue());
+  EXPECT_EQ(copied.ToValue().dump(), config.ToValue().dump());
+  EXPECT_EQ(copied.scale, throughJson.scale);
+  EXPECT_EQ(copied.weights, throughJson.weights);
+  EXPECT_EQ(copied.cache, 0);
+  EXPECT_EQ(copied.layers[0].cache, 0);
+  EXPECT_FALSE(copied.layers[1].depth.has_value());
+  EXPECT_EQ(copied.spare.has_value(), throughJson.spare.has_value());
+  EXPECT_FALSE(copied.spare.has_value());
+  EXPECT_EQ(copied.next, &other);
+  ASSERT_NE(copied.outline, nullptr);
+  EXPECT_NE(copied.outline.get(), config.outline.get());
+  EXPECT_EQ(static_cast<Square&>(*copied.outline).side, 1.5f);
+  EXPECT_NE(copied.fill.get(), config.fill.get());
 }
 
 }  // namespace
