@@ -1,5 +1,7 @@
 #include "platform/engine/configs_collection.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -76,26 +78,68 @@ const std::vector<ScriptableObject*>& ConfigsCollection::OfType(std::type_index 
   return it == byType_.end() ? none : it->second;
 }
 
+void ConfigsCollection::ReadAhead() {
+  const std::filesystem::path listFile = ListFile();
+  detail::StartReadAhead(listFile, [listFile] {
+    // The list first, then its files. The list is parsed again with them: here it only names them.
+    std::vector<std::filesystem::path> files{listFile};
+    const std::optional<std::string> text = ReadWholeFile(listFile);
+    if (!text) return files;
+    try {
+      for (const CollectionEntry& entry : json::FromJson<std::vector<CollectionEntry>>(*text)) {
+        files.push_back(listFile.parent_path() / entry.file);
+      }
+    } catch (const json::JsonError&) {
+      // The load reads the list itself and reports what is wrong with it.
+    }
+    return files;
+  });
+}
+
+std::filesystem::path ConfigsCollection::ListFile() {
+  return ContentRoot::path() / "configs" / "collection.json";
+}
+
 std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
-  const std::filesystem::path configs = ContentRoot::path() / "configs";
-  const std::filesystem::path listFile = configs / "collection.json";
+  const std::filesystem::path listFile = ListFile();
+  const std::filesystem::path configs = listFile.parent_path();
   const std::string listName = listFile.string();
 
-  std::vector<CollectionEntry> entries;
-  {
-    const std::optional<std::string> text = ReadWholeFile(listFile);
-    if (!text) throw json::JsonError(listName + ": cannot read the configs collection");
+  // Used only where the list parsed; otherwise the list is read again below, for its error.
+  std::optional<ReadAheadFiles> ahead = detail::TakeReadAhead(listFile);
+  if (ahead && (ahead->parsed.empty() || !ahead->parsed.front().readable || ahead->parsed.front().failure)) {
+    FreeOnWorker(std::move(ahead->parsed));
+    ahead.reset();
+  }
+  auto readEntries = [&](auto read) {
     try {
-      entries = json::FromJson<std::vector<CollectionEntry>>(*text);
+      return read();
     } catch (const json::JsonError& error) {
       throw json::JsonError(listName + ": " + error.what());
     }
+  };
+  std::vector<CollectionEntry> entries;
+  if (ahead) {
+    entries = readEntries(
+        [&] { return json::FromValue<std::vector<CollectionEntry>>(ahead->parsed.front().document); });
+  } else {
+    const std::optional<std::string> text = ReadWholeFile(listFile);
+    if (!text) throw json::JsonError(listName + ": cannot read the configs collection");
+    entries = readEntries([&] { return json::FromJson<std::vector<CollectionEntry>>(*text); });
   }
 
   std::vector<std::filesystem::path> files;
   files.reserve(entries.size());
   for (const CollectionEntry& entry : entries) files.push_back(configs / entry.file);
-  std::vector<ParsedFile> parsed = ReadAndParseFiles(files);
+  std::vector<ParsedFile> parsed;
+  if (ahead && ahead->files.size() == files.size() + 1 &&
+      std::equal(files.begin(), files.end(), ahead->files.begin() + 1)) {
+    parsed.assign(std::make_move_iterator(ahead->parsed.begin() + 1),
+                  std::make_move_iterator(ahead->parsed.end()));
+  } else {
+    parsed = ReadAndParseFiles(files);
+  }
+  if (ahead) FreeOnWorker(std::move(ahead->parsed));
 
   std::unique_ptr<ConfigsCollection> collection(new ConfigsCollection());
   json::detail::DeferredAssetReferences references;

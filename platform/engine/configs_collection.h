@@ -31,6 +31,10 @@ class ConfigsCollection {
   // Loads again now (tests, the game's reload). On error the previous collection stays. Config
   // resources loaded before are dropped with the old assets they refer to.
   static ConfigsCollection& Reload();
+  // Starts reading and parsing the collection's files on a worker, for the next load (the start's
+  // first Get, or a Reload); that load still makes the assets in order and reports errors as if it had
+  // read the files itself. What changed in between is read again.
+  static void ReadAhead();
   // Counts the reloads: what was found in the collection (or its resources) under an older count points
   // at assets that are gone.
   static uint64_t Generation();
@@ -75,6 +79,7 @@ class ConfigsCollection {
  private:
   ConfigsCollection();
   static std::unique_ptr<ConfigsCollection> Load();
+  static std::filesystem::path ListFile();
   const std::vector<ScriptableObject*>& OfType(std::type_index type) const;
 
   std::vector<std::unique_ptr<ScriptableObject>> owned_;

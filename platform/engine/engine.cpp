@@ -15,6 +15,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/main_thread_dispatcher.h"
 #include "platform/engine/object_store.h"
+#include "platform/engine/parse_files.h"
 #include "platform/engine/player_loop.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/resources.h"

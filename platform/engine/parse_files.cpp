@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <future>
+#include <map>
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include <sys/stat.h>
 
 #include "platform/engine/read_file.h"
 
@@ -27,6 +31,43 @@ void ReadAndParse(const std::filesystem::path& file, ParsedFile& out) {
   } catch (...) {
     out.failure = std::current_exception();
   }
+}
+
+// What tells that a file changed since it was read ahead. A rewrite of the same size within the
+// file system's clock tick goes unnoticed, which a start's few milliseconds make unlikely.
+struct FileStamp {
+  bool exists = false;
+  std::int64_t size = 0;
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// One stat a file: the check runs on the main thread, for some 150 files.
+std::vector<FileStamp> StampsOf(const std::vector<std::filesystem::path>& files) {
+  std::vector<FileStamp> stamps;
+  stamps.reserve(files.size());
+  for (const std::filesystem::path& file : files) {
+    FileStamp& stamp = stamps.emplace_back();
+    struct stat about {};
+    if (::stat(file.c_str(), &about) != 0) continue;
+    stamp = {true, static_cast<std::int64_t>(about.st_size), static_cast<std::int64_t>(about.st_mtim.tv_sec),
+             static_cast<std::int64_t>(about.st_mtim.tv_nsec)};
+  }
+  return stamps;
+}
+
+struct ReadAhead {
+  ReadAheadFiles read;
+  // Taken before the files are read, so that a change while they are read counts as a change.
+  std::vector<FileStamp> stamps;
+};
+
+// Folders and files being read ahead, by their key. Waited for when dropped, so no worker outlives
+// them.
+std::map<std::filesystem::path, std::future<ReadAhead>>& ReadAheads() {
+  static std::map<std::filesystem::path, std::future<ReadAhead>> started;
+  return started;
 }
 
 }  // namespace
@@ -74,4 +115,43 @@ void FreeOnWorker(std::vector<ParsedFile> parsed) {
   }
 }
 
+namespace detail {
+
+void StartReadAhead(std::filesystem::path key,
+                    std::function<std::vector<std::filesystem::path>()> listFiles) {
+  auto& started = ReadAheads();
+  if (started.count(key)) return;
+  std::future<ReadAhead> reading;
+  try {
+    reading = std::async(std::launch::async, [listFiles = std::move(listFiles)] {
+      ReadAhead done;
+      done.read.files = listFiles();
+      done.stamps = StampsOf(done.read.files);
+      done.read.parsed = ReadAndParseFiles(done.read.files);
+      return done;
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to spare: the load reads the files itself
+  }
+  started.emplace(std::move(key), std::move(reading));
+}
+
+std::optional<ReadAheadFiles> TakeReadAhead(const std::filesystem::path& key) {
+  auto& started = ReadAheads();
+  auto it = started.find(key);
+  if (it == started.end()) return std::nullopt;
+  ReadAhead done = it->second.get();
+  started.erase(it);
+  if (done.stamps != StampsOf(done.read.files)) {
+    FreeOnWorker(std::move(done.read.parsed));
+    return std::nullopt;
+  }
+  return std::move(done.read);
+}
+
+void ForgetReadAheads() {
+  ReadAheads().clear();
+}
+
+}  // namespace detail
 }  // namespace platform

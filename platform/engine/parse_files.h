@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,5 +31,20 @@ std::vector<ParsedFile> ReadAndParseFiles(const std::vector<std::filesystem::pat
 // Frees the documents on a worker: a large tree's many nodes are a noticeable part of the start, and
 // the caller has no more use for them. Every worker is waited for at exit, so nothing is left unfreed.
 void FreeOnWorker(std::vector<ParsedFile> parsed);
+
+struct ReadAheadFiles {
+  std::vector<std::filesystem::path> files;
+  std::vector<ParsedFile> parsed;  // one per file
+};
+
+namespace detail {
+// Reads and parses the files `listFiles` names (called on the worker) under `key`, once, for a load
+// later in the start.
+void StartReadAhead(std::filesystem::path key, std::function<std::vector<std::filesystem::path>()> listFiles);
+// What was read under `key`, once; nothing when none was started or one of its files changed since.
+std::optional<ReadAheadFiles> TakeReadAhead(const std::filesystem::path& key);
+// Drops what a previous run read ahead and did not load.
+void ForgetReadAheads();
+}  // namespace detail
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -117,80 +116,17 @@ std::vector<fs::path> ListFiles(const fs::path& root, bool isConfig) {
   return files;
 }
 
-// What tells that a file changed since it was read ahead. A rewrite of the same size within the
-// file system's clock tick goes unnoticed, which a start's few milliseconds make unlikely.
-struct FileStamp {
-  std::uintmax_t size = 0;
-  fs::file_time_type time;
-  bool operator==(const FileStamp&) const = default;
-};
-
-std::vector<FileStamp> StampsOf(const std::vector<fs::path>& files) {
-  std::vector<FileStamp> stamps;
-  stamps.reserve(files.size());
-  for (const fs::path& file : files) {
-    std::error_code error;
-    FileStamp& stamp = stamps.emplace_back();
-    stamp.size = fs::file_size(file, error);
-    stamp.time = fs::last_write_time(file, error);
-  }
-  return stamps;
-}
-
-struct ReadAhead {
-  std::vector<fs::path> files;
-  // Taken before the files are read, so that a change while they are read counts as a change.
-  std::vector<FileStamp> stamps;
-  std::vector<ParsedFile> parsed;
-};
-
-// Folders and files being read ahead, by their path. Waited for when dropped, so no worker outlives
-// them.
-std::map<fs::path, std::future<ReadAhead>>& ReadAheads() {
-  static std::map<fs::path, std::future<ReadAhead>> started;
-  return started;
-}
-
-// Reads the files `list` gives (called on the worker) under `key`, once.
-template <class ListFiles>
-void StartReadAhead(fs::path key, ListFiles list) {
-  auto& started = ReadAheads();
-  if (started.count(key)) return;
-  std::future<ReadAhead> reading;
-  try {
-    reading = std::async(std::launch::async, [list = std::move(list)] {
-      ReadAhead done;
-      done.files = list();
-      done.stamps = StampsOf(done.files);
-      done.parsed = ReadAndParseFiles(done.files);
-      return done;
-    });
-  } catch (const std::system_error&) {
-    return;  // no thread to spare: the load reads the files itself
-  }
-  started.emplace(std::move(key), std::move(reading));
-}
-
-// The read-ahead under `key`, once: it is given up when its files are not `files` any more, or one of
-// them changed since.
+// The read-ahead under `key` when it read exactly `files`, none of which changed since.
 std::optional<std::vector<ParsedFile>> TakeReadAhead(const fs::path& key,
                                                      const std::vector<fs::path>& files) {
-  auto& started = ReadAheads();
-  auto it = started.find(key);
-  if (it == started.end()) return std::nullopt;
-  ReadAhead done = it->second.get();
-  started.erase(it);
-  if (done.files != files || done.stamps != StampsOf(files)) return std::nullopt;
-  return std::move(done.parsed);
+  std::optional<ReadAheadFiles> done = detail::TakeReadAhead(key);
+  if (!done || done->files != files) return std::nullopt;
+  return std::move(done->parsed);
 }
 
 }  // namespace
 
 namespace detail {
-
-void ForgetReadAheads() {
-  ReadAheads().clear();
-}
 
 void ForgetConfigResources() {
   ForgetReadAheads();
@@ -223,14 +159,14 @@ Object* Resources::LoadObject(std::string_view path, Kind kind, std::type_index 
 void Resources::ReadAheadConfigs(std::string_view folder) {
   if (!Accept(folder, true)) return;
   fs::path root = ResourcesFolder() / fs::path(std::string(folder));
-  StartReadAhead(root, [root] { return ListFiles(root, true); });
+  detail::StartReadAhead(root, [root] { return ListFiles(root, true); });
 }
 
 void Resources::ReadAheadConfig(std::string_view path) {
   if (!Accept(path, false)) return;
   fs::path file = ResourcesFolder() / fs::path(std::string(path));
   file += ".json";
-  StartReadAhead(file, [file] {
+  detail::StartReadAhead(file, [file] {
     std::error_code error;
     return fs::is_regular_file(file, error) ? std::vector<fs::path>{file} : std::vector<fs::path>{};
   });

@@ -25,8 +25,6 @@ namespace detail {
 // Drops the config resources loaded so far: their references point into the configs collection,
 // which is being replaced.
 void ForgetConfigResources();
-// Drops what a previous run read ahead and did not load.
-void ForgetReadAheads();
 }  // namespace detail
 
 class Resources {

@@ -138,22 +138,74 @@ TEST_F(ConfigsCollectionTest, LoadingErrorsNameTheFileAndTheField) {
        {"coins.json: field 'rewardView': config asset 'Coins' is a CurrenciesConfig, not a "
         "RewardViewConfig"}},
   };
-  for (const auto& c : cases) {
-    TempFolder content;
-    for (const auto& [file, text] : c.files) content.Write("configs/" + file, text);
-    ContentRoot::SetPath(content.path());
-    try {
-      ConfigsCollection::Reload();
-      ADD_FAILURE() << c.what << ": loaded";
-    } catch (const json::JsonError& error) {
-      for (const std::string& part : c.expected) {
-        EXPECT_NE(std::string(error.what()).find(part), std::string::npos)
-            << c.what << "\n  gave: " << error.what();
+  // The same errors whether the files were read ahead or not.
+  for (const bool readAhead : {false, true}) {
+    for (const auto& c : cases) {
+      TempFolder content;
+      for (const auto& [file, text] : c.files) content.Write("configs/" + file, text);
+      ContentRoot::SetPath(content.path());
+      if (readAhead) ConfigsCollection::ReadAhead();
+      try {
+        ConfigsCollection::Reload();
+        ADD_FAILURE() << c.what << ": loaded";
+      } catch (const json::JsonError& error) {
+        for (const std::string& part : c.expected) {
+          EXPECT_NE(std::string(error.what()).find(part), std::string::npos)
+              << c.what << (readAhead ? " (read ahead)" : "") << "\n  gave: " << error.what();
+        }
       }
     }
   }
   // A failed reload keeps the collection that was loaded.
   EXPECT_NE(ConfigsCollection::Get().FindByName("AccentColor"), nullptr);
+}
+
+// What was read ahead gives way to a list or file changed since, and a file removed since is missed.
+TEST_F(ConfigsCollectionTest, ReadingAheadGivesWayToFilesChangedSince) {
+  TempFolder content;
+  auto color = [](const std::string& red) {
+    return R"({"value": {"r": )" + red + R"(, "g": 0, "b": 0, "a": 1}})";
+  };
+  auto entry = [](int i) {
+    return R"({"type": "ColorValue", "name": "C)" + std::to_string(i) + R"(", "file": "color)" +
+           std::to_string(i) + R"(.json"})";
+  };
+  content.Write("configs/color0.json", color("0"));
+  content.Write("configs/color1.json", color("1"));
+  content.Write("configs/collection.json", "[" + entry(0) + "," + entry(1) + "]");
+  ContentRoot::SetPath(content.path());
+  auto red = [](const ConfigsCollection& loaded, const std::string& name) {
+    const auto* found = dynamic_cast<const ColorValue*>(loaded.FindByName(name));
+    return found ? found->value.r : -1.0f;
+  };
+
+  ConfigsCollection::ReadAhead();
+  const auto& first = ConfigsCollection::Reload();
+  EXPECT_EQ(NamesOf(first.All()), (std::vector<std::string>{"C0", "C1"}));
+  EXPECT_EQ(red(first, "C1"), 1.0f);
+
+  ConfigsCollection::ReadAhead();
+  content.Write("configs/color1.json", color("0.75"));
+  content.Write("configs/color2.json", color("2"));
+  content.Write("configs/collection.json", "[" + entry(0) + "," + entry(1) + "," + entry(2) + "]");
+  const auto& changed = ConfigsCollection::Reload();
+  EXPECT_EQ(NamesOf(changed.All()), (std::vector<std::string>{"C0", "C1", "C2"}));
+  EXPECT_EQ(red(changed, "C1"), 0.75f);
+  EXPECT_EQ(red(changed, "C2"), 2.0f);
+
+  ConfigsCollection::ReadAhead();
+  std::filesystem::remove(content.path() / "configs/color0.json");
+  EXPECT_THROW(
+      {
+        try {
+          ConfigsCollection::Reload();
+        } catch (const json::JsonError& error) {
+          EXPECT_NE(std::string(error.what()).find("field '[0].file': cannot read"), std::string::npos)
+              << error.what();
+          throw;
+        }
+      },
+      json::JsonError);
 }
 
 // Many files are read and parsed at once; the error reported is still the first in the list's order.
