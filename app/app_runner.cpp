@@ -16,7 +16,6 @@
 #include "platform/engine/application.h"
 #include "platform/engine/atomic_file.h"
 #include "platform/engine/clock.h"
-#include "platform/engine/configs_collection.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/resources.h"
@@ -88,8 +87,6 @@ int Run(const CommandLine& options, const char* scene, Teardown teardown) {
     if (!platform::cloud::IsServerUrl(options.cloudFile.string())) {
       platform::cloud::Backend::Default().OpenServerInBackground();
     }
-    // Read while the first scene loads, for the config service's start a few frames later.
-    platform::ConfigsCollection::ReadAhead();
     // Read while the configs load; the UI service makes its states from them a few frames later.
     platform::Resources::ReadAheadConfigs(UIStateConfig::RESOURCES_FOLDER);
     LocalizationService::ReadAheadTable();

@@ -8,6 +8,8 @@
 #include "app/command_line.h"
 #include "app/game_boot.h"
 #include "platform/engine/application.h"
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/content_root.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
     std::fputs(hollin::app::USAGE, stdout);
     return 0;
   }
+  // The configs are read and parsed on workers while the game's types register and the engine and the
+  // first scene are made; the config service's start takes what they read.
+  platform::ContentRoot::SetPath(parsed.options.contentDir);
+  platform::ConfigsCollection::ReadAhead();
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
   hollin::app::InstallGame();

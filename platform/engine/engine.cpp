@@ -42,7 +42,6 @@ std::filesystem::path DefaultDataDir() {
 
 void ResetStaticState() {
   Time::Reset();
-  detail::ForgetReadAheads();
   PlayerLoop::Clear();
   MainThreadDispatcher::Clear();
   Input::Reset();
@@ -120,6 +119,9 @@ Engine::~Engine() {
   // Back to an in-memory store and the default content folder, so nothing reaches the next engine.
   PlayerPrefs::SetStorageFolder({});
   ContentRoot::SetPath({});
+  // What was read ahead for this run and not loaded goes with it. Not when an engine is made: the
+  // program starts reading before it makes its engine.
+  detail::ForgetReadAheads();
   ResetStaticState();
   Application::state() = Application::State{};
   Application::quitRequested.store(false);

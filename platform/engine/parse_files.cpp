@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <future>
 #include <map>
 #include <system_error>
 #include <thread>
 #include <utility>
-
-#include <sys/stat.h>
 
 #include "platform/engine/read_file.h"
 
@@ -24,7 +21,7 @@ constexpr std::size_t FILES_PER_THREAD = 8;
 
 void ReadAndParse(const std::filesystem::path& file, ParsedFile& out) {
   try {
-    std::optional<std::string> text = ReadWholeFile(file);
+    std::optional<std::string> text = ReadWholeFile(file, &out.stamp);
     if (!text) return;
     out.readable = true;
     out.document = json::detail::ParseText(*text);
@@ -33,41 +30,20 @@ void ReadAndParse(const std::filesystem::path& file, ParsedFile& out) {
   }
 }
 
-// What tells that a file changed since it was read ahead. A rewrite of the same size within the
-// file system's clock tick goes unnoticed, which a start's few milliseconds make unlikely.
-struct FileStamp {
-  bool exists = false;
-  std::int64_t size = 0;
-  std::int64_t seconds = 0;
-  std::int64_t nanoseconds = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-// One stat a file: the check runs on the main thread, for some 150 files.
-std::vector<FileStamp> StampsOf(const std::vector<std::filesystem::path>& files) {
-  std::vector<FileStamp> stamps;
-  stamps.reserve(files.size());
-  for (const std::filesystem::path& file : files) {
-    FileStamp& stamp = stamps.emplace_back();
-    struct stat about {};
-    if (::stat(file.c_str(), &about) != 0) continue;
-    stamp = {true, static_cast<std::int64_t>(about.st_size), static_cast<std::int64_t>(about.st_mtim.tv_sec),
-             static_cast<std::int64_t>(about.st_mtim.tv_nsec)};
-  }
-  return stamps;
-}
-
-struct ReadAhead {
-  ReadAheadFiles read;
-  // Taken before the files are read, so that a change while they are read counts as a change.
-  std::vector<FileStamp> stamps;
-};
-
 // Folders and files being read ahead, by their key. Waited for when dropped, so no worker outlives
 // them.
-std::map<std::filesystem::path, std::future<ReadAhead>>& ReadAheads() {
-  static std::map<std::filesystem::path, std::future<ReadAhead>> started;
+std::map<std::filesystem::path, std::future<ReadAheadFiles>>& ReadAheads() {
+  static std::map<std::filesystem::path, std::future<ReadAheadFiles>> started;
   return started;
+}
+
+// Whether each file is still as it was read: each is stamped once opened, before it is read, so that a
+// change while it is read counts as a change.
+bool Unchanged(const ReadAheadFiles& read) {
+  for (std::size_t i = 0; i < read.files.size(); ++i) {
+    if (FileStamp::Of(read.files[i]) != read.parsed[i].stamp) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -121,13 +97,12 @@ void StartReadAhead(std::filesystem::path key,
                     std::function<std::vector<std::filesystem::path>()> listFiles) {
   auto& started = ReadAheads();
   if (started.count(key)) return;
-  std::future<ReadAhead> reading;
+  std::future<ReadAheadFiles> reading;
   try {
     reading = std::async(std::launch::async, [listFiles = std::move(listFiles)] {
-      ReadAhead done;
-      done.read.files = listFiles();
-      done.stamps = StampsOf(done.read.files);
-      done.read.parsed = ReadAndParseFiles(done.read.files);
+      ReadAheadFiles done;
+      done.files = listFiles();
+      done.parsed = ReadAndParseFiles(done.files);
       return done;
     });
   } catch (const std::system_error&) {
@@ -140,13 +115,13 @@ std::optional<ReadAheadFiles> TakeReadAhead(const std::filesystem::path& key) {
   auto& started = ReadAheads();
   auto it = started.find(key);
   if (it == started.end()) return std::nullopt;
-  ReadAhead done = it->second.get();
+  ReadAheadFiles done = it->second.get();
   started.erase(it);
-  if (done.stamps != StampsOf(done.read.files)) {
-    FreeOnWorker(std::move(done.read.parsed));
+  if (!Unchanged(done)) {
+    FreeOnWorker(std::move(done.parsed));
     return std::nullopt;
   }
-  return std::move(done.read);
+  return done;
 }
 
 void ForgetReadAheads() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/json.h"
+#include "platform/engine/read_file.h"
 
 namespace platform {
 
@@ -19,6 +20,8 @@ struct ParsedFile {
   // file, so that which error wins and how it is worded stay as if each file were parsed in turn.
   std::exception_ptr failure;
   json::Value document;
+  // The file as it was read (it does not exist for one that could not be opened).
+  FileStamp stamp;
 };
 
 // One file's result.
