@@ -184,14 +184,28 @@ TEST_F(ConfigsCollectionTest, ReadingAheadGivesWayToFilesChangedSince) {
   EXPECT_EQ(NamesOf(first.All()), (std::vector<std::string>{"C0", "C1"}));
   EXPECT_EQ(red(first, "C1"), 1.0f);
 
+  // Also a file listed under a second name, and one outside the configs folder.
   ConfigsCollection::ReadAhead();
   content.Write("configs/color1.json", color("0.75"));
   content.Write("configs/color2.json", color("2"));
-  content.Write("configs/collection.json", "[" + entry(0) + "," + entry(1) + "," + entry(2) + "]");
+  content.Write("outside.json", color("3"));
+  const std::string again = R"({"type": "ColorValue", "name": "C0 again", "file": "color0.json"})";
+  const std::string outside = R"({"type": "ColorValue", "name": "Outside", "file": "../outside.json"})";
+  content.Write("configs/collection.json",
+                "[" + entry(0) + "," + entry(1) + "," + entry(2) + "," + again + "," + outside + "]");
   const auto& changed = ConfigsCollection::Reload();
-  EXPECT_EQ(NamesOf(changed.All()), (std::vector<std::string>{"C0", "C1", "C2"}));
+  EXPECT_EQ(NamesOf(changed.All()), (std::vector<std::string>{"C0", "C1", "C2", "C0 again", "Outside"}));
   EXPECT_EQ(red(changed, "C1"), 0.75f);
   EXPECT_EQ(red(changed, "C2"), 2.0f);
+  EXPECT_EQ(red(changed, "C0 again"), 0.0f);
+  EXPECT_EQ(red(changed, "Outside"), 3.0f);
+
+  // Read ahead with nothing changed since: the same assets as a load of its own.
+  ConfigsCollection::ReadAhead();
+  const auto& same = ConfigsCollection::Reload();
+  EXPECT_EQ(NamesOf(same.All()), (std::vector<std::string>{"C0", "C1", "C2", "C0 again", "Outside"}));
+  EXPECT_EQ(red(same, "C0 again"), 0.0f);
+  EXPECT_EQ(red(same, "C1"), 0.75f);
 
   ConfigsCollection::ReadAhead();
   std::filesystem::remove(content.path() / "configs/color0.json");
