@@ -34,6 +34,15 @@ std::unique_ptr<ConfigsCollection>& Slot() {
   return *slot;
 }
 
+// The files the entries name, in their order; a read-ahead's files are matched against these.
+std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& configs,
+                                           const std::vector<CollectionEntry>& entries) {
+  std::vector<std::filesystem::path> files;
+  files.reserve(entries.size());
+  for (const CollectionEntry& entry : entries) files.push_back(configs / entry.file);
+  return files;
+}
+
 }  // namespace
 
 ConfigsCollection::ConfigsCollection() = default;
@@ -86,9 +95,8 @@ void ConfigsCollection::ReadAhead() {
     const std::optional<std::string> text = ReadWholeFile(listFile);
     if (!text) return files;
     try {
-      for (const CollectionEntry& entry : json::FromJson<std::vector<CollectionEntry>>(*text)) {
-        files.push_back(listFile.parent_path() / entry.file);
-      }
+      const auto named = FilesOf(listFile.parent_path(), json::FromJson<std::vector<CollectionEntry>>(*text));
+      files.insert(files.end(), named.begin(), named.end());
     } catch (const json::JsonError&) {
       // The load reads the list itself and reports what is wrong with it.
     }
@@ -128,9 +136,7 @@ std::unique_ptr<ConfigsCollection> ConfigsCollection::Load() {
     entries = readEntries([&] { return json::FromJson<std::vector<CollectionEntry>>(*text); });
   }
 
-  std::vector<std::filesystem::path> files;
-  files.reserve(entries.size());
-  for (const CollectionEntry& entry : entries) files.push_back(configs / entry.file);
+  const std::vector<std::filesystem::path> files = FilesOf(configs, entries);
   std::vector<ParsedFile> parsed;
   if (ahead && ahead->files.size() == files.size() + 1 &&
       std::equal(files.begin(), files.end(), ahead->files.begin() + 1)) {

@@ -165,6 +165,14 @@ void WriteRecordMembers(const T& record, Value& object) {
   for (const auto& [key, value] : extras->get()->items()) members.emplace(key, value);
 }
 
+// Puts the members of `object` that are none of T's fields (nor `skipKey`) into `extras`, in order.
+template <class T>
+void KeepUnknownMembers(const Value::object_t& members, Extras& extras, std::string_view skipKey) {
+  for (const auto& [key, value] : members) {
+    if (key != skipKey && !IsFieldKey<T>(key)) extras.value()[key] = value;
+  }
+}
+
 // Overwrites the fields whose members are present; unknown members go to the record's extras.
 template <class T>
 void ReadRecordMembers(const Value& object, T& record, const Path& path, std::string_view skipKey) {
@@ -192,10 +200,7 @@ void ReadRecordMembers(const Value& object, T& record, const Path& path, std::st
     }
   };
   std::apply([&](const auto&... field) { (readField(field), ...); }, RecordFields<T>());
-  if (extras == nullptr) return;
-  for (const auto& [key, value] : members) {
-    if (key != skipKey && !IsFieldKey<T>(key)) extras->value()[key] = value;
-  }
+  if (extras != nullptr) KeepUnknownMembers<T>(members, *extras, skipKey);
 }
 
 // Field by field, with the extras the reader would keep: what a write and a read give, without the
@@ -205,10 +210,8 @@ void CopyRecordMembers(const T& from, T& to, const Path& path) {
   auto copyField = [&](const auto& field) {
     using M = std::remove_cvref_t<decltype(from.*field.member)>;
     if constexpr (IsExtras<M>) {
-      const Value* extras = (from.*field.member).get();
-      if (extras == nullptr) return;
-      for (const auto& [key, value] : extras->items()) {
-        if (!IsFieldKey<T>(key)) (to.*field.member).value()[key] = value;
+      if (const Value* extras = (from.*field.member).get()) {
+        KeepUnknownMembers<T>(extras->get_ref<const Value::object_t&>(), to.*field.member, {});
       }
     } else {
       CopyValue(from.*field.member, to.*field.member, path.Member(field.key));
