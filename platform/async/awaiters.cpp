@@ -66,7 +66,7 @@ class FrameWait : public detail::StateBase {
   template <class Ready>
   bool PollWith(Ready&& ready) {
     if (token_.IsCancellationRequested()) {
-      TryFail(std::make_exception_ptr(OperationCanceledException()));
+      TryCancel();
       return true;
     }
     try {

@@ -143,7 +143,15 @@ void StateBase::Forget(const std::shared_ptr<StateBase>& state,
 
 bool StateBase::TryFail(std::exception_ptr error) {
   if (!error) throw std::invalid_argument("a task cannot fail with an empty exception");
-  TaskStatus outcome = IsCancellation(error) ? TaskStatus::Canceled : TaskStatus::Faulted;
+  const TaskStatus outcome = IsCancellation(error) ? TaskStatus::Canceled : TaskStatus::Faulted;
+  return TryEnd(std::move(error), outcome);
+}
+
+bool StateBase::TryCancel() {
+  return TryEnd(std::make_exception_ptr(OperationCanceledException()), TaskStatus::Canceled);
+}
+
+bool StateBase::TryEnd(std::exception_ptr error, TaskStatus outcome) {
   std::unique_lock lock(guard_);
   if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
   extra().error = std::move(error);
@@ -204,7 +212,9 @@ Task<void> Task<void>::FromException(std::exception_ptr error) {
 }
 
 Task<void> Task<void>::Canceled() {
-  return FromException(std::make_exception_ptr(OperationCanceledException()));
+  auto state = std::make_shared<detail::StateBase>();
+  state->TryCancel();
+  return Task(std::move(state));
 }
 
 }  // namespace platform::async

@@ -183,6 +183,8 @@ class StateBase {
   }
   // Canceled when `error` is an OperationCanceledException, else faulted.
   bool TryFail(std::exception_ptr error);
+  // Canceled, without the rethrow by which TryFail tells a cancellation from a fault.
+  bool TryCancel();
   // The producer went away without completing: the awaiting frames are destroyed, the task stays pending.
   void Abandon() noexcept;
 
@@ -193,6 +195,7 @@ class StateBase {
 
  private:
   bool AwaitLocked(std::coroutine_handle<> handle);
+  bool TryEnd(std::exception_ptr error, TaskStatus outcome);
   void RethrowFailure();
   void ReleaseParked() noexcept;
   void AddCallback(std::function<void()> callback);
@@ -413,7 +416,11 @@ class [[nodiscard]] Task : public detail::TaskBase<T> {
     state->TryFail(std::move(error));
     return Task(std::move(state));
   }
-  static Task Canceled() { return FromException(std::make_exception_ptr(OperationCanceledException())); }
+  static Task Canceled() {
+    auto state = std::make_shared<detail::State<T>>();
+    state->TryCancel();
+    return Task(std::move(state));
+  }
 
  private:
   friend struct detail::TaskAccess;

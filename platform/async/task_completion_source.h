@@ -26,7 +26,10 @@ class CompletionSourceBase {
     auto state = producer_->state;  // an awaiter may drop this source
     return state->TryFail(std::move(error));
   }
-  bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledException())); }
+  bool TrySetCanceled() {
+    auto state = producer_->state;  // an awaiter may drop this source
+    return state->TryCancel();
+  }
 
  protected:
   struct Producer {

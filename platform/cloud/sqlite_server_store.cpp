@@ -124,15 +124,20 @@ void SqliteServerStore::NoteDataLoss(const CloudException& error) {
 void SqliteServerStore::OpenInBackground() {
   if (damage_ || connection_ || opening_.valid()) return;
   try {
-    opening_ = std::async(std::launch::async, [this] {
-      // The calls after the opening hash and sign with OpenSSL, whose own set-up this worker takes;
-      // should it fail, the call that needs it reports that.
+    // The calls after the opening hash and sign with OpenSSL, whose own set-up takes as long as making
+    // a new database: a worker of its own takes it, so that the first call waits for neither. Should
+    // it fail, the call that needs it reports that.
+    warming_ = std::async(std::launch::async, [] {
       try {
         crypto::WarmUp();
       } catch (const std::exception&) {
       }
-      return OpenConnection();
     });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first call that hashes pays for it.
+  }
+  try {
+    opening_ = std::async(std::launch::async, [this] { return OpenConnection(); });
   } catch (const std::system_error&) {
     // No thread to spare: the first call opens the file itself.
   }

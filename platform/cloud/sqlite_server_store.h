@@ -100,6 +100,8 @@ class SqliteServerStore final : public ServerStore {
   std::unique_ptr<SqliteConnection> connection_;
   std::unique_ptr<CloudException> damage_;
   std::vector<uint8_t> signingKey_;
+  // OpenSSL's own set-up, on a worker beside the opening.
+  std::future<void> warming_;
   // Last: destroying it waits for the worker, which reads options_.
   std::future<Opened> opening_;
 };

@@ -82,7 +82,7 @@ TEST_F(ProgramExitTest, WhatTheRunSavedAndCommittedIsReadByTheNextStart) {
     platform::testing_support::LoggedErrors errors;
     platform::PlayerPrefs::SetStorageFolder(data_);
     EXPECT_TRUE(errors.messages().empty());
-    // The signed-up player's id (saved at sign-in), and the clock offset only the quit saves.
+    // The signed-up player's id (saved at sign-in) and the clock offset (saved at its sync).
     EXPECT_FALSE(platform::PlayerPrefs::GetString("FIREBASE_DEVICE_SAVED_USER_ID").empty());
     EXPECT_TRUE(platform::PlayerPrefs::HasKey("TimeProviderLocalOffsetValue"));
     platform::PlayerPrefs::SetStorageFolder({});

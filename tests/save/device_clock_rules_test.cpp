@@ -122,6 +122,9 @@ TEST_F(DeviceClockRulesTest, TimeZoneSyncGivesTheProviderTheDeviceOffset) {
   TimeZoneSyncCommand().Execute();
   EXPECT_EQ(provider->LocalOffset(), TimeSpan::FromSeconds(-5 * 3600));
   EXPECT_EQ(platform::PlayerPrefs::GetInt(TimeProvider::LOCAL_OFFSET_PREF_KEY), -5 * 3600);
+  platform::PlayerPrefs::Reload();  // only what was stored survives
+  EXPECT_EQ(platform::PlayerPrefs::GetInt(TimeProvider::LOCAL_OFFSET_PREF_KEY), -5 * 3600)
+      << "kept at once, not left to the quit's save";
   EXPECT_EQ(provider->GetTime().UtcDateTime(), clock().UtcNow())
       << "the offset moves the reading, not the instant";
 }

@@ -88,8 +88,11 @@ TEST_F(TaskTest, OutcomesReadTheSameThroughGetResultAndAwait) {
     bool faulted;
     bool canceled;
   };
+  TaskCompletionSource<int> canceledSource;
+  canceledSource.TrySetCanceled();
   std::vector<Outcome> outcomes = {
       {"result", Task<int>::FromResult(2), false, false},
+      {"source canceled", canceledSource.task(), false, true},
       {"exception", Task<int>::FromException(std::make_exception_ptr(std::runtime_error("x"))), true, false},
       {"canceled", Task<int>::Canceled(), false, true},
       {"cancel as exception", Task<int>::FromException(std::make_exception_ptr(OperationCanceledException())),
