@@ -66,6 +66,9 @@ void TimeProvider::SetLocalTimezoneOffset(int seconds) {
   }
   localOffset_ = TimeSpan::FromTicks(seconds * TimeSpan::TICKS_PER_SECOND);
   platform::PlayerPrefs::SetInt(LOCAL_OFFSET_PREF_KEY, seconds);
+  // Kept now, on the preferences' background writer, rather than by the quit's save, which the exit
+  // would wait for; an offset the file holds already writes nothing.
+  platform::PlayerPrefs::Save();
   Invalidate();
 }
 

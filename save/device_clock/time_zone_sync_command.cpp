@@ -6,7 +6,6 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/player_prefs.h"
 
 namespace hollin {
 
@@ -20,9 +19,6 @@ void TimeZoneSyncCommand::Execute() {
   const platform::DateTime utcNow =
       engine != nullptr ? engine->clock().UtcNow() : platform::SystemClock().UtcNow();
   provider->SetLocalTimezoneOffset(platform::TimeZoneInfoLocal::UtcOffsetSecondsAt(utcNow));
-  // Kept now, on the preferences' background writer, rather than by the quit's save, which the exit
-  // would wait for; an offset the file holds already writes nothing.
-  platform::PlayerPrefs::Save();
 }
 
 }  // namespace hollin
