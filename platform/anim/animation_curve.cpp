@@ -1,6 +1,8 @@
 #include "platform/anim/animation_curve.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "platform/engine/json.h"
 
@@ -37,14 +39,52 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
 
 namespace platform::json::detail {
 
+namespace {
+
+// In the order of the array form.
+constexpr std::pair<const char*, float anim::Keyframe::*> KEY_MEMBERS[] = {
+    {"time", &anim::Keyframe::time},
+    {"value", &anim::Keyframe::value},
+    {"inTangent", &anim::Keyframe::inTangent},
+    {"outTangent", &anim::Keyframe::outTangent},
+};
+
+// What stands for an infinite slope in a document.
+constexpr double WRITTEN_INFINITY = 1e39;
+
+double WriteNumber(float number) {
+  return std::isinf(number) ? std::copysign(WRITTEN_INFINITY, number) : FloatToDouble(number);
+}
+
+void ReadNumber(const Value& in, float& target, const Path& path) {
+  if (!in.is_number()) FailExpected(path, "number", in);
+  const double number = in.get<double>();
+  target = std::abs(number) > std::numeric_limits<float>::max()
+               ? std::copysign(std::numeric_limits<float>::infinity(), number)
+               : static_cast<float>(number);
+}
+
+}  // namespace
+
 void Adapter<anim::Keyframe>::Write(const anim::Keyframe& key, Value& out) {
-  Adapter<Vector4>::Write({key.time, key.value, key.inTangent, key.outTangent}, out);
+  out = Value::array();
+  for (const auto& [name, member] : KEY_MEMBERS) out.push_back(WriteNumber(key.*member));
 }
 
 void Adapter<anim::Keyframe>::Read(const Value& in, anim::Keyframe& key, const Path& path) {
-  Vector4 read;
-  Adapter<Vector4>::Read(in, read, path);
-  key = {read.x, read.y, read.z, read.w};
+  key = {};
+  if (in.is_array() && in.size() == std::size(KEY_MEMBERS)) {
+    for (std::size_t i = 0; i < std::size(KEY_MEMBERS); ++i)
+      ReadNumber(in[i], key.*KEY_MEMBERS[i].second, path.Element(i));
+    return;
+  }
+  if (in.is_object()) {
+    for (const auto& [name, member] : KEY_MEMBERS) {
+      if (auto found = in.find(name); found != in.end()) ReadNumber(*found, key.*member, path.Member(name));
+    }
+    return;
+  }
+  FailExpected(path, "key [time, value, inTangent, outTangent] or {\"time\", \"value\", ...}", in);
 }
 
 }  // namespace platform::json::detail

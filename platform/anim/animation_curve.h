@@ -1,13 +1,16 @@
 #pragma once
 // A key-framed curve: cubic Hermite segments between keys, each key with its value and the slopes
-// into and out of it. Outside the keys it holds the first or last value; no key evaluates to 0.
+// into and out of it. Outside the keys it holds the first or last value; no key evaluates to 0. An
+// infinite slope on either side of a segment is a step: the segment holds its first key's value.
 //
-// JSON: {"keys": [[time, value, inTangent, outTangent], ...]} (keys in rising time).
+// JSON: {"keys": [key, ...]} in rising time, each key either the array [time, value, inTangent,
+// outTangent] or the object {"time", "value", "inTangent", "outTangent"} (an absent member is 0).
+// Written as arrays. JSON has no infinity: a number beyond the float range reads as an infinite one,
+// and an infinite one is written as 1e39 (with its sign).
 
 #include <vector>
 
 #include "platform/engine/json_record.h"
-#include "platform/engine/math/vector4.h"
 
 namespace platform::anim {
 
@@ -43,7 +46,6 @@ template <class T>
 struct Adapter;
 struct Path;
 
-// A key is written as the array [time, value, inTangent, outTangent].
 template <>
 struct Adapter<anim::Keyframe> {
   static void Write(const anim::Keyframe& key, Value& out);

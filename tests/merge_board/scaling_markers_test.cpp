@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "city/animation/looping_animation.h"
 #include "merge_board/slot_views/markers/combined_consumable_component.h"
 #include "merge_board/slot_views/markers/haunted_pumpkin_components.h"
 #include "merge_board/slot_views/markers/scaling_markers.h"
@@ -13,6 +12,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "slot_view_components_fixture.h"
+#include "ui/animation/looping_animation.h"
 
 namespace hollin::slot_view_test {
 namespace {

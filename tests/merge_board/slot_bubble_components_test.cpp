@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "city/animation/looping_animation.h"
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "merge_board/slot_views/bubbles/slot_bubbles_config.h"
 #include "platform/canvas/canvas_group.h"
@@ -14,6 +13,7 @@
 #include "platform/canvas/text.h"
 #include "platform/particles/particle_system.h"
 #include "tests/merge_board/board_slot_components_fixture.h"
+#include "ui/animation/looping_animation.h"
 
 namespace hollin {
 namespace {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "city/animation/looping_animation.h"
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "economy/pricing/i_item_pricing_service.h"
 #include "frame/hooks/frame_hooks.h"
@@ -67,6 +66,7 @@
 #include "tests/merge_board/slot_view_components_fixture.h"
 #include "tests/merge_engine/merge_engine_fixtures.h"
 #include "tests/support/game_services_fixture.h"
+#include "ui/animation/looping_animation.h"
 
 namespace hollin {
 namespace {

@@ -1,6 +1,5 @@
 #include "merge_board/slot_views/bubbles/bubble_price_component.h"
 
-#include "city/animation/looping_animation.h"
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "frame/hooks/frame_hooks.h"
 #include "frame/scenes/scene_widgets.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/text/format.h"
+#include "ui/animation/looping_animation.h"
 #include "ui/labels/ui_view_helper.h"
 
 namespace hollin {
@@ -21,7 +21,7 @@ namespace {
 namespace ui = platform::ui;
 
 // A group that fades in turn with the other one, there and back.
-LoopingAnimation& AddCrossFade(platform::GameObject& object, const AnimationCurve& curve) {
+LoopingAnimation& AddCrossFade(platform::GameObject& object, const platform::anim::AnimationCurve& curve) {
   const SlotBubblesConfig& values = SlotBubblesConfig::Current();
   auto& group = object.AddComponent<ui::CanvasGroup>();
   group.blocksRaycasts = false;

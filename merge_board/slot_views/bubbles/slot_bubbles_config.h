@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "city/animation/animation_curve.h"
 #include "merge_board/slot_views/components/component_template.h"
+#include "platform/anim/animation_curve.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/scriptable_object.h"
@@ -36,8 +36,8 @@ class SlotBubblesConfig : public platform::ScriptableObject {
   platform::Color priceColor = platform::Color::white();
   // The price and the video badge take turns over this many seconds, there and back.
   float crossFadeDuration = 1.5f;
-  AnimationCurve currencyFadeCurve{{{0, 1}, {0.35f, 1}, {0.65f, 0}, {1, 0}}};
-  AnimationCurve videoFadeCurve{{{0, 0}, {0.35f, 0}, {0.65f, 1}, {1, 1}}};
+  platform::anim::AnimationCurve currencyFadeCurve{{{0, 1}, {0.35f, 1}, {0.65f, 0}, {1, 0}}};
+  platform::anim::AnimationCurve videoFadeCurve{{{0, 0}, {0.35f, 0}, {0.65f, 1}, {1, 1}}};
 
   PLATFORM_RECORD(SlotBubblesConfig, fadeDuration, fadeEasing, bubbleSprite, bubbleColor, defaultBubbleSprite,
                   goldenBubbleSprite, currencyIconName, videoBadgeSprite, priceFontSize, priceColor,

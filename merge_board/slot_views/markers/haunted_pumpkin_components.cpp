@@ -1,10 +1,10 @@
 #include "merge_board/slot_views/markers/haunted_pumpkin_components.h"
 
-#include "city/animation/looping_animation.h"
 #include "merge_board/slot_views/markers/marker_templates.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/prefab.h"
+#include "ui/animation/looping_animation.h"
 
 namespace hollin {
 

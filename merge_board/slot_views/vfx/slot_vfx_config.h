@@ -3,8 +3,8 @@
 // growing ring for a merge, a flickering bolt, streaks, the boosters' bursts, the time-skip clock). The
 // effect templates read them when they are built.
 
-#include "city/animation/animation_curve.h"
 #include "merge_board/slot_views/components/component_template.h"
+#include "platform/anim/animation_curve.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/scriptable_object.h"
@@ -30,7 +30,7 @@ class SlotVfxConfig : public platform::ScriptableObject {
   float lightningDuration = 0.35f;
   platform::Color lightningColor{1, 1, 1, 1};
   // The bolt's alpha over its time, both in [0, 1]: the flicker.
-  AnimationCurve lightningFactorCurve{{{0, 0}, {0.5f, 1}, {1, 0}}};
+  platform::anim::AnimationCurve lightningFactorCurve{{{0, 0}, {0.5f, 1}, {1, 0}}};
 
   float lightningStreaksDuration = 0.4f;
   platform::Color lightningStreakColor{1, 1, 1, 1};

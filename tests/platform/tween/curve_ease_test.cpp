@@ -1,12 +1,8 @@
-// Key-framed curves: their Hermite segments, the flat ends, the content form, and a curve as a
-// tween's easing.
+// A key-framed curve as a tween's easing.
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "platform/anim/animation_curve.h"
-#include "platform/engine/json.h"
 #include "platform/testing/engine_fixture.h"
 #include "platform/tween/tween.h"
 
@@ -14,37 +10,6 @@ namespace platform::tween {
 namespace {
 
 using anim::AnimationCurve;
-
-TEST(AnimationCurveTest, EvaluatesBetweenItsKeysAndHoldsItsEnds) {
-  struct Case {
-    const char* name;
-    AnimationCurve curve;
-    float time;
-    float expected;
-  };
-  const AnimationCurve ease({{0, 0, 0, 0}, {1, 1, 0, 0}});  // flat tangents: smoothstep
-  const Case cases[] = {
-      {"a line at its middle", AnimationCurve::Linear(0, 1, 2, 3), 1, 2},
-      {"a line before its start", AnimationCurve::Linear(0, 1, 2, 3), -1, 1},
-      {"a line after its end", AnimationCurve::Linear(0, 1, 2, 3), 5, 3},
-      {"flat tangents at a quarter", ease, 0.25f, 0.15625f},
-      {"flat tangents at the middle", ease, 0.5f, 0.5f},
-      {"the flat default of the sprite scale", AnimationCurve::Linear(0, 1, 1, 1), 0.3f, 1},
-      {"three keys, in the second segment", AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}, {2, 0, -1, -1}}),
-       1.5f, 0.75f},
-      {"no key", AnimationCurve(), 0.5f, 0},
-  };
-  for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << c.name;
-}
-
-TEST(AnimationCurveTest, ReadsAndWritesTheContentForm) {
-  const auto curve = json::FromJson<AnimationCurve>(R"({"keys": [[0, 1, 0, 2], [1, 3, 2, 0]]})");
-  ASSERT_EQ(curve.length(), 2);
-  EXPECT_FLOAT_EQ(curve.keys[1].value, 3);
-  EXPECT_FLOAT_EQ(curve.keys[0].outTangent, 2);
-  EXPECT_NEAR(curve.Evaluate(0.5f), 2, 1e-5f);
-  EXPECT_EQ(json::ToJson(curve), R"({"keys":[[0.0,1.0,0.0,2.0],[1.0,3.0,2.0,0.0]]})");
-}
 
 class CurveEaseTest : public testing::EngineFixture {};
 

@@ -1,4 +1,4 @@
-#include "city/animation/looping_animation.h"
+#include "ui/animation/looping_animation.h"
 
 #include <cmath>
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "city/animation/looping_animation.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/testing/engine_fixture.h"
+#include "ui/animation/looping_animation.h"
 
 namespace hollin {
 namespace {
@@ -19,7 +19,9 @@ using platform::Vector3;
 class LoopingAnimationTest : public platform::testing::EngineFixture {
  protected:
   // Linear from 0 to 1: the value is the phase.
-  static AnimationCurve Ramp() { return {{{0, 0, 1, 1}, {1, 1, 1, 1}}}; }
+  static platform::anim::AnimationCurve Ramp() {
+    return platform::anim::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+  }
 
   LoopingAnimation& Make(platform::GameObject& object, Type type) {
     auto& animation = object.AddComponent<LoopingAnimation>();
@@ -54,7 +56,7 @@ TEST_F(LoopingAnimationTest, ThePhaseLoopsOrSwingsBackOverTheDurationShiftedByTh
 
 TEST_F(LoopingAnimationTest, TheValueFollowsTheCustomCurveOrTheEaseTimesTheMultiplier) {
   LoopingAnimation animation;
-  animation.customAnimationCurve = {{{0, 0}, {0.5f, 1}, {1, 0}}};
+  animation.customAnimationCurve = platform::anim::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
   animation.multiplier = 3;
   EXPECT_FLOAT_EQ(animation.Value(0.5f), 3);
   EXPECT_FLOAT_EQ(animation.Value(1), 0);

@@ -5,7 +5,7 @@
 // different delays pulse out of step. The target's transform and alphas are captured when the component
 // starts; a non-positive duration or an unknown type animates nothing.
 
-#include "city/animation/animation_curve.h"
+#include "platform/anim/animation_curve.h"
 #include "platform/engine/math/vector3.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/scene_component.h"
@@ -41,7 +41,7 @@ class LoopingAnimation : public platform::SceneComponent {
   enum class LoopType { Simple = 0, Yoyo = 1 };
 
   AnimationCurveType animationCurveType = AnimationCurveType::Custom;
-  AnimationCurve customAnimationCurve;
+  platform::anim::AnimationCurve customAnimationCurve;
   platform::tween::Ease predefinedAnimationCurve = platform::tween::Ease::Linear;
   AnimationType animationType = AnimationType::CanvasGroupOpacity;
   LoopType loopType = LoopType::Simple;
