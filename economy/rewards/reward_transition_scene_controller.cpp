@@ -1,6 +1,7 @@
 #include "economy/rewards/reward_transition_scene_controller.h"
 
 #include <cmath>
+#include <memory>
 
 #include "economy/piggy_bank/piggy_bank_animation_events.h"
 #include "economy/piggy_bank/piggy_bank_reward_helper.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/transform.h"
 #include "ui/audio/audio_service.h"
 #include "ui/clickables/clickable_button.h"
+#include "ui/components/exit_state_machine_behaviour.h"
 #include "ui/localization/localization_service.h"
 
 namespace hollin {
@@ -106,15 +108,19 @@ void RewardTransitionSceneController::PlayIdleSound() {
 
 // ---- the view ----
 
+ExitStateMachineBehaviour* RewardTransitionSceneView::OpeningExit() const {
+  platform::anim::Animator* animator = transitionAnimator.get();
+  return animator != nullptr ? animator->GetBehaviour<ExitStateMachineBehaviour>() : nullptr;
+}
+
 void RewardTransitionSceneView::Start() {
-  if (transitionAnimator)
-    transitionAnimator->stateMachineExited.Add(
-        platform::Delegate<void()>::From(this, &RewardTransitionSceneView::RaiseAnimationEnded));
+  if (ExitStateMachineBehaviour* exit = OpeningExit())
+    exit->OnExit.Add(platform::Delegate<void()>::From(this, &RewardTransitionSceneView::RaiseAnimationEnded));
 }
 
 void RewardTransitionSceneView::OnDestroy() {
-  if (transitionAnimator)
-    transitionAnimator->stateMachineExited.Remove(
+  if (ExitStateMachineBehaviour* exit = OpeningExit())
+    exit->OnExit.Remove(
         platform::Delegate<void()>::From(this, &RewardTransitionSceneView::RaiseAnimationEnded));
 }
 
@@ -159,6 +165,7 @@ void BuildRewardTransitionScene(platform::Scene& /*scene*/) {
                      IDLE_SECONDS,
                      true,
                      {{IDLE_BEAT_SECONDS, [&events] { events.HandleIdleAnimation(); }}},
+                     {},
                      {}});
   // The bank grows as it bursts open; its contents then go to the reward screen.
   animator.AddState({"Open",
@@ -172,7 +179,8 @@ void BuildRewardTransitionScene(platform::Scene& /*scene*/) {
                        [bankTransform] {
                          bankTransform->set_localScale({1.3f, 1.3f, 1});
                        }}},
-                     {}});
+                     {},
+                     {std::make_shared<ExitStateMachineBehaviour>()}});
   animator.Play(RewardTransitionSceneController::IDLE_STATE);
   view.transitionAnimator = &animator;
 }

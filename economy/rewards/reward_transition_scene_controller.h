@@ -1,8 +1,8 @@
 #pragma once
 // The scene between the decision to open the piggy bank and the reward collect screen ("RewardTransition",
 // no UI state, loaded for each opening and unloaded when it closes). It shows the bank as it is, idles
-// until a tap anywhere plays the opening (again on every tap), and when the animator's state machine
-// exits after the opening it starts PiggyBankService::GrandRewards without waiting. Once the reward
+// until a tap anywhere plays the opening (again on every tap), and when the animator leaves the opening
+// (its ExitStateMachineBehaviour) it starts PiggyBankService::GrandRewards without waiting. Once the reward
 // screen has faded in over it, it closes itself.
 
 #include <string>
@@ -19,6 +19,7 @@ class Animator;
 namespace hollin {
 
 class ClickableButton;
+class ExitStateMachineBehaviour;
 class IClickable;
 class PiggyBankAnimationEvents;
 class PiggyBankView;
@@ -52,7 +53,7 @@ class RewardTransitionSceneView final
     : public ASceneView<RewardTransitionSceneView, RewardTransitionSceneController> {
  public:
   platform::Ptr<ClickableButton> backgroundButton;
-  // The animator's state machine exited (after the opening).
+  // The animator left the opening.
   platform::Event<> onAnimationEnded;
   // The opening animation: its name is the animator state to play.
   std::string triggerAnimationClip = "Open";
@@ -65,6 +66,8 @@ class RewardTransitionSceneView final
   void OnDestroy() override;
 
  private:
+  // The opening state's exit behaviour; null without an animator or one.
+  ExitStateMachineBehaviour* OpeningExit() const;
   void RaiseAnimationEnded() { onAnimationEnded.Invoke(); }
 };
 

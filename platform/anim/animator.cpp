@@ -26,6 +26,7 @@ void Animator::AddState(AnimatorState state) {
 void Animator::Play(std::string_view state) {
   for (std::size_t i = 0; i < states_.size(); ++i) {
     if (states_[i].name != state) continue;
+    if (current_ >= 0 && current_ != static_cast<int>(i)) Leave();
     current_ = static_cast<int>(i);
     time_ = 0;
     nextEvent_ = 0;
@@ -68,15 +69,25 @@ void Animator::Advance(float delta) {
     }
     if (current_ != playing || time_ < end) return;
     if (!state.loop) {
-      current_ = -1;
-      time_ = 0;
-      nextEvent_ = 0;
+      Leave();
       stateMachineExited.Invoke();
       return;
     }
     if (end <= 0) return;
     time_ -= end;
     nextEvent_ = 0;
+  }
+}
+
+void Animator::Leave() {
+  // A copy: a behaviour may add states or play one.
+  const std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours =
+      states_[static_cast<std::size_t>(current_)].behaviours;
+  current_ = -1;
+  time_ = 0;
+  nextEvent_ = 0;
+  for (const auto& behaviour : behaviours) {
+    if (behaviour) behaviour->OnStateExit(*this);
   }
 }
 

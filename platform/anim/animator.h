@@ -5,8 +5,13 @@
 // stateMachineExited once; a looping state raises its events on every loop and never exits. States run
 // on the scaled game clock (Time::deltaTime), in Update, while the animator is active and enabled.
 // A prefab builder adds the states.
+//
+// The animator leaves a state when it ends or when another state is played; then the state's
+// behaviours hear OnStateExit, before stateMachineExited. A replay of the playing state restarts it
+// without leaving it; disabling or destroying the animator leaves no state.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +20,15 @@
 #include "platform/engine/scene_component.h"
 
 namespace platform::anim {
+
+class Animator;
+
+// Put on animator states to hear the animator leave them.
+class StateMachineBehaviour {
+ public:
+  virtual ~StateMachineBehaviour() = default;
+  virtual void OnStateExit(Animator& /*animator*/) {}
+};
 
 struct AnimatorEvent {
   float time = 0;
@@ -28,6 +42,8 @@ struct AnimatorState {
   std::vector<AnimatorEvent> events;
   // The triggers that start this state (hashes of StringToHash).
   std::vector<int> triggers;
+  // Shared: one behaviour may sit on several states.
+  std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 };
 
 class Animator : public SceneComponent {
@@ -44,6 +60,17 @@ class Animator : public SceneComponent {
   const std::string& CurrentState() const;
   float StateTime() const { return time_; }
 
+  // The first behaviour of type T on any state, in the order the states were added; null when none.
+  template <class T>
+  T* GetBehaviour() const {
+    for (const AnimatorState& state : states_) {
+      for (const auto& behaviour : state.behaviours) {
+        if (auto* found = dynamic_cast<T*>(behaviour.get())) return found;
+      }
+    }
+    return nullptr;
+  }
+
   // A non-looping state reached its end.
   Event<> stateMachineExited;
 
@@ -52,6 +79,8 @@ class Animator : public SceneComponent {
 
  private:
   void Advance(float delta);
+  // Nothing plays afterwards; the state's behaviours hear it.
+  void Leave();
 
   std::vector<AnimatorState> states_;
   int current_ = -1;

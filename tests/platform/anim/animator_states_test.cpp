@@ -1,8 +1,10 @@
 // The animator's timed states on the game clock: play by name, triggers, the state machine's exit,
-// timed events on every loop of a looping state, and a replay restarting a state.
+// timed events on every loop of a looping state, a replay restarting a state, and the behaviours that
+// hear the animator leave their state.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,13 +23,14 @@ class AnimatorStates : public testing::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     animator = &GameObject::Create("animator").AddComponent<Animator>();
-    animator->AddState({"Idle", 2.0f, true, {{1.0f, [this] { trace.push_back("idle event"); }}}, {}});
+    animator->AddState({"Idle", 2.0f, true, {{1.0f, [this] { trace.push_back("idle event"); }}}, {}, {}});
     animator->AddState(
         {"Open",
          1.2f,
          false,
          {{0.0f, [this] { trace.push_back("open start"); }}, {0.6f, [this] { trace.push_back("open mid"); }}},
-         {Animator::StringToHash("Play")}});
+         {Animator::StringToHash("Play")},
+         {}});
     animator->stateMachineExited.Add(Event<>::Handler::FromLambda([this] { trace.push_back("exit"); }));
   }
   // Whole tenths of a second, so the times are exact on the frame clock.
@@ -55,6 +58,49 @@ TEST_F(AnimatorStates, AStateThatEndsExitsOnceAndAReplayRestartsIt) {
   Run(3);
   EXPECT_EQ(trace, (std::vector<std::string>{"open start", "open mid", "open start", "open mid", "exit"}));
   EXPECT_EQ(animator->CurrentState(), "");
+}
+
+// Notes each leaving of the states it sits on, with what plays as it hears it.
+class LeaveNote final : public anim::StateMachineBehaviour {
+ public:
+  LeaveNote(std::vector<std::string>& trace, std::string name) : trace_(trace), name_(std::move(name)) {}
+  void OnStateExit(Animator& animator) override {
+    trace_.push_back(name_ + " left, playing '" + animator.CurrentState() + "'");
+  }
+
+ private:
+  std::vector<std::string>& trace_;
+  std::string name_;
+};
+
+TEST_F(AnimatorStates, AStatesBehavioursHearItEndOrGiveWayButNotARestart) {
+  auto wave = std::make_shared<LeaveNote>(trace, "wave");
+  animator->AddState({"Wave", 1.0f, false, {}, {}, {wave}});
+  animator->AddState({"Spin", 1.0f, true, {}, {}, {std::make_shared<LeaveNote>(trace, "spin")}});
+  EXPECT_EQ(animator->GetBehaviour<LeaveNote>(), wave.get()) << "the first state's first";
+
+  animator->Play("Wave");
+  Run(0.5);
+  animator->Play("Wave");
+  Run(0.8);
+  EXPECT_TRUE(trace.empty()) << "a replay starts the state again without leaving it";
+  Run(0.3);
+  EXPECT_EQ(trace, (std::vector<std::string>{"wave left, playing ''", "exit"})) << "heard before the exit";
+  trace.clear();
+
+  animator->Play("Wave");
+  animator->Play("Spin");
+  Run(2.5);
+  animator->Play("Idle");
+  animator->Play("Missing");
+  animator->Play("Wave");
+  EXPECT_EQ(trace, (std::vector<std::string>{"wave left, playing ''", "spin left, playing ''"}))
+      << "each left when another state plays; a looping one never ends by itself";
+  trace.clear();
+
+  Object::Destroy(&animator->gameObject());
+  Run(2);
+  EXPECT_TRUE(trace.empty()) << "a destroyed animator leaves nothing";
 }
 
 TEST_F(AnimatorStates, TriggersAndUnknownNames) {
