@@ -7,14 +7,14 @@
 
 namespace hollin {
 
-void AddScalePunch(platform::Hook<>& hook, platform::Transform& target, const ScalePunch& punch) {
+void AddScalePunch(platform::Event<>& event, platform::Transform& target, const ScalePunch& punch) {
   platform::Ptr<platform::Transform> weak(&target);
-  hook.AddListener([weak, punch] {
+  event.Add(platform::Event<>::Handler::FromLambda([weak, punch] {
     platform::Transform* live = weak.get();
     if (live == nullptr) return;
     platform::tween::Kill(live, true);
     platform::tween::DOPunchScale(*live, punch.punch, punch.duration, punch.vibrato, punch.elasticity);
-  });
+  }));
 }
 
 }  // namespace hollin

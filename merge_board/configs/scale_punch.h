@@ -1,7 +1,7 @@
 #pragma once
-// A short scale punch that a designer hangs on a control's event hook (a tap refused, an item stored).
+// A short scale punch that a designer hangs on a control's event (a tap refused, an item stored).
 
-#include "platform/engine/hook.h"
+#include "platform/engine/event.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/math/vector3.h"
 
@@ -20,8 +20,8 @@ struct ScalePunch {
   PLATFORM_RECORD(ScalePunch, punch, duration, vibrato, elasticity)
 };
 
-// Each raise of `hook` punches `target`'s scale, finishing a punch still running first so that the
+// Each raise of `event` punches `target`'s scale, finishing a punch still running first so that the
 // scale always returns to where it was; nothing once `target` is gone.
-void AddScalePunch(platform::Hook<>& hook, platform::Transform& target, const ScalePunch& punch);
+void AddScalePunch(platform::Event<>& event, platform::Transform& target, const ScalePunch& punch);
 
 }  // namespace hollin

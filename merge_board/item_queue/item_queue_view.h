@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "platform/engine/hook.h"
+#include "platform/engine/event.h"
 #include "platform/engine/math/vector3.h"
 #include "platform/engine/ptr.h"
 #include "platform/engine/scene_component.h"
@@ -41,10 +41,10 @@ class ItemQueueView final : public platform::SceneComponent {
   platform::Ptr<ClickableButton> button;
   platform::Ptr<platform::GameObject> counterContainer;
   platform::Ptr<platform::ui::Text> counterLabel;
-  platform::Hook<> onError;
-  platform::Hook<> onNudge;
-  platform::Hook<> onShow;
-  platform::Hook<> onHide;
+  platform::Event<> onError;
+  platform::Event<> onNudge;
+  platform::Event<> onShow;
+  platform::Event<> onHide;
   float displayAnimDuration = 0;
   platform::tween::Ease displayAnimEasing = platform::tween::Ease::Linear;
 
@@ -70,7 +70,7 @@ class ItemQueueView final : public platform::SceneComponent {
 };
 
 // The button as the HUD places it: a child of `parent` named "ItemQueueView" with its picture, counter
-// and tap target, its scaling and hook animations from `config` (the content's when null and the config
+// and tap target, its scaling and event animations from `config` (the content's when null and the config
 // service runs). Hidden until the first update.
 ItemQueueView& BuildItemQueueView(platform::Transform& parent, const ItemQueueViewConfig* config = nullptr);
 

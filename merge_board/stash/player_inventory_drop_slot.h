@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/canvas/event_interfaces.h"
-#include "platform/engine/hook.h"
+#include "platform/engine/event.h"
 #include "platform/engine/ptr.h"
 #include "ui/clickables/clickable_button.h"
 
@@ -68,8 +68,8 @@ class PlayerInventoryDropSlot final : public ClickableButton {
   platform::Ptr<PlayerInventoryDropSlotDroppableArea> droppableArea;
   std::string switchToExtraInventoryIcon;
   std::string switchToMainBoardIcon;
-  platform::Hook<> onItemStored;
-  platform::Hook<> onItemStoreFailed;
+  platform::Event<> onItemStored;
+  platform::Event<> onItemStoreFailed;
 
   bool IsDroppedOver() const;
   void InvokeDragActionComplete();
@@ -99,7 +99,7 @@ class PlayerInventoryDropSlot final : public ClickableButton {
 std::string StashFillLabel(InventoryService& inventoryService);
 
 // The control as the HUD places it: a child of `parent` named "PlayerInventoryDropSlot" with its icon,
-// fill label, hit area and toast anchor, its icons and hook animations from `config` (the content's
+// fill label, hit area and toast anchor, its icons and event animations from `config` (the content's
 // when null and the config service runs).
 PlayerInventoryDropSlot& BuildPlayerInventoryDropSlot(platform::Transform& parent,
                                                       const PlayerInventoryDropSlotConfig* config = nullptr);

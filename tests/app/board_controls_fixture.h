@@ -1,7 +1,7 @@
 #pragma once
 // The booted board with the HUD's own stash drop slot and item queue button: the HUD answers the board's
 // questions (the drop over the stash slot, the queue view updates) and binds the slot's tap to the stash
-// switch and the button's tap to the spawn. Hook raises are written to `trace` ("stored", "store
+// switch and the button's tap to the spawn. Event raises are written to `trace` ("stored", "store
 // failed", "show", "hide", "nudge", "error"), the drop slot's drag-action-complete events are counted.
 
 #include <string>
@@ -39,15 +39,19 @@ class BoardControlsFixture : public BoardFixture {
     ASSERT_TRUE(dropSlot_ && queueView_);
     PlayerInventoryDropSlot& slot = DropSlot();
     ItemQueueView& view = QueueView();
-    slot.onItemStored.AddListener([this] { trace.push_back("stored"); });
-    slot.onItemStoreFailed.AddListener([this] { trace.push_back("store failed"); });
+    slot.onItemStored += Note("stored");
+    slot.onItemStoreFailed += Note("store failed");
     slot.droppableArea->OnDragActionComplete +=
         platform::Delegate<void()>::FromLambda([this] { ++dragActionsCompleted; });
-    view.onShow.AddListener([this] { trace.push_back("show"); });
-    view.onHide.AddListener([this] { trace.push_back("hide"); });
-    view.onNudge.AddListener([this] { trace.push_back("nudge"); });
-    view.onError.AddListener([this] { trace.push_back("error"); });
+    view.onShow += Note("show");
+    view.onHide += Note("hide");
+    view.onNudge += Note("nudge");
+    view.onError += Note("error");
     Step(30);
+  }
+
+  platform::Event<>::Handler Note(const char* raised) {
+    return platform::Event<>::Handler::FromLambda([this, raised] { trace.push_back(raised); });
   }
 
   PlayerInventoryDropSlot& DropSlot() const { return *dropSlot_; }

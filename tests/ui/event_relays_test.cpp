@@ -27,8 +27,8 @@ using platform::GameObject;
 
 class EventRelaysTest : public platform::ui::testing::CanvasFixture {
  protected:
-  std::function<void()> Note(std::string what) {
-    return [this, what] { trace.push_back(what); };
+  platform::Event<>::Handler Note(std::string what) {
+    return platform::Event<>::Handler::FromLambda([this, what] { trace.push_back(what); });
   }
   std::vector<std::string> Take() { return std::exchange(trace, {}); }
   std::vector<std::string> trace;
@@ -43,10 +43,10 @@ TEST_F(EventRelaysTest, BehaviourStateRaisesCreationStartAndEachEnableAndThePart
   system.main.startLifetime = 0.3f;
   system.emission.rateOverTime = 10;
   auto& state = object.AddComponent<SetBehaviourState>();
-  state.onCreation.AddListener(Note("created"));
-  state.onStart.AddListener(Note("started"));
-  state.onEnable.AddListener(Note("enabled"));
-  state.onParticleSystemStop.AddListener(Note("particles stopped"));
+  state.onCreation += Note("created");
+  state.onStart += Note("started");
+  state.onEnable += Note("enabled");
+  state.onParticleSystemStop += Note("particles stopped");
 
   object.SetActive(true);
   Step(1, 0.0);
@@ -84,8 +84,8 @@ TEST_F(EventRelaysTest, TriggerStateRaisesTheMatchingEventAndLogsWhetherItIsSet)
   EXPECT_EQ(lines(), (std::vector<std::string>{"SetTriggerState.OnTriggerEnter on Volume: event unset"}));
   EXPECT_TRUE(Take().empty());
 
-  relay.onTriggerStay.AddListener(Note("stays"));
-  relay.onTriggerExit.AddListener(Note("left"));
+  relay.onTriggerStay += Note("stays");
+  relay.onTriggerExit += Note("left");
   Step(1, 0.02);
   visitor.transform().set_position({10, 0, 0});
   Step(1, 0.02);

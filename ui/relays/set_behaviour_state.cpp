@@ -4,7 +4,7 @@ namespace hollin {
 
 namespace {
 
-void RaiseIfSet(const platform::Hook<>& event) {
+void RaiseIfSet(const platform::Event<>& event) {
   if (!event.empty()) event.Invoke();
 }
 

@@ -3,7 +3,7 @@
 // each time it is enabled, and when the particle system on the same object stops. Each event only when
 // something listens.
 
-#include "platform/engine/hook.h"
+#include "platform/engine/event.h"
 #include "platform/engine/scene_component.h"
 #include "platform/particles/particle_system_stopped_handler.h"
 
@@ -12,10 +12,10 @@ namespace hollin {
 class SetBehaviourState final : public platform::SceneComponent,
                                 public platform::particles::IParticleSystemStoppedHandler {
  public:
-  platform::Hook<> onCreation;
-  platform::Hook<> onStart;
-  platform::Hook<> onEnable;
-  platform::Hook<> onParticleSystemStop;
+  platform::Event<> onCreation;
+  platform::Event<> onStart;
+  platform::Event<> onEnable;
+  platform::Event<> onParticleSystemStop;
 
   void OnParticleSystemStopped() override;
 

@@ -7,7 +7,7 @@
 
 namespace hollin {
 
-void SetTriggerState::Raise(std::string_view callback, const platform::Hook<>& event) const {
+void SetTriggerState::Raise(std::string_view callback, const platform::Event<>& event) const {
   if (!event.empty()) event.Invoke();
   if (!outputLog) return;
   platform::Debug::Log("SetTriggerState." + std::string(callback) + " on " + gameObject().name() +

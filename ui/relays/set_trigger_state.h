@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/engine/hook.h"
+#include "platform/engine/event.h"
 #include "platform/engine/scene_component.h"
 #include "platform/physics/trigger_handler.h"
 
@@ -13,9 +13,9 @@ namespace hollin {
 
 class SetTriggerState final : public platform::SceneComponent, public platform::physics::ITriggerHandler {
  public:
-  platform::Hook<> onTriggerEnter;
-  platform::Hook<> onTriggerExit;
-  platform::Hook<> onTriggerStay;
+  platform::Event<> onTriggerEnter;
+  platform::Event<> onTriggerExit;
+  platform::Event<> onTriggerStay;
   bool outputLog = false;
 
   void OnTriggerEnter(platform::physics::Collider& other) override;
@@ -25,7 +25,7 @@ class SetTriggerState final : public platform::SceneComponent, public platform::
   void CopyStateFrom(const platform::Component& original) override;
 
  private:
-  void Raise(std::string_view callback, const platform::Hook<>& event) const;
+  void Raise(std::string_view callback, const platform::Event<>& event) const;
 };
 
 }  // namespace hollin
