@@ -22,8 +22,11 @@ struct ItemPriceConfig {
   float factor = 1;
   // Values are rounded up to a multiple of this.
   int multipleOf = 1;
+  // A read-out for the people who tune the prices, "sc: 5 | hc: 1": the family's tier-0 value in coins
+  // and in gems, as the config's OnValidate last wrote it. No price reads it.
+  std::string PriceForT0;
 
-  PLATFORM_RECORD(ItemPriceConfig, family, factor, multipleOf)
+  PLATFORM_RECORD(ItemPriceConfig, family, factor, multipleOf, PriceForT0)
 };
 
 struct MinSellableTierFamilyOverride {
@@ -65,6 +68,12 @@ class ItemPricingConfig final : public platform::ScriptableObject, public IDynam
     return minSellableTierFamilyOverrides;
   }
   const std::vector<std::string>& GeneratorDisposalExceptions() const { return generatorDisposalExceptions; }
+
+  // Authoring operations; the game never runs them.
+  // Makes `currency` as long as `ratio`: appends Invalid entries or drops entries from the end.
+  void CurrencyListChanged();
+  // Writes every family's PriceForT0 from the current ratios and factors.
+  void OnValidate();
 
   PLATFORM_RECORD(ItemPricingConfig, currency, ratio, prices, minSellableTier,
                   itemTierToShowDisposeConfirmation, familiesAlwaysRequiringDisposeConfirm,

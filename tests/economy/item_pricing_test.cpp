@@ -1,11 +1,12 @@
-// Item values, conversions, sell prices and bubble prices from the item pricing config, the service's
-// hook for the board, and the game's own pricing content.
+// Item values, conversions, sell prices and bubble prices from the item pricing config, its authoring
+// read-outs, the service's hook for the board, and the game's own pricing content.
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "merge_engine/items/merge_item.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/content_root.h"
+#include "platform/engine/text/format.h"
 #include "tests/merge_engine/merge_engine_fixtures.h"
 #include "tests/support/game_services_fixture.h"
 #include "tests/support/game_types.h"
@@ -38,7 +40,7 @@ std::function<void(ItemPricingConfig&)> Gems(float ratio, float factor = 1, int 
   return [=](ItemPricingConfig& config) {
     config.currency = {CurrencyType::SoftCurrency, CurrencyType::HardCurrency};
     config.ratio = {1, ratio};
-    config.prices = {{"wood", factor, multipleOf}};
+    config.prices = {{"wood", factor, multipleOf, ""}};
   };
 }
 
@@ -87,6 +89,24 @@ TEST(ItemPricingRules, ValuesConversionsAndSellPrices) {
     const ItemPricing pricing(config);
     EXPECT_EQ(c.price(pricing), c.expected) << c.name;
   }
+}
+
+TEST(ItemPricingAuthoring, TheCurrencyListFollowsTheRatiosAndEachFamilyReadsOutItsTierZeroPrices) {
+  ItemPricingConfig config;
+  Gems(10, 1, 5)(config);
+  config.prices.push_back({"axe", 4, 1, "stale"});
+  config.OnValidate();
+  EXPECT_EQ(config.prices[0].PriceForT0, "sc: 5 | hc: 10") << "1 coin and 10 gems, up to a multiple of 5";
+  EXPECT_EQ(config.prices[1].PriceForT0, "sc: 4 | hc: 40");
+
+  const CurrencyType sc = CurrencyType::SoftCurrency;
+  const CurrencyType hc = CurrencyType::HardCurrency;
+  config.ratio = {1, 0.1f, 3};
+  config.CurrencyListChanged();
+  EXPECT_EQ(config.currency, (std::vector<CurrencyType>{sc, hc, CurrencyType::Invalid}));
+  config.ratio = {1};
+  config.CurrencyListChanged();
+  EXPECT_EQ(config.currency, std::vector<CurrencyType>{sc}) << "dropped from the end";
 }
 
 class ItemPricingLog : public platform::testing::EngineFixture {};
@@ -138,7 +158,7 @@ class ItemPricingServiceTest : public testing::GameServicesFixture {
     ItemPricingConfig& config = configs_->Load<ItemPricingConfig>();
     config.currency = {CurrencyType::HardCurrency};
     config.ratio = {1};
-    config.prices = {{"three", 3, 1}, {"five", 5, 1}};
+    config.prices = {{"three", 3, 1, ""}, {"five", 5, 1, ""}};
   }
 
   std::optional<int> BubblePrice(const std::string& family, bool special = false) {
@@ -200,6 +220,30 @@ TEST_F(ItemPricingContent, EveryCurrencyHasARatioAndEverySpecialBubbleItemIsAnIt
       EXPECT_GE(loot.popPrice, 1) << loot.mergeItem;
     }
   }
+  EXPECT_EQ(loggedErrors(), std::vector<std::string>{});
+}
+
+TEST_F(ItemPricingContent, EveryPricedFamilyIsAnItemFamilyAndReadsOutItsTierZeroPrices) {
+  ItemPricingConfig& config = configs_->Load<ItemPricingConfig>();
+  const std::vector<CurrencyType> currencies = config.currency;
+  config.CurrencyListChanged();
+  EXPECT_EQ(config.currency, currencies) << "every listed currency already has its ratio";
+  config.OnValidate();
+
+  std::set<std::string> families;
+  for (const ItemConfigPtr& item : configs_->Load<MergeItemsRegistry>().GetItems())
+    families.insert(item->Family());
+  const ItemPricing pricing(config);
+  ASSERT_FALSE(config.prices.empty());
+  for (const ItemPriceConfig& price : config.prices) {
+    SCOPED_TRACE(price.family);
+    EXPECT_TRUE(families.contains(price.family)) << "prices a family no item has";
+    EXPECT_EQ(price.PriceForT0,
+              platform::Format("sc: {0} | hc: {1}",
+                               pricing.GetItemValue(price.family, 0, CurrencyType::SoftCurrency),
+                               pricing.GetItemValue(price.family, 0, CurrencyType::HardCurrency)));
+  }
+  EXPECT_EQ(pricing.GetItemPriceConfigForFamily("axe")->PriceForT0, "sc: 5 | hc: 5");
   EXPECT_EQ(loggedErrors(), std::vector<std::string>{});
 }
 
