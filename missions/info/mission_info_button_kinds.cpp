@@ -124,25 +124,6 @@ std::string FormatCurrencyAmounts(const std::vector<std::pair<std::string, int>>
   return std::string(platform::Trim(text));
 }
 
-std::optional<TokenCapCheck> CheckTokenCap(const MissionConfig& config) {
-  for (const std::shared_ptr<IReward>& reward : config.Rewards()) {
-    const auto* tokens = dynamic_cast<const CurrencyReward*>(reward.get());
-    if (tokens == nullptr || tokens->Amount() <= 0 ||
-        tokens->CurrencyId() != MissionInfoRewardsView::TOKEN_CURRENCY)
-      continue;
-    TokenCapCheck check;
-    check.reward = tokens;
-    check.rewardAmount = static_cast<int>(tokens->Amount());
-    const CurrencyService* currencies = CurrencyService::TryGet();
-    const int room = currencies != nullptr
-                         ? currencies->GetAmountToReachCap(MissionInfoRewardsView::TOKEN_CURRENCY)
-                         : check.rewardAmount;
-    check.possible = std::min(room, check.rewardAmount);
-    return check;
-  }
-  return std::nullopt;
-}
-
 // ---- re-roll ----
 
 void MissionInfoButtonsReRollView::Setup(const std::shared_ptr<IMission>& mission) {
@@ -469,8 +450,7 @@ void MissionInfoButtonsCompleteView::OnTokenCap() {
   if (templateItem != nullptr) {
     LevelRewardItem* item = platform::Object::Instantiate(*templateItem);
     item->SetupWithReward(*cap->reward, nullptr, false);
-    item->SetAmountLabel(cap->possible);
-    item->SetWarningState(true);
+    MissionInfoRewardsView::ShowTokenRoom(*item, *cap);
     popup.extraContentTemplate = &item->gameObject();
     popup.useExtraContentAsInstance = true;
     popup.extraContentContainerLayoutOffset = tokensNotEnoughPopupLayoutOffSet;

@@ -3,7 +3,6 @@
 // shows, what it reads and what a press does; its Setup first removes what the previous one added.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@ class Text;
 
 namespace hollin {
 
-class CurrencyReward;
 class DailyMission;
 class IMission;
 class MissionConfig;
@@ -201,15 +199,5 @@ class MissionInfoButtonsBookmarkView final : public platform::SceneComponent {
 // The currency amounts of an objective, each as the currency's inline icon and the amount, joined by
 // single blanks.
 std::string FormatCurrencyAmounts(const std::vector<std::pair<std::string, int>>& amounts);
-
-// A daily mission's token reward against the room left under the token cap.
-struct TokenCapCheck {
-  const CurrencyReward* reward = nullptr;
-  int rewardAmount = 0;
-  int possible = 0;
-  bool Exceeds() const { return possible < rewardAmount; }
-};
-// Empty when the config has no token reward above 0.
-std::optional<TokenCapCheck> CheckTokenCap(const MissionConfig& config);
 
 }  // namespace hollin

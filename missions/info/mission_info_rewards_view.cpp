@@ -1,5 +1,6 @@
 #include "missions/info/mission_info_rewards_view.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -72,6 +73,33 @@ std::function<void()> InfoAction(const IReward& reward) {
 
 }  // namespace
 
+std::optional<TokenCapCheck> CheckTokenRoom(const IReward& reward) {
+  if (!IsTokens(reward) || reward.Amount() <= 0) return std::nullopt;
+  TokenCapCheck check;
+  check.reward = dynamic_cast<const CurrencyReward*>(&reward);
+  check.rewardAmount = static_cast<int>(reward.Amount());
+  const CurrencyService* currencies = CurrencyService::TryGet();
+  const int room = currencies != nullptr
+                       ? currencies->GetAmountToReachCap(MissionInfoRewardsView::TOKEN_CURRENCY)
+                       : check.rewardAmount;
+  check.possible = std::min(room, check.rewardAmount);
+  return check;
+}
+
+std::optional<TokenCapCheck> CheckTokenCap(const MissionConfig& config) {
+  for (const std::shared_ptr<IReward>& reward : config.Rewards()) {
+    if (reward == nullptr) continue;
+    if (std::optional<TokenCapCheck> check = CheckTokenRoom(*reward)) return check;
+  }
+  return std::nullopt;
+}
+
+void MissionInfoRewardsView::ShowTokenRoom(LevelRewardItem& item, const TokenCapCheck& check) {
+  if (!check.Exceeds()) return;
+  item.SetAmountLabel(check.possible);
+  item.SetWarningState(true);
+}
+
 void MissionInfoRewardsView::Setup(const std::shared_ptr<IMission>& mission) {
   Clear();
   const auto* config =
@@ -115,7 +143,6 @@ LevelRewardItem* MissionInfoRewardsView::NewItem(platform::Transform* container)
 
 void MissionInfoRewardsView::Fill(const std::vector<std::shared_ptr<IReward>>& rewards,
                                   const IMission* mission, bool animate) {
-  const CurrencyService* currencies = CurrencyService::TryGet();
   bool anyBonus = false;
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     const IReward* reward = rewards[i].get();
@@ -130,13 +157,7 @@ void MissionInfoRewardsView::Fill(const std::vector<std::shared_ptr<IReward>>& r
     if (bonus) item->SetBonusState(true);
     if (animate) item->ScheduleShowAnimation(static_cast<int>(i));
     item->SetupMissionRewardGameObjectLinker(*reward);
-    if (IsTokens(*reward) && currencies != nullptr) {
-      const int room = currencies->GetAmountToReachCap(TOKEN_CURRENCY);
-      if (room < static_cast<int>(reward->Amount())) {
-        item->SetAmountLabel(room);
-        item->SetWarningState(true);
-      }
-    }
+    if (const std::optional<TokenCapCheck> tokens = CheckTokenRoom(*reward)) ShowTokenRoom(*item, *tokens);
   }
   if (bonusRewardItemsRoot) bonusRewardItemsRoot->SetActive(anyBonus);
 }

@@ -3,11 +3,13 @@
 // an amount of 0 left out. A daily mission keeps its reward box and tokens in the main row and shows
 // every other reward in the bonus row, which is shown only when it holds an item. An area-unlock
 // mission shows one picture instead. A token reward larger than the room under the token cap shows the
-// amount that fits, in the warning colour. Rewards that open something carry an info button: a
+// amount that fits, in the warning colour; the complete button and its token-cap popup judge the room
+// by the same rule (CheckTokenRoom). Rewards that open something carry an info button: a
 // vehicle explains itself, a reward box opens the item info screen, daily activity points open the
 // running milestone activity.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/asset_refs.h"
@@ -25,9 +27,25 @@ class Image;
 
 namespace hollin {
 
+class CurrencyReward;
 class IMission;
 class IReward;
 class LevelRewardItem;
+class MissionConfig;
+
+// A token reward against the room left under the token cap.
+struct TokenCapCheck {
+  const CurrencyReward* reward = nullptr;
+  // The reward's amount in whole tokens.
+  int rewardAmount = 0;
+  // What fits under the cap: at most the reward's amount.
+  int possible = 0;
+  bool Exceeds() const { return possible < rewardAmount; }
+};
+// Empty for anything but a "TokenCurrency" reward above 0. Without the currency service all of it fits.
+std::optional<TokenCapCheck> CheckTokenRoom(const IReward& reward);
+// The config's first token reward; empty when it has none.
+std::optional<TokenCapCheck> CheckTokenCap(const MissionConfig& config);
 
 class MissionInfoRewardsView final : public platform::SceneComponent {
  public:
@@ -49,6 +67,8 @@ class MissionInfoRewardsView final : public platform::SceneComponent {
   void SetupWithRewards(const std::vector<std::shared_ptr<IReward>>& rewards, bool animateRewardsAppearing);
   // Destroys the items of both rows and hides the bonus row.
   void Clear();
+  // A token reward that does not fit shows the amount that does, in the warning colour.
+  static void ShowTokenRoom(LevelRewardItem& item, const TokenCapCheck& check);
 
   // The items of both rows in reward order.
   const std::vector<platform::Ptr<LevelRewardItem>>& Items() const { return items_; }

@@ -34,6 +34,7 @@
 #include "missions/info/level_reward_item.h"
 #include "missions/info/mission_info_buttons_view.h"
 #include "missions/info/mission_info_objectives_view.h"
+#include "missions/info/mission_info_rewards_view.h"
 #include "missions/info/mission_info_scene_controller.h"
 #include "missions/info/update_mission_info_command.h"
 #include "missions/mission_updated_signal.h"
@@ -677,6 +678,11 @@ TEST_F(MissionInfoDailyButtonsTest, OverTheTokenCapCollectWarnsAndThePopupOffers
   Open(daily);
   EXPECT_TRUE(Warned());
   EXPECT_EQ(Buttons().completeButtonView->completeButtonWarningLabel->text(), "Token limit");
+  std::vector<std::string> warned;
+  for (const auto& shown : Screen().View()->rewardsView->Items())
+    if (shown && shown->rewardAmount->color() == shown->warningColor)
+      warned.push_back(shown->rewardAmount->text());
+  EXPECT_EQ(warned, std::vector<std::string>{"+4"}) << "the reward row judges the room as the button does";
   Press(Buttons().completeButtonView->completeButton);
   ASSERT_TRUE(RunUntil([this] { return !PopupTitle().empty(); }));
   // A copy: a button's action replaces the shown popup.
