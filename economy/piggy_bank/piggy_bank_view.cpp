@@ -135,14 +135,7 @@ PiggyBankView& BuildPiggyBankView(Transform& parent) {
   gemsFull.SetActive(false);
   view.gemsFullBadge = &gemsFull;
 
-  GameObject& row = SceneWidgets::Centred(content, "Rewards", {760, 170}, {0, -220});
-  auto& layout = row.AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 24;
-  layout.childAlignment = ui::TextAnchor::MiddleCenter;
-  layout.childForceExpandWidth = false;
-  layout.childControlWidth = false;
-  layout.childControlHeight = false;
-  view.rewardGroup = &layout;
+  view.rewardGroup = &SceneWidgets::CentredRow(content, "Rewards", {760, 170}, {0, -220}, 24);
 
   PiggyBankRewardUI& slot = BuildSlot(content);
   slot.gameObject().SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/layout_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
@@ -50,6 +51,19 @@ platform::GameObject& SceneWidgets::Centred(platform::Transform& parent, std::st
   rect.set_sizeDelta(size);
   rect.set_anchoredPosition(offset);
   return object;
+}
+
+platform::ui::HorizontalLayoutGroup& SceneWidgets::CentredRow(platform::Transform& parent, std::string name,
+                                                              platform::Vector2 size,
+                                                              platform::Vector2 offset, float spacing) {
+  auto& layout =
+      Centred(parent, std::move(name), size, offset).AddComponent<platform::ui::HorizontalLayoutGroup>();
+  layout.spacing = spacing;
+  layout.childAlignment = platform::ui::TextAnchor::MiddleCenter;
+  layout.childForceExpandWidth = false;
+  layout.childControlWidth = false;
+  layout.childControlHeight = false;
+  return layout;
 }
 
 platform::GameObject& SceneWidgets::FullScreenPanel(platform::Transform& parent, std::string name,

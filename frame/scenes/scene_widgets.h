@@ -1,6 +1,6 @@
 #pragma once
-// Building blocks for the frame's own scenes (boot, error): a canvas root, a full-screen panel and a
-// centred label.
+// Building blocks for the game's scenes: a canvas root, a full-screen panel, centred children, a centred
+// row and a centred label.
 
 #include <string>
 
@@ -12,8 +12,9 @@ class GameObject;
 class Transform;
 }  // namespace platform
 namespace platform::ui {
+class HorizontalLayoutGroup;
 class Text;
-}
+}  // namespace platform::ui
 
 namespace hollin {
 
@@ -28,6 +29,10 @@ struct SceneWidgets {
   // A UI child of `size` centred in its parent, `offset` from the centre.
   static platform::GameObject& Centred(platform::Transform& parent, std::string name, platform::Vector2 size,
                                        platform::Vector2 offset = {});
+  // A centred child that lays its children out in a row, centred, `spacing` apart, at their own sizes.
+  static platform::ui::HorizontalLayoutGroup& CentredRow(platform::Transform& parent, std::string name,
+                                                         platform::Vector2 size, platform::Vector2 offset,
+                                                         float spacing);
   // A stretched, centred label.
   static platform::ui::Text& CentredLabel(platform::Transform& parent, std::string name, float fontSize);
 };

@@ -198,14 +198,7 @@ ui::Text& Label(Transform& parent, const char* name, Vector2 size, Vector2 offse
 }
 
 Transform& Row(Transform& parent, const char* name, Vector2 size, Vector2 offset) {
-  GameObject& object = SceneWidgets::Centred(parent, name, size, offset);
-  auto& layout = object.AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 24;
-  layout.childAlignment = ui::TextAnchor::MiddleCenter;
-  layout.childForceExpandWidth = false;
-  layout.childControlWidth = false;
-  layout.childControlHeight = false;
-  return object.transform();
+  return SceneWidgets::CentredRow(parent, name, size, offset, 24).transform();
 }
 
 ui::Button& SpriteButton(Transform& parent, const char* name, Vector2 size, Vector2 offset,
