@@ -1,7 +1,7 @@
 #pragma once
 // The reward item views of the missions' screens, as the player level popup lists them. Reached through
-// Hook<ILevelRewardItemHook>; the missions' reward views install it. Until then no item is made and the
-// popup lists no rewards (granting does not depend on it).
+// Hook<ILevelRewardItemHook>; the mission service installs LevelRewardItemFactory while it runs. Until
+// then no item is made and the popup lists no rewards (granting does not depend on it).
 
 #include <memory>
 

@@ -21,6 +21,7 @@
 #include "missions/properties/character_speech_bubble.h"
 #include "missions/properties/mission_custom_properties.h"
 #include "missions/rewards/currency_reward.h"
+#include "missions/rewards/energy_reward.h"
 #include "missions/rewards/item_reward.h"
 #include "missions/service/mission_timer_notification_action.h"
 #include "missions/story/story_types.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
   auto& rewards = PolyRegistry<IReward>::Get();
   rewards.Register<ItemReward>("ItemReward");
   rewards.Register<CurrencyReward>("CurrencyReward");
+  rewards.Register<EnergyReward>("EnergyReward");
 
   auto& properties = PolyRegistry<ICustomMissionProperties>::Get();
   properties.Register<MissionGroupProperties>("MissionGroupProperties");

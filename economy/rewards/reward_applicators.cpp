@@ -2,11 +2,13 @@
 
 #include "economy/currency/currency_service.h"
 #include "economy/doobering/doobering_service.h"
+#include "economy/energy/energy_service.h"
 #include "frame/log/log.h"
 #include "merge_board/dynamic/dynamic_item_service.h"
 #include "merge_board/grids/inventory_service.h"
 #include "merge_board/items/merge_item_service.h"
 #include "missions/rewards/currency_reward.h"
+#include "missions/rewards/energy_reward.h"
 #include "missions/rewards/item_reward.h"
 #include "platform/engine/transform.h"
 #include "ui/hud/game_ui_scene_controller.h"
@@ -68,6 +70,23 @@ void CurrencyRewardApplicator::Apply(IReward& reward) {
   if (currency_ == nullptr) return;
   currency_->Add(currencyReward->CurrencyId(), static_cast<int>(currencyReward->Amount()),
                  currencyReward->RewardSource(), HudScreenCenter());
+}
+
+EnergyRewardApplicator::EnergyRewardApplicator() : energy_(EnergyService::TryGet()) {}
+
+std::type_index EnergyRewardApplicator::RewardType() const {
+  return typeid(EnergyReward);
+}
+
+void EnergyRewardApplicator::Apply(IReward& reward) {
+  if (dynamic_cast<EnergyReward*>(&reward) == nullptr) {
+    Log::Error(WRONG_TYPE_ERROR);
+    return;
+  }
+  const int amount = static_cast<int>(reward.Amount());
+  // The energy service books a negative gain as a spend; a reward never takes energy away.
+  if (energy_ == nullptr || amount <= 0) return;
+  energy_->Add(amount, HudScreenCenter());
 }
 
 }  // namespace hollin

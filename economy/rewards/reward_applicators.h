@@ -1,6 +1,7 @@
 #pragma once
-// The economy's two applicators: items into the item queue of "main" with a sprite flight to the
-// queue, and currencies into the balances, flying from the HUD's screen centre. The services are
+// The economy's applicators: items into the item queue of "main" with a sprite flight to the queue,
+// currencies into the balances and energy into the energy service, both flying from the HUD's screen
+// centre. The services are
 // looked up when an applicator is constructed; a missing one makes the grant do nothing.
 
 #include "economy/rewards/i_reward_applicator.h"
@@ -10,6 +11,7 @@ namespace hollin {
 class CurrencyService;
 class DooberingService;
 class DynamicItemService;
+class EnergyService;
 class InventoryService;
 class MergeItemService;
 
@@ -42,6 +44,20 @@ class CurrencyRewardApplicator final : public IRewardApplicator {
 
  private:
   CurrencyService* currency_;
+};
+
+class EnergyRewardApplicator final : public IRewardApplicator {
+ public:
+  static constexpr const char* WRONG_TYPE_ERROR = "EnergyRewardApplicator can only apply EnergyReward";
+
+  EnergyRewardApplicator();
+  // The amount truncated to whole units; an amount of 0 or below grants nothing.
+  void Apply(IReward& reward) override;
+  std::type_index RewardType() const override;
+  RewardContext Context() const override { return RewardContext::Currency; }
+
+ private:
+  EnergyService* energy_;
 };
 
 }  // namespace hollin

@@ -23,6 +23,7 @@ std::string RewardTypeName(const IReward& reward) {
 platform::async::Task<> RewardService::Start() {
   Register(std::make_shared<ItemRewardApplicator>());
   Register(std::make_shared<CurrencyRewardApplicator>());
+  Register(std::make_shared<EnergyRewardApplicator>());
   Register(std::make_shared<DailyMissionActivityPointsRewardApplicator>());
   co_return;
 }

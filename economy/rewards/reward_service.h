@@ -1,8 +1,8 @@
 #pragma once
-// Grants lists of rewards by handing each to the applicator of its concrete type. The economy's item
-// and currency applicators and the daily missions' activity points applicator are added at start; the
-// town adds its own with Register. Main thread only; grants are synchronous, their fly-ins run over the
-// next frames.
+// Grants lists of rewards by handing each to the applicator of its concrete type. The economy's item,
+// currency and energy applicators and the daily missions' activity points applicator are added at
+// start; the town adds its own with Register. Main thread only; grants are synchronous, their fly-ins
+// run over the next frames.
 
 #include <memory>
 #include <typeindex>

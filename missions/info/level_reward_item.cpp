@@ -10,6 +10,7 @@
 #include "missions/info/reward_kinds.h"
 #include "missions/model/i_reward.h"
 #include "missions/rewards/currency_reward.h"
+#include "missions/rewards/energy_reward.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
@@ -106,6 +107,7 @@ void LevelRewardItem::Setup(const platform::SpriteReference& sprite, int amount,
 void LevelRewardItem::SetupWithReward(const IReward& reward, std::function<void()> infoAction,
                                       bool forceShowOne) {
   const bool countsUnits = dynamic_cast<const CurrencyReward*>(&reward) != nullptr ||
+                           dynamic_cast<const EnergyReward*>(&reward) != nullptr ||
                            RewardKinds::Is(reward, RewardKinds::CITY_POINTS);
   Setup(reward.Sprite(), static_cast<int>(reward.Amount()), std::move(infoAction),
         !forceShowOne && !countsUnits);
@@ -250,6 +252,16 @@ void LevelRewardItem::CopyStateFrom(const platform::Component& original) {
 
 void LevelRewardItem::OnInfoButton() {
   if (infoButtonAction) infoButtonAction();
+}
+
+ILevelRewardItem* LevelRewardItemFactory::CreateRewardItem(platform::Transform& container,
+                                                           const std::shared_ptr<IReward>& reward) {
+  if (reward == nullptr) return nullptr;
+  GameObject* object =
+      platform::Object::Instantiate(platform::Prefab::Get(LevelRewardItem::PREFAB), &container);
+  auto* item = object->GetComponent<LevelRewardItem>();
+  item->SetupWithReward(*reward, {}, false);
+  return item;
 }
 
 }  // namespace hollin

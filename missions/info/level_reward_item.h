@@ -10,6 +10,7 @@
 // does nothing and never calls back; neither does one whose picture was destroyed on the way.
 
 #include <functional>
+#include <memory>
 
 #include "missions/i_level_reward_item_hook.h"
 #include "platform/anim/animation_curve.h"
@@ -69,8 +70,8 @@ class LevelRewardItem final : public platform::SceneComponent, public ILevelRewa
   // An amount of 0, or of 1 with ignoreOne, shows no text.
   void Setup(const platform::SpriteReference& sprite, int amount, std::function<void()> infoAction,
              bool ignoreOne);
-  // A single item or vehicle shows no amount; one coin or city point shows +1; forceShowOne shows +1
-  // for anything.
+  // A single item or vehicle shows no amount; one coin, unit of energy or city point shows +1;
+  // forceShowOne shows +1 for anything.
   void SetupWithReward(const IReward& reward, std::function<void()> infoAction, bool forceShowOne);
   void SetupMissionRewardGameObjectLinker(const IReward& reward);
 
@@ -109,6 +110,14 @@ class LevelRewardItem final : public platform::SceneComponent, public ILevelRewa
  private:
   std::function<void()> infoButtonAction;
   platform::SpriteReference sprite_;
+};
+
+// The player level popup's reward items: a LevelRewardItem from its template, set up with the reward
+// (no info action, an amount of one not forced). The mission service installs it while it runs.
+class LevelRewardItemFactory final : public ILevelRewardItemHook {
+ public:
+  ILevelRewardItem* CreateRewardItem(platform::Transform& container,
+                                     const std::shared_ptr<IReward>& reward) override;
 };
 
 }  // namespace hollin

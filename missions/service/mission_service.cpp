@@ -138,6 +138,7 @@ platform::async::Task<> MissionService::Start() {
   Hook<IMissionBookmarksHook>::Set(this);
   Hook<IMissionRequiredItemsHook>::Set(this);
   Hook<IMissionStateModuleHook>::Set(&stateModuleHook_);
+  Hook<ILevelRewardItemHook>::Set(&levelRewardItems_);
   co_return;
 }
 
@@ -188,6 +189,7 @@ void MissionService::Dispose() {
   Hook<IMissionBookmarksHook>::ResetIf(this);
   Hook<IMissionRequiredItemsHook>::ResetIf(this);
   Hook<IMissionStateModuleHook>::ResetIf(&stateModuleHook_);
+  Hook<ILevelRewardItemHook>::ResetIf(&levelRewardItems_);
   if (infoManager_) Hook<IMissionInfoManagerHook>::ResetIf(infoManager_.get());
   if (manager_) {
     manager_->OnMissionUpdated -=

@@ -2,9 +2,10 @@
 // The one way the game reaches its missions. At start it picks the graph (the remote
 // "remote_graph_name" when the configs hold a graph of that name, else "MissionGraph"), builds the data
 // view, the graph mission manager and the item mission info, and installs itself behind the board's
-// mission hooks. It refreshes the active missions on the loaded game, on every level-up and when the
-// HUD asks (the application became active); it rechecks completability on currency changes once
-// loading is complete, and every mission update becomes a MissionUpdatedSignal and a save.
+// mission hooks, and the missions' reward items behind the player level popup's. It refreshes the
+// active missions on the loaded game, on every level-up and when the HUD asks (the application became
+// active); it rechecks completability on currency changes once loading is complete, and every mission
+// update becomes a MissionUpdatedSignal and a save.
 //
 // Time and waiting phases are woken by the time progress manager. Daily missions come from the daily
 // mission manager while the feature "AllowDailyMissions" is on; auto-play stories come with their own
@@ -21,6 +22,7 @@
 #include "missions/i_items_and_missions_changes_hook.h"
 #include "missions/i_mission_bookmarks_hook.h"
 #include "missions/i_mission_required_items_hook.h"
+#include "missions/info/level_reward_item.h"
 #include "missions/markers/mission_state_module.h"
 #include "missions/model/i_mission.h"
 #include "missions/model/mission_game_data.h"
@@ -141,6 +143,7 @@ class MissionService final : public AbstractService<MissionService>,
   DailyMissionData freshDaily_;
   std::unique_ptr<DailyMissionManager> dailyManager_;
   MissionStateModuleHook stateModuleHook_;
+  LevelRewardItemFactory levelRewardItems_;
   bool subscribed_ = false;
   bool levelUpSubscribed_ = false;
   bool gameLoadedHeard_ = false;

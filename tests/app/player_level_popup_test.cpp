@@ -1,6 +1,7 @@
 // The player level popup on the booted game, opened from the HUD's level badge: what it shows within a
-// level, what a level-up pays and shows next, its buttons over several openings, and that each level's
-// rewards are paid once even when a requirement change lowered the level.
+// level, its row of the next level's rewards, what a level-up pays (to the balances and the HUD's
+// counters) and shows next, its buttons over several openings, and that each level's rewards are paid
+// once even when a requirement change lowered the level.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,17 @@
 
 #include "economy/currency/currency_deduct_options.h"
 #include "economy/currency/currency_service.h"
+#include "economy/energy/energy_service.h"
+#include "economy/views/base_currency_view.h"
+#include "economy/views/energy_ui_view.h"
+#include "missions/info/level_reward_item.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/json.h"
+#include "platform/engine/object.h"
 #include "save/game_data/game_data_service.h"
 #include "tests/app/board_fixture.h"
 #include "ui/clickables/clickable_button.h"
@@ -39,6 +45,7 @@ class PlayerLevelPopup : public testing::BoardFixture {
  protected:
   static PlayerXpService& Xp() { return PlayerXpService::Get(); }
   static int Balance(const char* currency) { return CurrencyService::Get().GetBalance(currency); }
+  static int Energy() { return EnergyService::Get().Balance(); }
   static void SetXp(int amount) {
     const int current = Balance("Xp");
     if (amount > current) CurrencyService::Get().Add("Xp", amount - current, "test");
@@ -65,6 +72,25 @@ class PlayerLevelPopup : public testing::BoardFixture {
   void Press(platform::Ptr<platform::ui::Button>& button) {
     button->onClick.Invoke();
     Step(5);
+  }
+  // The popup's reward row, each item as its picture, amount and whether it shows as collectable.
+  static std::vector<std::string> Row() {
+    std::vector<std::string> row;
+    for (ILevelRewardItem* entry : View().rewardItems) {
+      const auto* item = dynamic_cast<LevelRewardItem*>(entry);
+      if (item == nullptr || !item->gameObject().activeInHierarchy()) continue;
+      row.push_back(item->rewardImage->sprite() + " " + item->rewardAmount->text());
+    }
+    return row;
+  }
+  static std::string Counter(const char* currency) {
+    for (CurrencyView* view : platform::Object::FindObjectsOfType<CurrencyView>())
+      if (view->currencyId == currency) return view->label->text();
+    return "no counter";
+  }
+  static std::string EnergyCounter() {
+    const std::vector<EnergyUIView*> views = platform::Object::FindObjectsOfType<EnergyUIView>();
+    return views.size() == 1 ? views[0]->chargesLabel->text() : "no counter";
   }
 };
 
@@ -114,6 +140,7 @@ TEST_F(PlayerLevelPopup, ALevelUpPaysOnceAndRefillsForTheNextLevel) {
   OpenFromBadge();
   const int coins = Balance("SoftCurrency");
   const int gems = Balance("HardCurrency");
+  const int energy = Energy();
   TakeSounds();
 
   View().levelUpButton->onClick.Invoke();
@@ -121,6 +148,7 @@ TEST_F(PlayerLevelPopup, ALevelUpPaysOnceAndRefillsForTheNextLevel) {
   Step(60);
   EXPECT_EQ(Xp().Level(), 2);
   EXPECT_EQ(Balance("SoftCurrency"), coins + 50) << "shown level 3 pays the odd levels' list, once";
+  EXPECT_EQ(Energy(), energy + 10) << "with its energy, once";
   EXPECT_EQ(Balance("HardCurrency"), gems);
   EXPECT_EQ(View().xpLabel->text(), "0/79");
   EXPECT_EQ(View().rewardsLabel->text(), "Next level rewards");
@@ -139,6 +167,40 @@ TEST_F(PlayerLevelPopup, ALevelUpPaysOnceAndRefillsForTheNextLevel) {
   Step(60);
   EXPECT_EQ(Xp().Level(), 3);
   EXPECT_EQ(Balance("HardCurrency"), gems + 5) << "shown level 4 pays the even levels' list";
+  EXPECT_EQ(Energy(), energy + 30);
+  EXPECT_EQ(Balance("SoftCurrency"), coins + 50);
+}
+
+TEST_F(PlayerLevelPopup, TheRowShowsTheNextLevelsRewardsAndTheCountersMoveByThemOnce) {
+  BootToBoard();
+  Xp().SetLevel(1);
+  SetXp(70);
+  OpenFromBadge();
+  const std::vector<std::string> odd = {"reward_coin +50", "reward_energy +10"};
+  EXPECT_EQ(Row(), odd) << "shown level 3: the odd levels' list";
+  SetXp(77);
+  Popup()->Dismiss();
+  Step(30);
+  OpenFromBadge();
+  ASSERT_EQ(Row(), odd) << "a new opening builds the row anew, with no item of before";
+  Step(120);  // every counter has settled
+  const int coins = Balance("SoftCurrency");
+  const int energy = Energy();
+  ASSERT_EQ(Counter("SoftCurrency"), std::to_string(coins));
+  ASSERT_EQ(EnergyCounter(), std::to_string(energy));
+
+  Popup()->LevelUp();
+  Step(5);
+  EXPECT_EQ(Row(), (std::vector<std::string>{"reward_gem +5", "reward_energy +20"}))
+      << "refilled for shown level 4";
+  Step(240);
+  EXPECT_EQ(Counter("SoftCurrency"), std::to_string(coins + 50));
+  EXPECT_EQ(EnergyCounter(), std::to_string(energy + 10));
+  Popup()->LevelUp();  // the XP does not reach shown level 4
+  Step(240);
+  EXPECT_EQ(Counter("SoftCurrency"), std::to_string(coins + 50));
+  EXPECT_EQ(EnergyCounter(), std::to_string(energy + 10));
+  EXPECT_EQ(Energy(), energy + 10);
 }
 
 TEST_F(PlayerLevelPopup, ClosingHidesAndEveryOpeningKeepsOneBindingPerButton) {

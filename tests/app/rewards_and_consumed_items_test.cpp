@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "economy/currency/currency_service.h"
+#include "economy/energy/energy_service.h"
 #include "economy/rewards/reward_applicators.h"
 #include "economy/rewards/reward_service.h"
 #include "merge_board/dynamic/dynamic_item_service.h"
@@ -24,11 +25,13 @@
 #include "missions/model/i_mission.h"
 #include "missions/objectives/item_mission_objective.h"
 #include "missions/rewards/currency_reward.h"
+#include "missions/rewards/energy_reward.h"
 #include "missions/rewards/item_reward.h"
 #include "platform/engine/configs_collection.h"
 #include "tests/app/board_fixture.h"
 #include "tests/app/tracked_events.h"
 #include "tests/missions/missions_test_support.h"
+#include "ui/level_popup/level_up_reward_configuration.h"
 
 namespace hollin {
 namespace {
@@ -115,6 +118,12 @@ class RewardsTest : public testing::BoardFixture {
     return reward;
   }
   int Coins() const { return CurrencyService::Get().GetBalance("SoftCurrency"); }
+  static std::shared_ptr<EnergyReward> Energy(int amount) {
+    auto reward = std::make_shared<EnergyReward>();
+    reward->amount = amount;
+    return reward;
+  }
+  static int Energy() { return EnergyService::Get().Balance(); }
 
   testing::ItemConfigs configs;
   std::vector<std::string> vehicles;
@@ -124,21 +133,25 @@ TEST_F(RewardsTest, AContextLimitGrantsOnlyItsRewardsAndNoneGrantsAllInListOrder
   BootToBoard();
   RewardService::Get().Register(std::make_shared<VehicleApplicatorDouble>(vehicles));
   const std::vector<std::shared_ptr<IReward>> rewards{Item("wood_2", 3), Coins(50),
-                                                      std::make_shared<VehicleRewardDouble>()};
+                                                      std::make_shared<VehicleRewardDouble>(), Energy(7)};
   const int coins = Coins();
+  const int energy = Energy();
   const int queued = Queued("wood_2");
 
   RewardService::Get().ApplyRewards(rewards, RewardContext::Currency);
   EXPECT_EQ(Coins(), coins + 50);
+  EXPECT_EQ(Energy(), energy + 7) << "energy is paid with the currencies";
   EXPECT_EQ(Queued("wood_2"), queued);
   EXPECT_TRUE(vehicles.empty());
 
   RewardService::Get().ApplyRewards(rewards, RewardContext::DailyMission);
   EXPECT_EQ(Coins(), coins + 50) << "no applicator is of the daily mission context";
+  EXPECT_EQ(Energy(), energy + 7);
 
   RewardService::Get().ApplyRewards(rewards, RewardContext::None);
   EXPECT_EQ(Queued("wood_2"), queued + 3);
   EXPECT_EQ(Coins(), coins + 100);
+  EXPECT_EQ(Energy(), energy + 14);
   EXPECT_EQ(vehicles, std::vector<std::string>{"vehicle"});
 }
 
@@ -162,11 +175,17 @@ TEST_F(RewardsTest, WrongTypesAndZeroAmountsGrantNothingAndAMissingApplicatorSto
   BootToBoard();
   ItemRewardApplicator items;
   CurrencyRewardApplicator currencies;
+  EnergyRewardApplicator energies;
   VehicleRewardDouble vehicle;
+  const int energy = Energy();
   items.Apply(vehicle);
   currencies.Apply(vehicle);
+  energies.Apply(vehicle);
   EXPECT_TRUE(Contains(loggedErrors(), "ItemRewardApplicator can only apply ItemReward"));
   EXPECT_TRUE(Contains(loggedErrors(), "CurrencyRewardApplicator can only apply CurrencyReward"));
+  EXPECT_TRUE(Contains(loggedErrors(), "EnergyRewardApplicator can only apply EnergyReward"));
+  RewardService::Get().ApplyRewards({Energy(0), Energy(-5)});
+  EXPECT_EQ(Energy(), energy) << "a reward never takes energy away";
 
   const int coins = Coins();
   testing::TrackedEvents changes{{"currencybalancechange"}};
@@ -188,19 +207,25 @@ TEST_F(RewardsTest, WrongTypesAndZeroAmountsGrantNothingAndAMissingApplicatorSto
   EXPECT_EQ(Coins(), coins) << "the rest of the list is not granted";
 }
 
-TEST_F(RewardsTest, EveryRewardOfTheShippedMissionsHasAnApplicatorInTheRunningGame) {
+TEST_F(RewardsTest, EveryRewardOfTheShippedMissionsAndLevelUpsHasAnApplicatorInTheRunningGame) {
   BootToBoard();
   int rewards = 0;
-  for (const MissionChain* chain : platform::ConfigsCollection::Get().GetConfigs<MissionChain>()) {
-    for (const MissionConfig& mission : chain->MissionConfigs()) {
-      for (const std::shared_ptr<IReward>& reward : mission.Rewards()) {
-        ASSERT_NE(reward, nullptr) << mission.Id();
-        const IReward& ref = *reward;
-        EXPECT_TRUE(RewardService::Get().HasApplicatorFor(typeid(ref)))
-            << mission.Id() << " " << typeid(ref).name();
-        ++rewards;
-      }
+  const auto check = [&rewards](const std::vector<std::shared_ptr<IReward>>& list, const std::string& where) {
+    for (const std::shared_ptr<IReward>& reward : list) {
+      ASSERT_NE(reward, nullptr) << where;
+      const IReward& ref = *reward;
+      EXPECT_TRUE(RewardService::Get().HasApplicatorFor(typeid(ref))) << where << " " << typeid(ref).name();
+      ++rewards;
     }
+  };
+  for (const MissionChain* chain : platform::ConfigsCollection::Get().GetConfigs<MissionChain>()) {
+    for (const MissionConfig& mission : chain->MissionConfigs()) check(mission.Rewards(), mission.Id());
+  }
+  for (const auto* levels : platform::ConfigsCollection::Get().GetConfigs<LevelUpRewardConfiguration>()) {
+    check(levels->oddLevelRewards, "odd levels");
+    check(levels->evenLevelRewards, "even levels");
+    for (const ItemBonusPair& pair : levels->overrideLevelRewards)
+      check(pair.rewardItemConfigs.value_or(RewardList{}), "level " + std::to_string(pair.level));
   }
   EXPECT_GT(rewards, 0);
 }

@@ -15,6 +15,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic_raycaster.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/layout_group.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/game_object.h"
@@ -114,7 +115,7 @@ void BuildPlayerLevelPopupScene(platform::Scene& /*scene*/) {
 
   view.rewardsLabel = &Label(frame, "RewardsLabel", {780, 80}, {0, -50}, 48);
   view.rewardContainer =
-      &SceneWidgets::Centred(frame.transform(), "RewardContainer", {780, 200}, {0, -210}).transform();
+      &SceneWidgets::CentredRow(frame.transform(), "RewardContainer", {780, 200}, {0, -210}, 24).transform();
 
   GameObject& levelUp = SceneWidgets::Centred(frame.transform(), "LevelUpButton", {460, 150}, {0, -440});
   levelUp.AddComponent<ui::Image>().set_sprite("ui_button");
