@@ -19,7 +19,6 @@
 #include "frame/log/log.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
-#include "platform/engine/configs_collection.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/text/format.h"
@@ -54,10 +53,7 @@ platform::GameObject& BuildEnergyPopupContent(platform::Transform* parent) {
 PLATFORM_PREFAB("EnergyPopupContent", &BuildEnergyPopupContent);
 
 const InterfaceConfig* Interface() {
-  ConfigService* configs = ConfigService::TryGet();
-  if (configs == nullptr || platform::ConfigsCollection::Get().GetConfig<InterfaceConfig>() == nullptr)
-    return nullptr;
-  return &configs->Load<InterfaceConfig>();
+  return ConfigService::LoadIfPresent<InterfaceConfig>();
 }
 
 GenericPopupConfig::ButtonConfig BuyButton() {

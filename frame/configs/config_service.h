@@ -56,6 +56,15 @@ class ConfigService : public AbstractService<ConfigService> {
     return *typed;
   }
 
+  // What Load gives, or null without the service or without a config of type T (a test's or a
+  // trimmed content's absent asset).
+  template <class T>
+  static std::remove_reference_t<ConfigRef<T>>* LoadIfPresent() {
+    ConfigService* service = TryGet();
+    if (service == nullptr || platform::ConfigsCollection::Get().GetConfig<T>() == nullptr) return nullptr;
+    return &service->Load<T>();
+  }
+
   // Every config of exactly type T, in collection order.
   template <class T>
   std::vector<std::conditional_t<std::is_base_of_v<IDynamicallyOverridableConfig, T>, T*, const T*>>

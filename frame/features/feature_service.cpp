@@ -9,7 +9,6 @@
 #include "frame/log/log.h"
 #include "frame/signals/game_loaded_signal.h"
 #include "frame/signals/signal_bus_service.h"
-#include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 
 namespace hollin {
@@ -62,11 +61,9 @@ platform::async::Task<> FeatureService::Start() {
 }
 
 void FeatureService::OnGameLoaded(const GameLoadedSignal& /*signal*/) {
-  if (ConfigService::TryGet() == nullptr ||
-      platform::ConfigsCollection::Get().GetConfig<FeatureConditionsConfig>() == nullptr) {
-    return;
-  }
-  const FeatureConditionsConfig& config = ConfigService::Get().Load<FeatureConditionsConfig>();
+  const FeatureConditionsConfig* loaded = ConfigService::LoadIfPresent<FeatureConditionsConfig>();
+  if (loaded == nullptr) return;
+  const FeatureConditionsConfig& config = *loaded;
   auto& registry = platform::PolyRegistry<IReactiveMatcher>::Get();
   for (const FeatureCondition& condition : config.features) {
     if (condition.groupMatcher == nullptr || IsFeatureEnabled(condition.featureName)) continue;

@@ -88,14 +88,6 @@ bool IsCurrencyShort(const IMission& mission) {
   return screen != nullptr && screen->IsAllPhaseObjectivesExceptCurrencyMet(mission);
 }
 
-// Loaded again each time: a remote change of the config reaches the next screen.
-template <class T>
-const T* LoadIfPresent() {
-  ConfigService* configs = ConfigService::TryGet();
-  if (configs == nullptr || platform::ConfigsCollection::Get().GetConfig<T>() == nullptr) return nullptr;
-  return &configs->Load<T>();
-}
-
 DailyMissionManager* DailyMissions() {
   const MissionService* missions = MissionService::TryGet();
   return missions != nullptr ? missions->GetDailyMissionManager() : nullptr;
@@ -127,8 +119,8 @@ std::string FormatCurrencyAmounts(const std::vector<std::pair<std::string, int>>
 // ---- re-roll ----
 
 void MissionInfoButtonsReRollView::Setup(const std::shared_ptr<IMission>& mission) {
-  const auto* generatorConfig = LoadIfPresent<DailyMissionGeneratorConfig>();
-  const auto* interfaceConfig = LoadIfPresent<InterfaceConfig>();
+  const auto* generatorConfig = ConfigService::LoadIfPresent<DailyMissionGeneratorConfig>();
+  const auto* interfaceConfig = ConfigService::LoadIfPresent<InterfaceConfig>();
   Unregister();
   activeMission = std::dynamic_pointer_cast<DailyMission>(mission);
   DailyMissionManager* daily = DailyMissions();

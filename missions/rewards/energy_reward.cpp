@@ -2,15 +2,12 @@
 
 #include "frame/configs/config_service.h"
 #include "frame/configs/interface_config.h"
-#include "platform/engine/configs_collection.h"
 
 namespace hollin {
 
 platform::SpriteReference EnergyReward::Sprite() const {
-  ConfigService* configs = ConfigService::TryGet();
-  if (configs == nullptr || platform::ConfigsCollection::Get().GetConfig<InterfaceConfig>() == nullptr)
-    return {};
-  return configs->Load<InterfaceConfig>().energySprite;
+  const InterfaceConfig* config = ConfigService::LoadIfPresent<InterfaceConfig>();
+  return config != nullptr ? config->energySprite : platform::SpriteReference{};
 }
 
 }  // namespace hollin

@@ -17,7 +17,6 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/layout_group.h"
 #include "platform/canvas/text.h"
-#include "platform/engine/configs_collection.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "ui/audio/audio_service.h"
@@ -43,11 +42,8 @@ constexpr platform::Color WHITE{1, 1, 1, 1};
 
 const LevelUpRewardConfiguration& LoadedConfiguration() {
   static const LevelUpRewardConfiguration none;
-  if (ConfigService::TryGet() == nullptr ||
-      platform::ConfigsCollection::Get().GetConfig<LevelUpRewardConfiguration>() == nullptr) {
-    return none;
-  }
-  return ConfigService::Get().Load<LevelUpRewardConfiguration>();
+  const LevelUpRewardConfiguration* loaded = ConfigService::LoadIfPresent<LevelUpRewardConfiguration>();
+  return loaded != nullptr ? *loaded : none;
 }
 
 ui::Text& Label(GameObject& parent, const char* name, platform::Vector2 size, platform::Vector2 offset,

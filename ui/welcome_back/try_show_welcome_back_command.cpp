@@ -7,7 +7,6 @@
 #include "frame/log/log.h"
 #include "frame/time/time_provider_static.h"
 #include "messaging/i_inbox_popup_hook.h"
-#include "platform/engine/configs_collection.h"
 #include "save/game_data/game_data_service.h"
 #include "save/remote_config/remote_config_service.h"
 #include "ui/interruptions/gameplay_interruption_service.h"
@@ -39,11 +38,7 @@ WelcomeBackInputs FromRegistry(WelcomeBackInputs inputs) {
   }
   if (!inputs.config) {
     inputs.config = []() -> const WelcomeBackGiftConfig* {
-      if (ConfigService::TryGet() == nullptr ||
-          platform::ConfigsCollection::Get().GetConfig<WelcomeBackGiftConfig>() == nullptr) {
-        return nullptr;
-      }
-      return &ConfigService::Get().Load<WelcomeBackGiftConfig>();
+      return ConfigService::LoadIfPresent<WelcomeBackGiftConfig>();
     };
   }
   if (!inputs.localize) {

@@ -6,15 +6,12 @@
 #include "frame/log/log.h"
 #include "frame/utils/math_extra.h"
 #include "liveops/i_live_ops_activities_hook.h"
-#include "platform/engine/configs_collection.h"
 
 namespace hollin {
 
 platform::SpriteReference DailyMissionActivityPointsReward::Sprite() const {
-  ConfigService* configs = ConfigService::TryGet();
-  if (configs == nullptr || platform::ConfigsCollection::Get().GetConfig<InterfaceConfig>() == nullptr)
-    return {};
-  return configs->Load<InterfaceConfig>().dailyMissionActivityPointsSprite;
+  const InterfaceConfig* config = ConfigService::LoadIfPresent<InterfaceConfig>();
+  return config != nullptr ? config->dailyMissionActivityPointsSprite : platform::SpriteReference{};
 }
 
 void DailyMissionActivityPointsRewardApplicator::Apply(IReward& reward) {
