@@ -1,14 +1,16 @@
 #include "tools/hollin_missions/chain_commands.h"
 
 #include <charconv>
-#include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
 #include "missions/configs/mission_chain.h"
 #include "missions/templates/mission_chain_templates.h"
+#include "missions/templates/missions_template_config.h"
+#include "platform/engine/atomic_file.h"
 #include "platform/engine/configs_collection.h"
 #include "platform/engine/json.h"
 #include "platform/engine/read_file.h"
@@ -19,19 +21,24 @@ namespace {
 
 namespace json = platform::json;
 
+constexpr std::string_view ALL_FLAG = "--all";
+constexpr std::string_view OVERWRITE_TEXTS_FLAG = "--overwrite-texts";
+
 struct ChainArguments {
   std::string chain;
-  bool all = false;
+  std::set<std::string, std::less<>> flags;
   std::vector<std::string> positional;
+
+  bool Has(std::string_view flag) const { return flags.contains(flag); }
 };
 
 // The flags a command takes, then its positional arguments; anything else is not understood.
-ChainArguments ReadArguments(const std::vector<std::string>& args, bool takesAll, std::size_t positionals,
-                             const char* what) {
+ChainArguments ReadArguments(const std::vector<std::string>& args, const std::set<std::string_view>& takes,
+                             std::size_t positionals, const char* what) {
   ChainArguments result;
   for (const std::string& arg : args) {
-    if (takesAll && arg == "--all") {
-      result.all = true;
+    if (takes.contains(arg)) {
+      result.flags.insert(arg);
     } else if (arg.starts_with("--")) {
       throw MissionsUsageError("unknown option '" + arg + "'");
     } else {
@@ -74,10 +81,15 @@ void WriteBack(const LoadedChain& loaded, const json::Value& before, std::ostrea
     out << loaded.file.string() << ": unchanged\n";
     return;
   }
-  std::ofstream file(loaded.file, std::ios::binary | std::ios::trunc);
-  file << loaded.document.dump(2, ' ', false, json::Value::error_handler_t::strict) << '\n';
-  file.close();
-  if (!file) throw std::runtime_error("cannot write " + loaded.file.string());
+  // Through a temporary and a rename: a failed or interrupted write leaves the designer's file whole.
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::perms mode = fs::status(loaded.file, error).permissions();
+  const std::string failure = platform::WriteFileAtomically(
+      loaded.file, loaded.document.dump(2, ' ', false, json::Value::error_handler_t::strict) + '\n');
+  if (!failure.empty()) throw std::runtime_error("cannot write " + loaded.file.string() + ": " + failure);
+  // The helper writes owner-only files; a content file keeps the access it had.
+  if (mode != fs::perms::unknown) fs::permissions(loaded.file, mode, error);
   out << loaded.file.string() << ": written\n";
 }
 
@@ -106,11 +118,11 @@ json::Value& ConfigsOf(json::Value& document) {
 // Runs a command that changes configs in place, then sets in the file the fields `copy` names for
 // every config whose fields changed, and the seed when it was chosen now.
 int RunOnConfigs(const std::vector<std::string>& args, const std::filesystem::path& contentDir,
-                 std::ostream& out, std::ostream& err,
-                 const std::function<void(MissionChain&, bool)>& command,
+                 std::ostream& out, std::ostream& err, const std::set<std::string_view>& flags,
+                 const std::function<void(MissionChain&, const ChainArguments&)>& command,
                  const std::function<void(const MissionConfig& before, const MissionConfig& after,
                                           json::Value& entry)>& copy) {
-  const ChainArguments arguments = ReadArguments(args, true, 1, "the chain");
+  const ChainArguments arguments = ReadArguments(args, flags, 1, "the chain");
   const LogToStreams log(out, err, LogToStreams::Mode::Tagged);
   LoadedChain loaded = LoadChain(arguments.chain, contentDir);
   const json::Value before = loaded.document;
@@ -118,7 +130,7 @@ int RunOnConfigs(const std::vector<std::string>& args, const std::filesystem::pa
   const std::vector<MissionConfig> configsBefore = chain.missionConfigs;
   const int seedBefore = chain.randomSeed;
 
-  command(chain, arguments.all);
+  command(chain, arguments);
 
   if (chain.randomSeed != seedBefore) loaded.document["randomSeed"] = chain.randomSeed;
   json::Value& entries = ConfigsOf(loaded.document);
@@ -129,15 +141,47 @@ int RunOnConfigs(const std::vector<std::string>& args, const std::filesystem::pa
   return MISSIONS_DONE;
 }
 
+// A text is the template's when one of its definitions lists it; a config's default text is nobody's.
+bool IsWrittenByHand(const MissionChain& chain, const std::string& text, bool isTitle) {
+  const MissionConfig defaults;
+  if (text.empty() || text == (isTitle ? defaults.missionTitle : defaults.missionDesc)) return false;
+  if (chain.missionsTemplateConfig == nullptr) return true;
+  for (const MissionTemplateDefinition& definition : chain.missionsTemplateConfig->templateDefinitions) {
+    if (definition.textLists == nullptr) continue;
+    for (const MissionText& drawn : definition.textLists->missionText) {
+      if (text == (isTitle ? drawn.title : drawn.description)) return false;
+    }
+  }
+  return true;
+}
+
+// Refuses, naming the configs, when the draw would replace a text someone wrote: those are replaced only
+// when the command is told so.
+void RefuseToReplaceHandWrittenTexts(const MissionChain& chain, const std::vector<MissionConfig>& before) {
+  std::string configs;
+  for (std::size_t i = 0; i < chain.missionConfigs.size() && i < before.size(); ++i) {
+    const MissionConfig& was = before[i];
+    const MissionConfig& now = chain.missionConfigs[i];
+    const bool title = was.missionTitle != now.missionTitle && IsWrittenByHand(chain, was.missionTitle, true);
+    const bool desc = was.missionDesc != now.missionDesc && IsWrittenByHand(chain, was.missionDesc, false);
+    if (!title && !desc) continue;
+    configs += (configs.empty() ? "" : ", ") + (was.id.empty() ? "#" + std::to_string(i) : was.id);
+  }
+  if (configs.empty()) return;
+  throw std::runtime_error(chain.name() + ": would replace the texts written for " + configs +
+                           "; mark them " + "overridenConfig to keep them, or run with " +
+                           std::string(OVERWRITE_TEXTS_FLAG) + " to replace them");
+}
+
 }  // namespace
 
 int AssignStepsCommand(const std::vector<std::string>& args, const std::filesystem::path& contentDir,
                        std::ostream& out, std::ostream& err) {
   return RunOnConfigs(
-      args, contentDir, out, err,
-      [](MissionChain& chain, bool all) {
+      args, contentDir, out, err, {ALL_FLAG},
+      [](MissionChain& chain, const ChainArguments& arguments) {
         SubtractiveTemplateRandom random;
-        RandomizeContainers(chain, all, random);
+        RandomizeContainers(chain, arguments.Has(ALL_FLAG), random);
       },
       [](const MissionConfig& before, const MissionConfig& after, json::Value& entry) {
         if (before.togglingStep == after.togglingStep || after.togglingStep == nullptr) return;
@@ -148,10 +192,12 @@ int AssignStepsCommand(const std::vector<std::string>& args, const std::filesyst
 int RandomizeTextCommand(const std::vector<std::string>& args, const std::filesystem::path& contentDir,
                          std::ostream& out, std::ostream& err) {
   return RunOnConfigs(
-      args, contentDir, out, err,
-      [](MissionChain& chain, bool all) {
+      args, contentDir, out, err, {ALL_FLAG, OVERWRITE_TEXTS_FLAG},
+      [](MissionChain& chain, const ChainArguments& arguments) {
+        const std::vector<MissionConfig> before = chain.missionConfigs;
         SubtractiveTemplateRandom random;
-        RandomizeText(chain, all, random);
+        RandomizeText(chain, arguments.Has(ALL_FLAG), random);
+        if (!arguments.Has(OVERWRITE_TEXTS_FLAG)) RefuseToReplaceHandWrittenTexts(chain, before);
       },
       [](const MissionConfig& before, const MissionConfig& after, json::Value& entry) {
         if (before.missionTitle != after.missionTitle) entry["missionTitle"] = after.missionTitle;
@@ -161,7 +207,7 @@ int RandomizeTextCommand(const std::vector<std::string>& args, const std::filesy
 
 int ResizeCommand(const std::vector<std::string>& args, const std::filesystem::path& contentDir,
                   std::ostream& out, std::ostream& err) {
-  const ChainArguments arguments = ReadArguments(args, false, 2, "the chain and the number of configs");
+  const ChainArguments arguments = ReadArguments(args, {}, 2, "the chain and the number of configs");
   const std::string& text = arguments.positional[1];
   int count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);

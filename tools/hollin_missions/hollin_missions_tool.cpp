@@ -19,7 +19,9 @@ const std::vector<MissionsCommand>& MissionsCommands() {
       {"analyze", ANALYZE_USAGE, &RunAnalyzeCommand},
       {"assign-steps", "[--all] CHAIN  give the chain's configs world steps of its template",
        &AssignStepsCommand},
-      {"randomize-text", "[--all] CHAIN  give the chain's configs titles and descriptions of its template",
+      {"randomize-text",
+       "[--all] [--overwrite-texts] CHAIN  give the chain's configs titles and descriptions of its "
+       "template (hand-written ones only with --overwrite-texts)",
        &RandomizeTextCommand},
       {"resize", "CHAIN N  make the chain hold N configs (the last one stays last)", &ResizeCommand},
   };

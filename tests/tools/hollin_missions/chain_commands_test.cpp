@@ -82,7 +82,7 @@ class ChainCommands : public ::testing::Test {
 
 TEST_F(ChainCommands, RandomizeTextTwiceLeavesTheFileUnchangedTheSecondTime) {
   const Value before = Document();
-  const Result first = Run({"randomize-text", "chain_orchard"});
+  const Result first = Run({"randomize-text", "--overwrite-texts", "chain_orchard"});
   ASSERT_EQ(first.code, MISSIONS_DONE) << first.err;
   EXPECT_EQ(first.out, chainFile().string() + ": written\n");
   EXPECT_EQ(first.err, "");
@@ -107,6 +107,7 @@ TEST_F(ChainCommands, RandomizeTextTwiceLeavesTheFileUnchangedTheSecondTime) {
   keys.push_back("randomSeed");
   EXPECT_EQ(Keys(after), keys);
 
+  // The template's own texts may be drawn again without the flag.
   const Result second = Run({"randomize-text", "chain_orchard"});
   ASSERT_EQ(second.code, MISSIONS_DONE) << second.err;
   EXPECT_EQ(second.out, chainFile().string() + ": unchanged\n");
@@ -121,7 +122,7 @@ TEST_F(ChainCommands, AMarkedConfigKeepsItsFieldsUnderThePlainCommandsAndUnknown
   Write(document);
 
   ASSERT_EQ(Run({"assign-steps", "chain_orchard"}).code, MISSIONS_DONE);
-  ASSERT_EQ(Run({"randomize-text", "chain_orchard"}).code, MISSIONS_DONE);
+  ASSERT_EQ(Run({"randomize-text", "--overwrite-texts", "chain_orchard"}).code, MISSIONS_DONE);
   Value plain = Document();
   const Value& marked = plain["missionConfigs"][2];
   EXPECT_EQ(marked["missionTitle"], "mission_orchard_03_title");
@@ -139,12 +140,59 @@ TEST_F(ChainCommands, AMarkedConfigKeepsItsFieldsUnderThePlainCommandsAndUnknown
   EXPECT_EQ(Keys(plain["missionConfigs"][0]).back(), "togglingStep");
 
   ASSERT_EQ(Run({"assign-steps", "--all", "chain_orchard"}).code, MISSIONS_DONE);
-  ASSERT_EQ(Run({"randomize-text", "--all", "chain_orchard"}).code, MISSIONS_DONE);
+  ASSERT_EQ(Run({"randomize-text", "--all", "--overwrite-texts", "chain_orchard"}).code, MISSIONS_DONE);
   Value all = Document();
   EXPECT_TRUE(all["missionConfigs"][2]["missionTitle"].get<std::string>().starts_with("orchard_template_0"));
   // The marked config draws either way, so the others come out the same.
   for (int i : {0, 1}) EXPECT_EQ(all["missionConfigs"][i], plain["missionConfigs"][i]);
   EXPECT_EQ(all["missionConfigs"][2]["designerNote"], "keep the roof");
+}
+
+TEST_F(ChainCommands, RandomizeTextReplacesOnlyDefaultAndTemplateTextsUnlessToldTo) {
+  // The shipped chain's texts were written by hand and none is marked: all three would be lost.
+  const std::string refusal = "hollin-missions: chain_orchard: would replace the texts written for ";
+  const std::string advice =
+      "; mark them overridenConfig to keep them, or run with --overwrite-texts to "
+      "replace them\n";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"randomize-text", "chain_orchard"},
+                                               {"randomize-text", "--all", "chain_orchard"}}) {
+    const Result refused = Run(args);
+    EXPECT_EQ(refused.code, MISSIONS_REFUSED);
+    EXPECT_EQ(refused.err, refusal + "orchard_01, orchard_02, orchard_03" + advice);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(Text(), original_);
+  }
+
+  // Marked configs keep theirs, so only the new config's default text is drawn over.
+  ASSERT_EQ(Run({"resize", "chain_orchard", "4"}).code, MISSIONS_DONE);
+  Value document = Document();
+  for (int i : {0, 1, 2}) document["missionConfigs"][i]["overridenConfig"] = true;
+  Write(document);
+  const Result filled = Run({"randomize-text", "chain_orchard"});
+  ASSERT_EQ(filled.code, MISSIONS_DONE) << filled.err;
+  const Value after = Document();
+  for (int i : {0, 1, 2}) EXPECT_EQ(after["missionConfigs"][i], document["missionConfigs"][i]);
+  EXPECT_TRUE(
+      after["missionConfigs"][3]["missionTitle"].get<std::string>().starts_with("orchard_template_0"));
+
+  // Forcing all configs still names the hand-written texts it would take.
+  const Result forced = Run({"randomize-text", "--all", "chain_orchard"});
+  EXPECT_EQ(forced.code, MISSIONS_REFUSED);
+  EXPECT_EQ(forced.err, refusal + "orchard_01, orchard_02, orchard_03" + advice);
+}
+
+// A rename puts the new file in place: whoever still holds the old one reads it whole, and nothing of the
+// temporary stays behind.
+TEST_F(ChainCommands, AWrittenChainFileReplacesTheOldOneWhole) {
+  const fs::path held = root_ / "held.json";
+  fs::create_hard_link(chainFile(), held);
+  ASSERT_EQ(Run({"randomize-text", "--overwrite-texts", "chain_orchard"}).code, MISSIONS_DONE);
+  EXPECT_EQ(platform::ReadWholeFile(held).value_or(""), original_) << "the old file was not written into";
+  EXPECT_NE(Text(), original_);
+  EXPECT_EQ(fs::hard_link_count(chainFile()), 1u);
+  for (const auto& entry : fs::directory_iterator(chainFile().parent_path())) {
+    EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+  }
 }
 
 TEST_F(ChainCommands, ResizeKeepsTheLastConfigLastAndAppendsDefaultConfigs) {
