@@ -76,6 +76,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       return std::string_view(argv[++i]);
     };
+    // An empty place would quietly become the default one: for the data folder, the player's real saves.
+    auto place = [&](std::string_view flag, std::string_view what) -> std::optional<std::string_view> {
+      auto text = value(flag);
+      if (text && text->empty()) {
+        result.error = std::string(flag) + " needs " + std::string(what) + ", not ''";
+        return std::nullopt;
+      }
+      return text;
+    };
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--dev") {
@@ -101,16 +110,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       options.stepSeconds = *seconds;
     } else if (arg == "--data") {
-      auto text = value(arg);
+      auto text = place(arg, "a folder");
       if (!text) return result;
-      // An empty folder would quietly become the default one: the player's real saves.
-      if (text->empty()) {
-        result.error = "--data needs a folder, not ''";
-        return result;
-      }
       options.dataDir = std::string(*text);
     } else if (arg == "--content") {
-      auto text = value(arg);
+      auto text = place(arg, "a folder");
       if (!text) return result;
       options.contentDir = std::string(*text);
     } else if (arg == "--screenshot") {
@@ -127,7 +131,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       options.scale = *scale;
     } else if (arg == "--cloud") {
-      auto text = value(arg);
+      auto text = place(arg, "a file or a URL");
       if (!text) return result;
       options.cloudFile = std::string(*text);
     } else {

@@ -64,6 +64,8 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"--scale", "0"}, "--scale needs a number above 0 and at most 4, not '0'"},
       {{"--scale", "big"}, "--scale needs a number above 0 and at most 4, not 'big'"},
       {{"--data", ""}, "--data needs a folder, not ''"},
+      {{"--content", ""}, "--content needs a folder, not ''"},
+      {{"--cloud", ""}, "--cloud needs a file or a URL, not ''"},
       {{"--fly"}, "unknown flag '--fly'"},
   };
   for (const auto& c : cases) {
