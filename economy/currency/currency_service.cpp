@@ -122,6 +122,8 @@ void CurrencyService::ApplyStartingGemsOverride() {
 }
 
 void CurrencyService::MigrateLegacyRecord(GameData& data, const char* key, const char* currencyId) {
+  // Only saves from before "currencyData" have the record: its absence is the usual case, not news.
+  if (data.FindRecord(key) == nullptr) return;
   std::optional<LegacyCurrencyData> legacy = ReadSavedRecord<LegacyCurrencyData>(data, key);
   if (!legacy || legacy->migrated) return;
   if (legacy->amount > 0) manager_->currencyData.SetCurrency(currencyId, legacy->amount);

@@ -320,13 +320,15 @@ async::Task<std::optional<std::string>> FirebaseService::ReadCachedGameState() {
 
 void FirebaseService::HoldCloudCopy() {
   cloudCopyHeld_ = true;
-  heldWriteLogged_ = false;
+  heldWrite_ = false;
+  openConflictLogged_ = false;
 }
 
 bool FirebaseService::ReleaseCloudCopy() {
-  const bool wasHeld = cloudCopyHeld_ && heldWriteLogged_;
+  const bool wasHeld = cloudCopyHeld_ && heldWrite_;
   cloudCopyHeld_ = false;
-  heldWriteLogged_ = false;
+  heldWrite_ = false;
+  openConflictLogged_ = false;
   localSaveUserId_ = GetUserId();
   return wasHeld;
 }
@@ -365,9 +367,13 @@ async::Task<bool> FirebaseService::WriteCloudSave(GameData data) {
   const cloud::User* user = CurrentUser(backend_);
   if (user == nullptr) co_return false;
   if (cloudCopyHeld_) {
-    // Remembered, so that the copy is made once the check has settled.
-    if (!std::exchange(heldWriteLogged_, true))
+    // Remembered, so that the copy is made once the check has settled. A check that is still running
+    // is routine; only a conflict waiting for the player keeps the copy back for long.
+    heldWrite_ = true;
+    if (!openConflictLogged_ && CloudSaveConflict::FindOpen()) {
+      openConflictLogged_ = true;
       Log::Warning("FirebaseService: the cloud save waits until the save conflict is settled");
+    }
     co_return false;
   }
   cloud::LocalBackend& backend = *backend_;

@@ -133,7 +133,8 @@ class FirebaseService : public AbstractService<FirebaseService>, public ICloudSa
   bool gameLoaded_ = false;
   bool lastReadSucceeded_ = false;
   bool cloudCopyHeld_ = false;
-  bool heldWriteLogged_ = false;
+  bool heldWrite_ = false;
+  bool openConflictLogged_ = false;
   std::optional<std::string> fetchedGameState_;
   std::optional<std::string> localSaveUserId_;
 };

@@ -49,6 +49,7 @@ GameData::GameData(const GameData& other)
       sourceName(other.sourceName),
       records_(std::make_unique<Value>(*other.records_)),
       hasUnreadableRecords_(other.hasUnreadableRecords_),
+      isNewDocument_(other.isNewDocument_),
       absentKeys_(other.absentKeys_) {}
 GameData::GameData(GameData&& other) noexcept = default;
 GameData& GameData::operator=(const GameData& other) {
@@ -60,6 +61,7 @@ GameData::~GameData() = default;
 
 GameData GameData::NewDocument(int64_t nowUnixSeconds) {
   GameData data;
+  data.isNewDocument_ = true;
   data.dataCreationTimestamp = nowUnixSeconds;
   for (const char* key : NEW_DOCUMENT_RECORDS) data.Record(key);
   data.SetRecord("hollinData", Value::array());
@@ -122,6 +124,7 @@ void GameData::SetAsideUnreadable(std::string_view key, std::string_view readerM
 void GameData::NoteAbsentRecord(std::string_view key) {
   if (std::find(absentKeys_.begin(), absentKeys_.end(), key) != absentKeys_.end()) return;
   absentKeys_.emplace_back(key);
+  if (isNewDocument_) return;
   Log::Warning("Save record '{0}' is not in {1}; it starts from its default", key, SourceLabel(*this));
 }
 

@@ -50,7 +50,8 @@ class GameData {
   // neither lost nor written over by the owner's new record, and is logged with the file and the reader's
   // message (only its field outside development builds: the message may quote saved values).
   void SetAsideUnreadable(std::string_view key, std::string_view readerMessage);
-  // An owner found its record absent and starts from its default: logged once per key.
+  // An owner found its record absent and starts from its default: logged once per key, except in a new
+  // document, where every owner starts that way.
   void NoteAbsentRecord(std::string_view key);
   // True once a record was set aside since the document was read.
   bool HasUnreadableRecords() const { return hasUnreadableRecords_; }
@@ -69,6 +70,8 @@ class GameData {
  private:
   std::unique_ptr<platform::json::Value> records_;
   bool hasUnreadableRecords_ = false;
+  // Made by NewDocument, not read from anywhere. Not saved.
+  bool isNewDocument_ = false;
   std::vector<std::string> absentKeys_;
   // The size of the last text, to reserve the next one's.
   mutable std::size_t lastJsonSize_ = 0;

@@ -227,6 +227,33 @@ TEST_F(CloudCopyHeldTest, AnOpenConflictComesBackAfterARestartOfflineWithTheCach
   ASSERT_TRUE(RunUntil([&] { return Level(Parse(CloudJson())) == 26; }));
 }
 
+// A check that is still running holds writes as a matter of course; only a conflict left to the player is
+// worth a line, once per hold. Either way the held write is remembered for the release.
+TEST_F(CloudCopyHeldTest, AHeldWriteIsLoggedOnlyWhileAConflictWaitsForThePlayer) {
+  FirebaseService& firebase = StartService<FirebaseService>();
+  const auto waits = [this] {
+    int count = 0;
+    for (const auto& entry : logs()) {
+      count += entry.type == platform::LogType::Warning &&
+               entry.message == "FirebaseService: the cloud save waits until the save conflict is settled";
+    }
+    return count;
+  };
+  firebase.HoldCloudCopy();
+  EXPECT_FALSE(Await(firebase.WriteCloudSave(SaveAtLevel(3, LOCAL_SAVED_AT, ""))));
+  EXPECT_EQ(waits(), 0);
+  EXPECT_TRUE(firebase.ReleaseCloudCopy());
+
+  firebase.HoldCloudCopy();
+  CloudSaveConflict::MarkOpen({uid, false});
+  for (int i = 0; i < 2; ++i)
+    EXPECT_FALSE(Await(firebase.WriteCloudSave(SaveAtLevel(3, LOCAL_SAVED_AT, ""))));
+  EXPECT_EQ(waits(), 1);
+  EXPECT_TRUE(firebase.ReleaseCloudCopy());
+  CloudSaveConflict::ClearOpen();
+  EXPECT_EQ(CloudJson(), phonesCopy);
+}
+
 TEST_F(CloudCopyHeldTest, SaveToCloudUploadsNothingWhileSavingIsOff) {
   struct Case {
     const char* name;

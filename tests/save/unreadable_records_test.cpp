@@ -1,5 +1,6 @@
 // Records of a signed save that do not read: kept in the document under "<key>_unreadable", logged with
-// their key, file and field, and the loaded file copied aside before a save can rotate it away.
+// their key, file and field, and the loaded file copied aside before a save can rotate it away. Absent
+// records of a saved document are logged too.
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,21 @@ TEST_F(UnreadableRecordsTest, ARecordThatDoesNotReadIsKeptAsideAndLoggedWithItsF
     EXPECT_EQ(warnings.size(), c.warned ? 1u : 0u);
     EXPECT_EQ(data.HasUnreadableRecords(), c.field != nullptr);
     EXPECT_EQ(data.FindRecord("inboxData")->dump(), R"({"messages":[1]})");
+    Services::Clear();
+  }
+}
+
+// On a new device every owner starts from its default, which is no news; in a document read from a file an
+// absent record still is.
+TEST_F(UnreadableRecordsTest, AnAbsentRecordIsLoggedOnlyInADocumentReadFromAFile) {
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "read from the file" : "a new document");
+    auto& service = StartService<GameDataService>();
+    ClearLogs();
+    EXPECT_FALSE(ReadSavedRecord<LevelData>(service.Data(), "featureData"));
+    EXPECT_EQ(Logged(platform::LogType::Warning, "Save record 'featureData' is not in").size(),
+              saved ? 1u : 0u);
+    ASSERT_TRUE(service.Serialize(false));
     Services::Clear();
   }
 }
