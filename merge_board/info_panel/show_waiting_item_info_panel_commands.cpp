@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "economy/ads/i_rewarded_video_availability_hook.h"
@@ -25,6 +24,7 @@
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/modules/module_utilities.h"
 #include "platform/canvas/text.h"
+#include "platform/engine/text/format.h"
 #include "platform/engine/text/strings.h"
 #include "ui/localization/i_localized_text_provider.h"
 #include "ui/localization/loca_key_override_custom_property.h"
@@ -153,9 +153,8 @@ std::string ShowItemInBubbleInfoPanelCommand::Title(const MergeItem& item) {
   const BubbleComponent* bubble = item.GetComponent<BubbleComponent>();
   const double seconds =
       bubble != nullptr ? bubble->TimeUntilTimerEnd(ModuleUtilities::NowUnixSeconds()).TotalSeconds() : 0;
-  std::ostringstream written;
-  written << std::max(seconds, 0.0);
-  return Localized(TITLE_KEY, {written.str()});
+  // Whole seconds in plain digits at any size ("F0" never writes an exponent).
+  return Localized(TITLE_KEY, {platform::Format("{0:F0}", seconds > 0 ? seconds : 0.0)});
 }
 
 void ShowItemInBubbleInfoPanelCommand::Execute() {

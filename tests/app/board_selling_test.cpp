@@ -123,7 +123,7 @@ TEST_F(BoardSelling, TheConfirmationAsksAndOnlyYesSells) {
   Sell(6);
   const GenericPopupConfig* popup = Popup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->titleText, "Are you sure?");
+  EXPECT_EQ(popup->titleText, "Attention");
   EXPECT_EQ(popup->contentText,
             "Sell this item for " +
                 UiViewHelper::FormatCurrency(CurrencyType::SoftCurrency, "1", false, false) + "?");

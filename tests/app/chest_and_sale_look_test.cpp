@@ -115,7 +115,7 @@ TEST_F(ChestAndSaleLook, ASaleAsksFirstAndThenOffersItsUndo) {
   const PopupsSceneController* popups = PopupsSceneController::Get();
   ASSERT_NE(popups, nullptr);
   ASSERT_NE(popups->PopupConfig(), nullptr);
-  EXPECT_EQ(popups->PopupConfig()->titleText, "Are you sure?");
+  EXPECT_EQ(popups->PopupConfig()->titleText, "Attention");
   PopupButton* sell = PopupButtonReading("Sell");
   ASSERT_NE(sell, nullptr);
   Capture("hollin_sale_confirmation_look.png", "the sale's confirmation");

@@ -55,7 +55,7 @@ TEST_F(CurrencyPopupScreenshotTest, FiftyGemsAskAreYouSureBeforeTheyAreSpent) {
   platform::render::FrameDrawList::Rebuild();
   const std::vector<DrawCommand> draws = platform::render::FrameDrawList::commands();
   platform::render::FrameDrawList::RemoveSource(source);
-  EXPECT_TRUE(IsDrawn(draws, "Are you sure?"));
+  EXPECT_TRUE(IsDrawn(draws, "Attention"));
   EXPECT_TRUE(IsDrawn(draws, "Spend 50 Gems?"));
   EXPECT_TRUE(IsDrawn(draws, "Confirm"));
   EXPECT_TRUE(IsDrawn(draws, "Cancel"));

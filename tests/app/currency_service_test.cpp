@@ -388,7 +388,7 @@ TEST_F(CurrencyServiceTest, ThePopupsSayWhatIsMissingOrAsksForConfirmationInPlai
   Currencies().TryDeduct("HardCurrency", 50, "test", CurrencyDeductOptions{});
   const GenericPopupConfig* popup = Popup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->titleText, "Are you sure?");
+  EXPECT_EQ(popup->titleText, "Attention");
   EXPECT_EQ(popup->contentText, "Spend 50 Gems?");
   ASSERT_EQ(popup->buttonConfigs.size(), 2u);
   EXPECT_EQ(popup->buttonConfigs[0].text, "Confirm");

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/ads/i_rewarded_video_availability_hook.h"
@@ -390,10 +392,15 @@ TEST_F(InfoPanelButtons, ASpecialBubbleWithoutGemPoppingOffersOnlyAHighValueVide
   EXPECT_EQ(Shown(),
             (std::vector<std::string>{std::string("Unlock ") + GEM + "5", std::string("Ads ") + VIDEO}));
 
-  // Past its time the bubble reads 0.
-  bubbled->GetComponent<BubbleComponent>()->timerEndTimestamp = ModuleUtilities::NowUnixSeconds() - 5;
-  Select(FREE_SLOT);
-  EXPECT_EQ(Panel().TitleText(), "Bubble pops in 0s");
+  // Past its time the bubble reads 0; a long one reads every digit, never an exponent.
+  for (const auto& [offset, title] :
+       std::vector<std::pair<int64_t, std::string>>{{-5, "Bubble pops in 0s"},
+                                                    {999'999, "Bubble pops in 999999s"},
+                                                    {12'345'678, "Bubble pops in 12345678s"}}) {
+    bubbled->GetComponent<BubbleComponent>()->timerEndTimestamp = ModuleUtilities::NowUnixSeconds() + offset;
+    Select(FREE_SLOT);
+    EXPECT_EQ(Panel().TitleText(), title);
+  }
 }
 
 }  // namespace

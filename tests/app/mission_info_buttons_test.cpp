@@ -382,8 +382,7 @@ TEST_F(MissionInfoButtonsTest, WithoutAReliableClockTheTimePhaseOnlyAsksForAConn
   Open(orchard);
   Press(Buttons().completeButtonView->completeButton);
   ASSERT_TRUE(RunUntil([this] { return !PopupTitle().empty(); }));
-  // The title's key reads "Are you sure?" in this game's English.
-  EXPECT_EQ(PopupTitle(), Hook<ILocalizationHook>::Get().Translate("generic_warning_attention"));
+  EXPECT_EQ(PopupTitle(), "Attention");
   EXPECT_EQ(PopupsSceneController::Get()->PopupConfig()->contentText,
             "Connect to the internet to finish this step.");
   Step(3);

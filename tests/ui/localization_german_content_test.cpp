@@ -1,5 +1,6 @@
 // The shipped German table (content/) has exactly the English table's keys, and each German text uses
-// the same placeholders as its English one, so that no text shows "{1}" or drops a value.
+// the same placeholders as its English one, so that no text shows "{1}" or drops a value. Keys that name
+// one thing read the same in each table.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,23 @@ TEST_F(GermanContent, HasEveryEnglishKeyAndTheSamePlaceholders) {
   for (const auto& entry : german->localization)
     EXPECT_TRUE(english->ContainsKey(entry.key)) << entry.key << " is only German";
   EXPECT_TRUE(loggedErrors().empty()) << loggedErrors().front();
+}
+
+TEST_F(GermanContent, OneThingHasOneNameInEachTable) {
+  testing::RegisterAllGameTypes();
+  struct Case {
+    const char* table;
+    const char* attention;
+  };
+  for (const Case& c : {Case{"Localization/English", "Attention"}, Case{"Localization/German", "Achtung"}}) {
+    SCOPED_TRACE(c.table);
+    const LanguageData* language = platform::Resources::Load<LanguageData>(c.table);
+    ASSERT_NE(language, nullptr);
+    // Also the title of the no-connection popup, which asks nothing.
+    EXPECT_EQ(language->Get("generic_warning_attention"), c.attention);
+    // A consumable's title and its family's name.
+    EXPECT_EQ(language->Get("generic_xp"), language->Get("xp_Family"));
+  }
 }
 
 }  // namespace
