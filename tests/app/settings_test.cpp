@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "economy/ads/ads_manager.h"
 #include "frame/boot/boot_scene_controller.h"
 #include "frame/commands/command_queue.h"
 #include "frame/hooks/frame_hooks.h"
@@ -28,6 +30,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/render/pipeline_settings.h"
+#include "platform/testing/sdk_scripts.h"
 #include "save/firebase/firebase_service.h"
 #include "tests/app/game_boot_fixture.h"
 #include "ui/clickables/clickable_button.h"
@@ -253,6 +256,31 @@ TEST_F(SettingsTest, SignInRunsTheDialogThenTheSaveCheckThenTurnsThePanel) {
   ASSERT_TRUE(RunUntil([&] { return signOut.IsCompleted(); }));
   EXPECT_TRUE(General().cloudSignInPanel->activeSelf());
   EXPECT_FALSE(General().cloudSignOutPanel->activeSelf());
+}
+
+TEST_F(SettingsTest, ThePersonalAdsSwitchReachesTheAdsProviderAtOnceAndAtTheNextStart) {
+  std::optional<platform::testing::SimAds> sdk(std::in_place);
+  Open();
+  platform::ui::Toggle& personalAds = *View().supportTabView->personalAdsToggle;
+  EXPECT_TRUE(personalAds.interactable());
+  EXPECT_TRUE(personalAds.isOn()) << "a fresh install allows personalised ads";
+  EXPECT_EQ(sdk->Consent(), std::optional<bool>(true));
+
+  personalAds.set_isOn(false);
+  EXPECT_EQ(sdk->Consent(), std::optional<bool>(false)) << "withdrawn at once";
+  EXPECT_EQ(platform::PlayerPrefs::GetInt(AdsManager::COLLECT_SENSITIVE_DATA_PLAYER_PREFS_KEY, 1), 0);
+
+  // The next start: a new ads SDK is told the stored choice when its provider is made, and the switch
+  // shows it.
+  Services::Clear();
+  sdk.emplace();
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(sdk->Consent(), std::optional<bool>(false));
+  Open();
+  EXPECT_FALSE(View().supportTabView->personalAdsToggle->isOn());
+  View().supportTabView->personalAdsToggle->set_isOn(true);
+  EXPECT_EQ(sdk->Consent(), std::optional<bool>(true));
+  EXPECT_EQ(platform::PlayerPrefs::GetInt(AdsManager::COLLECT_SENSITIVE_DATA_PLAYER_PREFS_KEY, 0), 1);
 }
 
 // The addresses are checked in one place (OpenRemoteAddress, tested with the consent screen); here the

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "economy/ads/ads_manager.h"
+#include "economy/ads/ads_service.h"
 #include "frame/commands/action_command.h"
 #include "frame/utils/task_extensions.h"
 #include "messaging/i_community_link_hook.h"
@@ -167,6 +169,16 @@ void GameSettingsSceneController::RefreshCloudPanel() {
   const bool signedIn = firebase != nullptr && firebase->IsLoggedIn();
   if (tab.cloudSignInPanel) tab.cloudSignInPanel->SetActive(!signedIn);
   if (tab.cloudSignOutPanel) tab.cloudSignOutPanel->SetActive(signedIn);
+}
+
+void GameSettingsSceneController::PersonalAdsToggle(bool enabled) {
+  const AdsService* ads = AdsService::TryGet();
+  if (AdsManager* manager = ads != nullptr ? ads->GetAdsManager() : nullptr) {
+    manager->SetCollectSensitiveData(enabled);
+  } else {
+    // No provider yet: the choice is stored, and the provider is given it when it is made.
+    AdsManager().SetCollectSensitiveData(enabled);
+  }
 }
 
 void GameSettingsSceneController::HandlePrivacyPolicyTapped() {

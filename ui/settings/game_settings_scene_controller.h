@@ -61,6 +61,8 @@ class GameSettingsSceneController final
   platform::async::Task<> CloudSignOut();
   void CopyUserId();
   void RefreshCloudPanel();
+  // Stores the player's consent to personalised ads and passes it to the ads provider at once.
+  void PersonalAdsToggle(bool enabled);
   void HandlePrivacyPolicyTapped();
   void HandleTermsOfUseTapped();
   void HandleSupportTapped();

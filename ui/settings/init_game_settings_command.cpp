@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/ads/ads_manager.h"
 #include "frame/hooks/frame_hooks.h"
 #include "messaging/i_community_link_hook.h"
 #include "messaging/i_settings_tabs_hook.h"
@@ -134,9 +135,14 @@ void InitGameSettingsCommand::BindSupportTab() {
   RebindClick(tab.termsOfUseButton, *controller_, &Controller::HandleTermsOfUseTapped);
   RebindClick(tab.supportButton, *controller_, &Controller::HandleSupportTapped);
   RebindClick(tab.discordButton, *controller_, &Controller::HandleDiscordTapped);
-  // The tutorial deck and the ads consent come with their owners; until then their controls stay locked.
+  if (tab.personalAdsToggle) {
+    // Shown as stored, without raising the change: opening the screen passes nothing to the provider.
+    tab.personalAdsToggle->SetIsOnWithoutNotify(AdsManager().CollectSensitiveData());
+    Rebind(tab.personalAdsToggle->onValueChanged,
+           platform::Delegate<void(bool)>::From(controller_, &Controller::PersonalAdsToggle));
+  }
+  // The tutorial deck comes with its owner; until then its button stays locked.
   if (tab.tutorialButton) tab.tutorialButton->set_interactable(false);
-  if (tab.personalAdsToggle) tab.personalAdsToggle->set_interactable(false);
   if (tab.supportButton) tab.supportButton->set_interactable(Hook<ISettingsTabsHook>::Get().HasSupport());
   if (tab.discordButton) tab.discordButton->set_interactable(Hook<ICommunityLinkHook>::IsSet());
 }
