@@ -26,6 +26,8 @@ bool AdsManager::CollectSensitiveData() const {
 
 void AdsManager::SetCollectSensitiveData(bool value) {
   platform::PlayerPrefs::SetInt(COLLECT_SENSITIVE_DATA_PLAYER_PREFS_KEY, value ? 1 : 0);
+  // On the disk now, not at the next pause: a crash must not give back a consent the player withdrew.
+  platform::PlayerPrefs::Save();
   if (adsProvider_) adsProvider_->CollectSensitiveData(value);
 }
 

@@ -29,7 +29,7 @@ class AdsManager {
   IAdsProvider* AdsProvider() const { return adsProvider_.get(); }
 
   bool CollectSensitiveData() const;
-  // Stores 1 or 0 and tells the provider at once.
+  // Stores 1 or 0, saves the preferences and tells the provider at once.
   void SetCollectSensitiveData(bool value);
 
   platform::async::Task<AdShowResult> ShowRewarded(std::string placement);

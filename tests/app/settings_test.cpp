@@ -268,6 +268,9 @@ TEST_F(SettingsTest, ThePersonalAdsSwitchReachesTheAdsProviderAtOnceAndAtTheNext
 
   personalAds.set_isOn(false);
   EXPECT_EQ(sdk->Consent(), std::optional<bool>(false)) << "withdrawn at once";
+  // Saved at once: what the file holds comes back.
+  platform::PlayerPrefs::WaitForSave();
+  platform::PlayerPrefs::Reload();
   EXPECT_EQ(platform::PlayerPrefs::GetInt(AdsManager::COLLECT_SENSITIVE_DATA_PLAYER_PREFS_KEY, 1), 0);
 
   // The next start: a new ads SDK is told the stored choice when its provider is made, and the switch
