@@ -1,5 +1,6 @@
 // The game's executable ends without freeing what it made: what its quit saved and what the cloud
-// database committed must be on disk all the same, for the next start to read.
+// database committed must be on disk all the same, for the next start to read. What it prints is news,
+// so a start with nothing wrong prints no warning and no error.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,11 +10,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/cloud/server_store.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/read_file.h"
 #include "platform/testing/engine_fixture.h"
 #include "save/game_data/game_state_files.h"
 #include "save/game_data/path_constants.h"
@@ -26,9 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The exit status of `hollin --headless --frames 60` on `data`, its output thrown away; -1 when it
-// did not start or did not exit by itself.
-int RunGame(const fs::path& data) {
+// The exit status of `hollin --headless --frames 60` on `data`, both output streams written to
+// `output`; -1 when it did not start or did not exit by itself.
+int RunGame(const fs::path& data, const fs::path& output = "/dev/null") {
   const std::string content = (platform::testing::SourceDir() / "content").string();
   std::vector<std::string> args{HOLLIN_EXECUTABLE, "--headless", "--frames", "60",
                                 "--content",       content,      "--data",   data.string()};
@@ -37,8 +40,9 @@ int RunGame(const fs::path& data) {
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -97,6 +101,28 @@ TEST_F(ProgramExitTest, WhatTheRunSavedAndCommittedIsReadByTheNextStart) {
   const GameStateLoad second = GameStateFiles(PathConstants::ForSlot(data_, 0)).Load();
   ASSERT_EQ(second.result.status, ReadGameDataStatus::Success);
   EXPECT_EQ(second.result.data.dataCreationTimestamp, first.result.data.dataCreationTimestamp);
+}
+
+// The warnings and errors among the printed lines.
+std::vector<std::string> Complaints(const fs::path& output) {
+  std::vector<std::string> lines;
+  std::istringstream printed(platform::ReadWholeFile(output).value_or(""));
+  for (std::string line; std::getline(printed, line);) {
+    for (const char* mark : {"Warning: ", "Error: ", "Exception: "}) {
+      if (line.starts_with(mark)) lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+TEST_F(ProgramExitTest, AFirstStartAndTheNextPrintNoWarning) {
+  const fs::path output = data_.parent_path() / (data_.filename().string() + ".out");
+  for (const char* start : {"first start", "next start"}) {
+    SCOPED_TRACE(start);
+    ASSERT_EQ(RunGame(data_, output), 0);
+    EXPECT_EQ(Complaints(output), std::vector<std::string>());
+  }
+  fs::remove(output);
 }
 
 }  // namespace
