@@ -157,7 +157,8 @@ bool IsWrittenByHand(const MissionChain& chain, const std::string& text, bool is
 
 // Refuses, naming the configs, when the draw would replace a text someone wrote: those are replaced only
 // when the command is told so.
-void RefuseToReplaceHandWrittenTexts(const MissionChain& chain, const std::vector<MissionConfig>& before) {
+void RefuseToReplaceHandWrittenTexts(const MissionChain& chain, const std::vector<MissionConfig>& before,
+                                     bool all) {
   std::string configs;
   for (std::size_t i = 0; i < chain.missionConfigs.size() && i < before.size(); ++i) {
     const MissionConfig& was = before[i];
@@ -168,9 +169,10 @@ void RefuseToReplaceHandWrittenTexts(const MissionChain& chain, const std::vecto
     configs += (configs.empty() ? "" : ", ") + (was.id.empty() ? "#" + std::to_string(i) : was.id);
   }
   if (configs.empty()) return;
-  throw std::runtime_error(chain.name() + ": would replace the texts written for " + configs +
-                           "; mark them " + "overridenConfig to keep them, or run with " +
-                           std::string(OVERWRITE_TEXTS_FLAG) + " to replace them");
+  // Under --all a mark keeps nothing, so it is no way out.
+  const std::string keep = all ? "" : "mark them overridenConfig to keep them, or ";
+  throw std::runtime_error(chain.name() + ": would replace the texts written for " + configs + "; " + keep +
+                           "run with " + std::string(OVERWRITE_TEXTS_FLAG) + " to replace them");
 }
 
 }  // namespace
@@ -197,7 +199,8 @@ int RandomizeTextCommand(const std::vector<std::string>& args, const std::filesy
         const std::vector<MissionConfig> before = chain.missionConfigs;
         SubtractiveTemplateRandom random;
         RandomizeText(chain, arguments.Has(ALL_FLAG), random);
-        if (!arguments.Has(OVERWRITE_TEXTS_FLAG)) RefuseToReplaceHandWrittenTexts(chain, before);
+        if (!arguments.Has(OVERWRITE_TEXTS_FLAG))
+          RefuseToReplaceHandWrittenTexts(chain, before, arguments.Has(ALL_FLAG));
       },
       [](const MissionConfig& before, const MissionConfig& after, json::Value& entry) {
         if (before.missionTitle != after.missionTitle) entry["missionTitle"] = after.missionTitle;

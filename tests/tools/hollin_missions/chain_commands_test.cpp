@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "missions/templates/mission_chain_templates.h"
@@ -150,15 +151,17 @@ TEST_F(ChainCommands, AMarkedConfigKeepsItsFieldsUnderThePlainCommandsAndUnknown
 
 TEST_F(ChainCommands, RandomizeTextReplacesOnlyDefaultAndTemplateTextsUnlessToldTo) {
   // The shipped chain's texts were written by hand and none is marked: all three would be lost.
-  const std::string refusal = "hollin-missions: chain_orchard: would replace the texts written for ";
-  const std::string advice =
-      "; mark them overridenConfig to keep them, or run with --overwrite-texts to "
-      "replace them\n";
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"randomize-text", "chain_orchard"},
-                                               {"randomize-text", "--all", "chain_orchard"}}) {
+  const std::string refusal =
+      "hollin-missions: chain_orchard: would replace the texts written for orchard_01, orchard_02, "
+      "orchard_03; ";
+  const std::string replace = "run with --overwrite-texts to replace them\n";
+  const std::string plain = refusal + "mark them overridenConfig to keep them, or " + replace;
+  for (const auto& [args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"randomize-text", "chain_orchard"}, plain},
+           {{"randomize-text", "--all", "chain_orchard"}, refusal + replace}}) {
     const Result refused = Run(args);
     EXPECT_EQ(refused.code, MISSIONS_REFUSED);
-    EXPECT_EQ(refused.err, refusal + "orchard_01, orchard_02, orchard_03" + advice);
+    EXPECT_EQ(refused.err, message);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(Text(), original_);
   }
@@ -178,7 +181,7 @@ TEST_F(ChainCommands, RandomizeTextReplacesOnlyDefaultAndTemplateTextsUnlessTold
   // Forcing all configs still names the hand-written texts it would take.
   const Result forced = Run({"randomize-text", "--all", "chain_orchard"});
   EXPECT_EQ(forced.code, MISSIONS_REFUSED);
-  EXPECT_EQ(forced.err, refusal + "orchard_01, orchard_02, orchard_03" + advice);
+  EXPECT_EQ(forced.err, refusal + replace);
 }
 
 // A rename puts the new file in place: whoever still holds the old one reads it whole, and nothing of the
