@@ -29,6 +29,7 @@
 #include "platform/testing/input_sim.h"
 #include "save/game_data/game_data_service.h"
 #include "tests/app/game_boot_fixture.h"
+#include "tests/app/popup_buttons.h"
 #include "tests/app/tracked_events.h"
 #include "tests/economy/ads_test_support.h"
 #include "ui/popups/generic_popup.h"
@@ -73,14 +74,7 @@ class EnergyPurchaseTest : public testing::GameBootFixture {
   // Taps the popup's button once it reacts: the popup closes and runs the button's action.
   void Press(std::size_t index) {
     Step(120);
-    GenericPopup* body = PopupsSceneController::Get()->PopupContent();
-    ASSERT_NE(body, nullptr);
-    std::vector<PopupButton*> buttons;
-    for (int i = 0; i < body->buttonsContainer->childCount(); ++i) {
-      platform::Transform* child = body->buttonsContainer->GetChild(i);
-      if (!child->gameObject().activeInHierarchy()) continue;
-      if (auto* button = child->gameObject().GetComponent<PopupButton>()) buttons.push_back(button);
-    }
+    const std::vector<PopupButton*> buttons = testing::ShownPopupButtons();
     ASSERT_LT(index, buttons.size());
     const platform::Vector3 at = buttons[index]->button->transform().position();
     platform::testing::InputSim(engine()).Tap(platform::Vector2{at.x, at.y});

@@ -37,6 +37,7 @@
 #include "save/game_data/game_data_service.h"
 #include "shop/i_in_app_purchase_service_hook.h"
 #include "tests/app/board_fixture.h"
+#include "tests/app/popup_buttons.h"
 #include "ui/popups/generic_popup.h"
 #include "ui/popups/popup_button.h"
 #include "ui/popups/popups_scene_controller.h"
@@ -118,19 +119,6 @@ class PiggyBankTab : public testing::BoardFixture {
          {tab->openButton.get(), tab->iapOpenButton.get(), tab->discountIapOpenButton.get()})
       if (button->gameObject().activeSelf()) return button;
     return nullptr;
-  }
-  // The active popup's buttons, pressed by their click.
-  static void PressPopupButton(std::size_t index) {
-    GenericPopup* body = PopupsSceneController::Get()->PopupContent();
-    ASSERT_NE(body, nullptr);
-    std::vector<PopupButton*> buttons;
-    for (int i = 0; i < body->buttonsContainer->childCount(); ++i) {
-      platform::Transform* child = body->buttonsContainer->GetChild(i);
-      if (!child->gameObject().activeInHierarchy()) continue;
-      if (auto* button = child->gameObject().GetComponent<PopupButton>()) buttons.push_back(button);
-    }
-    ASSERT_LT(index, buttons.size());
-    buttons[index]->button->onClick.Invoke();
   }
   static const GenericPopupConfig& Popup() { return *PopupsSceneController::Get()->PopupConfig(); }
   // The bank's discount window is open now for a full bank of a player who never paid.
@@ -259,7 +247,7 @@ TEST_F(PiggyBankTab, TheKeyOpeningTakesTheFirstKeyOnTheBoardUnderASaveLock) {
   EXPECT_EQ(Popup().buttonConfigs.at(0).text, "Open");
   EXPECT_EQ(Popup().extraContentSprite, "piggybank_confirm");
   EXPECT_EQ(Popup().extraContentSpriteScale, 0.5f);
-  PressPopupButton(0);
+  testing::PressPopupButton(0);
   Step(30);
   EXPECT_EQ(At(20), "-") << "the first key on the board";
   EXPECT_EQ(At(30), "key_4");
@@ -274,7 +262,7 @@ TEST_F(PiggyBankTab, ABankThatCannotOpenOnceThePopupClosedTakesNoKey) {
   tab->openButton->button->onClick.Invoke();
   Step(10);
   Record().EnergyCount = 0;
-  PressPopupButton(0);
+  testing::PressPopupButton(0);
   Step(30);
   EXPECT_EQ(At(20), "key_4");
   EXPECT_TRUE(GameDataService::Get().Serialize(false));
@@ -309,7 +297,7 @@ TEST_F(PiggyBankTab, TheThankYouPopupOpensTheBankByPurchase) {
   EXPECT_EQ(Popup().titleText, "Thank you!");
   EXPECT_EQ(Popup().contentText, "Your purchase was successful.");
   EXPECT_EQ(Popup().buttonConfigs.at(0).text, "Confirm");
-  PressPopupButton(0);
+  testing::PressPopupButton(0);
   ASSERT_TRUE(RunUntil([] { return RewardTransitionSceneController::Get() != nullptr; }, 60));
   EXPECT_TRUE(Bank().IsIapPurchase());
   EXPECT_EQ(Bank().InAppBundleId(), "piggybank_open");
@@ -378,7 +366,7 @@ TEST_F(PiggyBankTab, TheKeyPopupShowsTheBankAndLeadsToItsTab) {
   EXPECT_EQ(content->infoLabel->text(), "Your piggy bank is ready to open.");
   EXPECT_EQ(content->plusRewardsLabel->text(), "+3 more");
   EXPECT_EQ(content->gemsLabel->text(), "+40");
-  PressPopupButton(0);
+  testing::PressPopupButton(0);
   Step(10);
   EXPECT_GE(finished, 1);
   EXPECT_EQ(city.shown, std::vector<CityPopupTab>{CityPopupTab::PiggyBank});
