@@ -9,7 +9,7 @@ namespace hollin {
 struct CurrencyDeductOptions {
   // After a successful spend (also a spend of 0, and a confirmed spend that succeeded).
   std::function<void()> confirmCallback;
-  // The player cancelled the confirmation popup.
+  // The player cancelled the confirmation popup, or it closed or was replaced unanswered.
   std::function<void()> cancelCallback;
   // Instead of the not-enough popup on a shortfall.
   std::function<void()> notEnoughCallback;

@@ -254,7 +254,7 @@ void CurrencyService::ShowConfirmPopup(const std::string& currencyId, int amount
   cancel.text = LocalizePopupText(CANCEL_KEY);
   cancel.type = PopupButton::Type::Regular;
   if (options && options->cancelCallback) cancel.postCloseAction = options->cancelCallback;
-  popup.buttonConfigs = {std::move(confirm), std::move(cancel)};
+  AddConfirmationButtons(popup, std::move(confirm), std::move(cancel));
   popups->ShowSimplePopup(std::move(popup));
 }
 

@@ -3,7 +3,8 @@
 // analytics; spends go through TryDeduct, which may ask the player to confirm a large spend, plays the
 // spend sound, and on a shortfall calls back or opens the not-enough popup that leads to the shop. A
 // spend's outcome reaches the caller only through its options' callbacks: the confirm callback runs
-// only when the currency was spent.
+// only when the currency was spent, the cancel callback when the player declined the confirmation or it
+// was closed or replaced unanswered.
 //
 // Start sets up a new player's balances (with the remote multiplier on the starting gems), hands the
 // saved record to the one CurrencyManager, moves the two legacy records once, and registers the

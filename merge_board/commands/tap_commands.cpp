@@ -382,7 +382,7 @@ void ShowBoosterConfirmationPopupCommand::Execute() {
   no.text = texts.Translate("button_label_no");
   no.type = PopupButton::Type::Regular;
   no.postCloseAction = cancel_;
-  config.buttonConfigs = {yes, no};
+  AddConfirmationButtons(config, std::move(yes), std::move(no));
   popups->ShowSimplePopup(std::move(config));
 }
 

@@ -104,7 +104,8 @@ class ActivateGeneratorCommand final : public ASyncCommand {
   std::shared_ptr<GeneratorTriggerResult> result_;
 };
 
-// "Use booster?" with Yes (the confirm action after the close) and No (the cancel action, may be empty).
+// "Use booster?" with Yes (the confirm action after the close) and No (the cancel action, may be empty),
+// which also runs when another popup replaces this one.
 class ShowBoosterConfirmationPopupCommand final : public ASyncCommand {
  public:
   ShowBoosterConfirmationPopupCommand(std::function<void()> confirm, std::function<void()> cancel)

@@ -72,13 +72,10 @@ void DisposeMergeItemCommand::ShowConfirmation(const MergeItem& item, int price,
     config.extraContentSprite = itemConfig->ItemSprite().name;
     config.extraContentSpriteScale = SPRITE_SCALE;
   }
-  config.buttonConfigs.push_back(
-      Answer(price > 0 ? SELL_BUTTON_KEY : CONFIRM_BUTTON_KEY, PopupButton::Type::Negative, answer, 1));
-  config.buttonConfigs.push_back(Answer(CANCEL_BUTTON_KEY, PopupButton::Type::Regular, answer, 0));
-  // Replaced by another popup or closed any other way: no.
-  config.closeAction = [answer] {
-    if (*answer == NO_ANSWER) *answer = 0;
-  };
+  AddConfirmationButtons(
+      config,
+      Answer(price > 0 ? SELL_BUTTON_KEY : CONFIRM_BUTTON_KEY, PopupButton::Type::Negative, answer, 1),
+      Answer(CANCEL_BUTTON_KEY, PopupButton::Type::Regular, answer, 0));
   OpenGenericPopupCommand<SimpleGenericPopup>(std::move(config)).Execute();
 }
 

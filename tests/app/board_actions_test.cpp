@@ -9,6 +9,7 @@
 #include "merge_engine/items/components/blocked_component.h"
 #include "merge_engine/items/components/locked_component.h"
 #include "tests/app/board_fixture.h"
+#include "tests/app/popup_buttons.h"
 #include "ui/links/game_object_link.h"
 #include "ui/popups/popups_scene_controller.h"
 
@@ -42,12 +43,14 @@ TEST_F(BoardActions, ABoosterWithTheConfirmationAsksFirstAndNoKeepsIt) {
   EXPECT_EQ(popups->PopupConfig()->titleText, "Use booster?");
   EXPECT_EQ(popups->PopupConfig()->buttonConfigs[0].text, "Yes");
   EXPECT_EQ(popups->PopupConfig()->buttonConfigs[1].text, "No");
-  EXPECT_FALSE(popups->PopupConfig()->buttonConfigs[1].postCloseAction)
-      << "a tap booster has no cancel action";
+  testing::PressPopupButton(1);
+  Step(30);
   EXPECT_EQ(At(15), "timeskip_1");
-  auto yes = popups->PopupConfig()->buttonConfigs[0].postCloseAction;
-  ASSERT_TRUE(yes);
-  yes();
+
+  // Still selected: the next tap asks again.
+  Tap(15);
+  ASSERT_NE(popups->PopupConfig(), nullptr);
+  testing::PressPopupButton(0);
   Step(5);
   EXPECT_EQ(At(15), "-");
 }

@@ -11,6 +11,7 @@
 #include "merge_engine/items/components/locked_component.h"
 #include "messaging/tracking_meta_data.h"
 #include "tests/app/board_fixture.h"
+#include "tests/app/popup_buttons.h"
 #include "ui/popups/popups_scene_controller.h"
 
 namespace hollin {
@@ -168,17 +169,14 @@ TEST_F(BoardDrop, TheScissorsAskFirstAndSplitOnlyWhenConfirmed) {
   ASSERT_EQ(popups->PopupConfig()->buttonConfigs.size(), 2u);
   EXPECT_EQ(popups->PopupConfig()->titleText, "Use booster?");
   // "No" puts the scissors back.
-  auto no = popups->PopupConfig()->buttonConfigs[1].postCloseAction;
-  ASSERT_TRUE(no);
-  no();
+  testing::PressPopupButton(1);
   Step(30);
   EXPECT_EQ(At(28), "scissors_0");
   EXPECT_EQ(At(29), "wood_3");
 
   Drag(28, 29);
-  auto yes = popups->PopupConfig()->buttonConfigs[0].postCloseAction;
-  ASSERT_TRUE(yes);
-  yes();
+  ASSERT_NE(popups->PopupConfig(), nullptr) << "asked again";
+  testing::PressPopupButton(0);
   Step(60);
   EXPECT_EQ(At(29), "wood_2");
   EXPECT_EQ(Board().SelectedMergeSlotView(), &ViewAt(29));

@@ -28,6 +28,7 @@
 #include "save/game_data/game_data_service.h"
 #include "shop/i_shop_scene_hook.h"
 #include "tests/app/game_boot_fixture.h"
+#include "tests/app/popup_buttons.h"
 #include "ui/audio/audio_middleware_provider.h"
 #include "ui/audio/audio_service.h"
 #include "ui/popups/popups_scene_controller.h"
@@ -80,14 +81,9 @@ class CurrencyServiceTest : public testing::GameBootFixture {
     PopupsSceneController* popups = PopupsSceneController::Get();
     return popups ? popups->PopupConfig() : nullptr;
   }
-  // The button's after-close action, as a tap on it runs it.
+  // A tap on the popup's button.
   void Press(std::size_t button) {
-    const GenericPopupConfig* popup = Popup();
-    ASSERT_NE(popup, nullptr);
-    ASSERT_LT(button, popup->buttonConfigs.size());
-    auto action = popup->buttonConfigs[button].postCloseAction;
-    PopupsSceneController::Get()->ClosePopup();
-    if (action) action();
+    testing::PressPopupButton(button);
     Step(2);
   }
   bool PopupOpen() {

@@ -49,4 +49,11 @@ struct GenericPopupConfig {
 // Whether the player can leave the popup at all (a button, the close button or the background).
 bool CanBeLeft(const GenericPopupConfig& config);
 
+// Makes the popup a question: adds the confirm and the cancel button, of which exactly one post-close
+// action runs, once. Closing the popup any other way (its close, back or background button, or another
+// popup taking its place) answers with cancel, so whoever waits on the answer always hears one; it sets
+// the popup's close action to that.
+void AddConfirmationButtons(GenericPopupConfig& config, GenericPopupConfig::ButtonConfig confirm,
+                            GenericPopupConfig::ButtonConfig cancel);
+
 }  // namespace hollin

@@ -53,16 +53,14 @@ platform::async::Task<bool> PopupHooks::ShowSoftUpdateAvailable() {
   GenericPopupConfig config;
   config.titleText = LocalizePopupText(SOFT_UPDATE_TITLE_KEY);
   config.contentText = LocalizePopupText(SOFT_UPDATE_CONTENT_KEY);
-  config.closeAction = [chosen]() mutable { chosen.TrySetResult(false); };
   GenericPopupConfig::ButtonConfig update;
   update.text = LocalizePopupText(BUTTON_LABEL_CONFIRM);
   update.type = PopupButton::Type::Positive;
   update.postCloseAction = [chosen]() mutable { chosen.TrySetResult(true); };
   GenericPopupConfig::ButtonConfig dismiss;
   dismiss.text = LocalizePopupText(BUTTON_LABEL_DISMISS);
-  dismiss.postCloseAction = config.closeAction;
-  config.buttonConfigs.push_back(std::move(update));
-  config.buttonConfigs.push_back(std::move(dismiss));
+  dismiss.postCloseAction = [chosen]() mutable { chosen.TrySetResult(false); };
+  AddConfirmationButtons(config, std::move(update), std::move(dismiss));
   PopupsSceneController* popups = PopupsSceneController::Get();
   if (popups == nullptr) {
     chosen.TrySetResult(false);

@@ -62,9 +62,10 @@ void ShowQuitGamePopupCommand::Execute() {
   GenericPopupConfig config;
   config.titleText = LocalizePopupText(TITLE_KEY);
   config.contentText = LocalizePopupText(MESSAGE_KEY);
-  config.buttonConfigs.push_back(
-      Button(BUTTON_LABEL_CONFIRM, PopupButton::Type::Negative, [] { platform::Application::Quit(); }));
-  config.buttonConfigs.push_back(Button(BUTTON_LABEL_DISMISS, PopupButton::Type::Regular));
+  AddConfirmationButtons(
+      config,
+      Button(BUTTON_LABEL_CONFIRM, PopupButton::Type::Negative, [] { platform::Application::Quit(); }),
+      Button(BUTTON_LABEL_DISMISS, PopupButton::Type::Regular));
   OpenGenericPopupCommand<SimpleGenericPopup>(std::move(config)).Execute();
 }
 
