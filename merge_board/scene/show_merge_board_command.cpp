@@ -4,7 +4,7 @@
 
 namespace hollin {
 
-void ShowMergeBoardUntilTheTownExistsCommand::Execute() {
+void ShowMergeBoardUntilTheTownExists() {
   if (MergeSceneController* board = MergeSceneController::Get()) board->Show();
 }
 

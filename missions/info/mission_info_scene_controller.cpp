@@ -1,5 +1,6 @@
 #include "missions/info/mission_info_scene_controller.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "liveops/missions/merge_event_house_upgrade_mission_property.h"
 #include "merge_board/missions/remove_consumed_items_command.h"
 #include "merge_board/scene/merge_scene_controller.h"
+#include "merge_board/scene/show_merge_board_command.h"
 #include "missions/citizens/citizen_config.h"
 #include "missions/completion/mission_completion_commands.h"
 #include "missions/configs/mission_config.h"
@@ -510,20 +512,29 @@ void MissionInfoSceneController::CloseAction() {
   DismissStackDownTo([](const ISceneController& controller) {
     return dynamic_cast<const MergeSceneController*>(&controller);
   });
+  // After this screen's hide, which the dismissal queued on this screen's queue.
+  GetCommandQueue().Add(std::make_shared<ActionCommand>(&ShowMergeBoardUntilTheTownExists));
+  GetCommandQueue().Execute().Forget();
 }
 
-// The UI stack never hides its bottom entry, which in the whole game is the town. Until the town
-// exists this screen may be that entry; it then hides itself, and the state the HUD shows stays.
+// The UI stack never hides its bottom entry, which in the whole game is the town, and shows it again.
+// Until the town exists no entry is the town (the board, or a first start's consent screen waiting
+// under it), so a dismissal of the whole stack hides this screen and the board and shows nothing, and
+// without the board on the stack (a mission card hides it before it opens this screen) a dismissal
+// down to the board hides this screen alone. The state the HUD shows stays either way.
 void MissionInfoSceneController::DismissStackDownTo(
     const std::function<bool(const ISceneController&)>& stop) {
   GameUIService* screens = GameUIService::TryGet();
   const std::vector<ISceneController*> stack =
       screens != nullptr ? screens->ControllersStack() : std::vector<ISceneController*>{};
-  if (stack.empty() || (stack.size() == 1 && stack.front() == this)) {
-    Hide();
+  MergeSceneController* board = MergeSceneController::Get();
+  const bool boardStacked = board != nullptr && std::find(stack.begin(), stack.end(), board) != stack.end();
+  if (stop && boardStacked) {
+    screens->DismissStack(stop);
     return;
   }
-  screens->DismissStack(stop);
+  Hide();
+  if (boardStacked) board->Hide();
 }
 
 void MissionInfoSceneView::ToggleBackgroundButtonImage(bool isShowing) {
@@ -569,6 +580,7 @@ void MissionInfoSceneController::CompleteMissionPhase() {
   queue.Add(std::make_shared<CompleteMissionPhaseCommand>(mission));
   AddIfAny(queue, city.UpdateCityVehiclesCommand(false));
   AddIfAny(queue, city.UpdateToggleStepsCommand(nullptr));
+  queue.Add(std::make_shared<ActionCommand>(&ShowMergeBoardUntilTheTownExists));
   queue.Add(std::make_shared<ActionCommand>([mission, locks] {
     if (auto follow = Hook<IMissionCompletionCityHook>::Get().StartCameraVehicleFollowCommand(mission))
       Hook<IGameplayInterruptionHook>::Get().ScheduleInterruption(std::move(follow), 0);

@@ -8,9 +8,9 @@
 // changes only after the currency service reports a successful spend.
 // CompleteMissionPhase closes the screens, waits for the board to close, then runs the world change, the
 // rewards (only when the whole mission is finished), the consumption of items and currency, the next phase,
-// the town's updates, one save, and the end-of-content check, strictly in that order on this controller's
-// queue. Saving and gameplay interruptions stay locked while the queue runs and are released on every way out
-// of it.
+// the town's updates (and the board again, until the town exists), one save, and the end-of-content check,
+// strictly in that order on this controller's queue. Saving and gameplay interruptions stay locked while the
+// queue runs and are released on every way out of it.
 
 #include <functional>
 #include <memory>
@@ -86,7 +86,8 @@ class MissionInfoSceneController final
   void TogglePhaseCompletionLock(bool locked) { isMissionPhaseCompletionLocked = locked; }
   // Clears the rewards and the objective rows, then hides the screen.
   void Dismiss();
-  // Dismisses the UI stack down to, not including, the merge board screen.
+  // Dismisses the UI stack down to, not including, the merge board screen; the board shows again after
+  // it until the town exists.
   void CloseAction();
   const std::shared_ptr<IMission>& ActiveMission() const { return activeMission; }
 

@@ -129,10 +129,16 @@ TEST_F(HudOnBoard, EveryHudElementRunsItsAction) {
   }
 }
 
-TEST_F(HudOnBoard, TheBoardButtonsCloseAndOpenTheBoardOnMain) {
+// Until the town exists the close button has no screen to leave for: the board closes and opens again.
+TEST_F(HudOnBoard, TheCloseButtonComesBackToTheBoardAndTheBoardButtonOpensItOnMain) {
+  const int clears = undo.clears;
   TapHud(*HudView().mergeCloseButton);
   Step(30);
-  EXPECT_FALSE(Board().IsOpen());
+  EXPECT_TRUE(Board().IsOpen());
+  EXPECT_GT(undo.clears, clears) << "closed in between, so its undo steps went as at any close";
+  Board().Hide();
+  Step(30);
+  ASSERT_FALSE(Board().IsOpen());
   TakeSounds();
   TapHud(*HudView().inventoryButton);
   Step(30);

@@ -1,7 +1,8 @@
 // The missions panel of the HUD and the mission info screen it opens, in the booted game on the real
 // content: the road a player takes with taps only (panel, card, "Collect") down to the save and a
-// restart, the cards the panel keeps, a mission no card can show, the card button's guard, and what the
-// screen shows.
+// restart, three missions in a row that each end back on the board (until the town exists), the
+// screen's close onto the board, the cards the panel keeps, a mission no card can show, the card
+// button's guard, and what the screen shows.
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,11 @@
 #include "save/game_data/game_data_service.h"
 #include "save/splash/game_splash_scene_controller.h"
 #include "tests/app/board_fixture.h"
+#include "ui/game_ui_service.h"
 #include "ui/hud/game_ui_scene_controller.h"
 #include "ui/labels/ui_view_helper.h"
+#include "ui/states/ui_group.h"
+#include "ui/states/ui_group_name.h"
 #ifdef HOLLIN_HAS_DESKTOP
 #include "tests/app/offscreen_capture.h"
 #endif
@@ -103,6 +107,35 @@ class MissionsPanel : public testing::BoardFixture {
   }
   static std::string Label(const platform::ui::Text* text) {
     return text != nullptr ? text->text() : "<none>";
+  }
+  // Through the panel's card, which closes the board before the screen opens.
+  void OpenFromCard(const std::string& id) {
+    if (!Panel().IsOpen()) TapOn(Panel().openButton->transform());
+    ASSERT_TRUE(RunUntil([&] { return Card(id) != nullptr; }));
+    Step(5);
+    TapOn(*Card(id)->RootTransform());
+    ASSERT_TRUE(RunUntil([this] { return Screen().IsOpen(); }));
+    Step(30);
+  }
+  void OpenOverTheBoard(const std::string& id) {
+    Hud().OpenMissionInfo(Active(id));
+    ASSERT_TRUE(RunUntil([this] { return Screen().IsOpen(); }));
+    Step(30);
+  }
+  // Until the town exists the board is where the screen leaves the player, with the HUD's board
+  // controls: no state of another screen was left applied.
+  void ExpectBackOnTheBoard() {
+    ASSERT_TRUE(RunUntil([this] { return !Screen().GetCommandQueue().IsRunning() && Board().IsOpen(); }));
+    Step(30);
+    EXPECT_TRUE(Board().IsOpen());
+    EXPECT_FALSE(Screen().IsOpen());
+    EXPECT_EQ(GameUIService::Get().ControllersStack().front(), &Board());
+    for (const UIGroup* group : Hud().View()->GetComponentsInChildren<UIGroup>(true)) {
+      for (const UIGroupName name : {UIGroupName::MissionMenuUI, UIGroupName::CloseMergeButtonUI,
+                                     UIGroupName::ExtraInventoryUI, UIGroupName::PlayerLevelUI}) {
+        if (group->groupName == platform::EnumName(name)) EXPECT_FALSE(group->hidden) << group->groupName;
+      }
+    }
   }
   // A mission of the real content shown on the screen without being active.
   std::shared_ptr<IMission> FromContent(const std::string& chain, const std::string& id) const {
@@ -188,6 +221,39 @@ TEST_F(MissionsPanel, APlayerOpensThePanelTapsTheFirstCardAndCollectsItsRewards)
   EXPECT_EQ(UsableOnMain("wood_2"), wood - 1);
   EXPECT_EQ(Balance("SoftCurrency"), coins + 10);
   EXPECT_EQ(Balance("Xp"), xp + 5);
+}
+
+// A first start's consent screen waits under the board, as in the window; the third mission's screen
+// opens over the open board instead of from its card.
+TEST_F(MissionsPanel, APlayerCompletesThreeMissionsInARowAndEachEndsOnTheBoard) {
+  BootToBoard();
+  struct Row {
+    const char* mission;
+    std::vector<std::string> items;
+    bool fromCard;
+  };
+  for (const Row& row : {Row{"intro_01", {"wood_2"}, true}, Row{"intro_02", {"wood_3", "wood_3"}, true},
+                         Row{"intro_03", {"wood_4"}, false}}) {
+    SCOPED_TRACE(row.mission);
+    ASSERT_NE(Active(row.mission), nullptr);
+    for (std::size_t i = 0; i < row.items.size(); ++i) Put(40 + static_cast<int>(i), row.items[i]);
+    Active(row.mission)->UpdateMissionProgress();
+    row.fromCard ? OpenFromCard(row.mission) : OpenOverTheBoard(row.mission);
+    TapOn(Screen().View()->buttonsView->completeButtonView->completeButton->transform());
+    ExpectBackOnTheBoard();
+    EXPECT_EQ(Active(row.mission), nullptr) << "completed";
+  }
+}
+
+TEST_F(MissionsPanel, TheMissionScreenClosesOntoTheBoard) {
+  BootToBoard();
+  for (const bool fromCard : {true, false}) {
+    SCOPED_TRACE(fromCard ? "opened from a card" : "opened over the board");
+    fromCard ? OpenFromCard("intro_01") : OpenOverTheBoard("intro_01");
+    TapOn(Screen().View()->buttonsView->closeButtonView->closeButtons.front()->transform());
+    ExpectBackOnTheBoard();
+    EXPECT_NE(Active("intro_01"), nullptr);
+  }
 }
 
 TEST_F(MissionsPanel, UnfoldedTheCardsFollowTheMissionsAndFoldedTheyStayAsTheyWere) {

@@ -25,6 +25,7 @@
 #include "merge_board/item_queue/spawn_from_item_queue_command.h"
 #include "merge_board/item_queue/update_item_queue_view_command.h"
 #include "merge_board/scene/merge_scene_controller.h"
+#include "merge_board/scene/show_merge_board_command.h"
 #include "merge_board/stash/player_inventory_drop_slot.h"
 #include "messaging/i_in_game_notifications_hook.h"
 #include "missions/cards/mission_card_controller_factory.h"
@@ -366,6 +367,7 @@ void GameUiSceneController::OnInventoryButton() {
 
 void GameUiSceneController::OnMergeCloseButton() {
   if (MergeSceneController* board = MergeSceneController::Get()) board->Hide();
+  ShowMergeBoardUntilTheTownExists();
 }
 
 void GameUiSceneController::OnStashDropSlotClicked(IClickable& /*clickable*/) {
