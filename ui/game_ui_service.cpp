@@ -17,6 +17,7 @@
 #include "frame/scenes/scene_view.h"
 #include "frame/time/time_service.h"
 #include "frame/utils/type_name.h"
+#include "merge_board/scene/merge_scene_controller.h"
 #include "platform/async/awaiters.h"
 #include "platform/engine/application.h"
 #include "platform/engine/content_root.h"
@@ -33,6 +34,11 @@
 namespace hollin {
 
 namespace {
+
+// The screens the player plays on, which the HUD is drawn over: the town and the boards.
+bool IsPlayScreenState(UIState state) {
+  return state == UIState::World || MergeSceneController::IsMergeBoardUiState(state);
+}
 
 // The member name, or the number of a value that is no member.
 template <class E>
@@ -294,6 +300,7 @@ void GameUIService::PopUIState(bool apply) {
   if (controllersStack_.empty()) return;
   const UIState previous = UIStackState();
   controllersStack_.pop_back();
+  PlacePlayScreensOverlay();
   if (!apply || controllersStack_.empty()) return;
   ISceneController& top = *controllersStack_.back().controller;
   if (top.IsOpen()) {
@@ -311,6 +318,24 @@ void GameUIService::SortViews() {
     if (ISceneView* view = controllersStack_[static_cast<std::size_t>(i)].controller->GetView())
       view->SetSortOrder(i + 1);
   }
+  PlacePlayScreensOverlay();
+}
+
+void GameUIService::SetPlayScreensOverlay(SceneViewBase* view) {
+  playScreensOverlay_ = view;
+  PlacePlayScreensOverlay();
+}
+
+// Given the position of the highest play screen on the stack (0 for none), the overlay's own offset
+// puts it between that screen and the next one up.
+void GameUIService::PlacePlayScreensOverlay() {
+  SceneViewBase* overlay = playScreensOverlay_.get();
+  if (overlay == nullptr) return;
+  int above = 0;
+  for (std::size_t i = 0; i < controllersStack_.size(); ++i) {
+    if (IsPlayScreenState(controllersStack_[i].controller->UIState())) above = static_cast<int>(i) + 1;
+  }
+  overlay->SetSortOrder(above);
 }
 
 ISceneController* GameUIService::Top() const {

@@ -25,10 +25,12 @@
 #include "frame/services/abstract_service.h"
 #include "frame/utils/stopwatch_collection.h"
 #include "platform/engine/event.h"
+#include "platform/engine/ptr.h"
 
 namespace hollin {
 
 class ICloudSignInDialogHook;
+class SceneViewBase;
 class UIGroup;
 class UIStateConfig;
 
@@ -93,6 +95,11 @@ class GameUIService final : public AbstractService<GameUIService> {
   void DismissStack(const ControllerPredicate& stop = {});
   bool StackContains(const ControllerPredicate& predicate) const;
 
+  // The HUD's view: drawn over the screens the player plays on (the town and the boards) and under every
+  // screen stacked over them, so that a popup's dimmed backdrop covers the HUD too and takes the taps
+  // meant for what lies under it. Placed again whenever the stack changes; null forgets it.
+  void SetPlayScreensOverlay(SceneViewBase* view);
+
   void InitControllers();
   void LogSceneInitTimes();
   // From now on pushes and pops are ignored: the controllers are about to close.
@@ -132,6 +139,7 @@ class GameUIService final : public AbstractService<GameUIService> {
   void PushUIState(ISceneController& controller, bool apply);
   void PopUIState(bool apply);
   void SortViews();
+  void PlacePlayScreensOverlay();
   void InitTimed(const Registered& entry);
   void ReportStateChanged(UIState previous, UIState current);
   void OnLateUpdateTick();
@@ -144,6 +152,7 @@ class GameUIService final : public AbstractService<GameUIService> {
   std::vector<Registered> controllerDict_;
   std::vector<std::type_index> loadingSceneControllers_;
   std::vector<Stacked> controllersStack_;  // bottom first
+  platform::Ptr<SceneViewBase> playScreensOverlay_;
   StopwatchCollection stopwatchCollectionScenesInit_{SCENES_INIT_STOPWATCHES};
   bool shouldAutoInitializeControllers_ = false;
   bool isDisposing_ = false;

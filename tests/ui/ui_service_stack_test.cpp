@@ -60,6 +60,16 @@ Op HideOf(SceneRef scene, bool apply = true) {
   return Op{"hide", std::move(scene), apply};
 }
 
+void RunOn(GameUIService& ui, const std::vector<Op>& script) {
+  for (const Op& op : script) {
+    if (op.what == "show") {
+      ui.Show(op.scene, op.apply);
+    } else {
+      ui.Hide(op.scene, op.apply);
+    }
+  }
+}
+
 TEST_F(UiServiceStackTest, ScriptsGiveTheirTraceStackAndState) {
   const SceneRef hud = UiHudSceneController::Ref();
   const SceneRef world = UiWorldSceneController::Ref();
@@ -126,13 +136,7 @@ TEST_F(UiServiceStackTest, ScriptsGiveTheirTraceStackAndState) {
     SCOPED_TRACE(c.name);
     // Each case starts from a fresh service over the same loaded scenes.
     Fresh();
-    for (const Op& op : c.script) {
-      if (op.what == "show") {
-        ui_->Show(op.scene, op.apply);
-      } else {
-        ui_->Hide(op.scene, op.apply);
-      }
-    }
+    RunOn(*ui_, c.script);
     EXPECT_EQ(UiTrace(), c.trace);
     EXPECT_EQ(Stack(), c.stack);
     EXPECT_EQ(ui_->CurrentUiState(), c.state);
@@ -214,6 +218,39 @@ TEST_F(UiServiceStackTest, DismissStackHidesDownToTheStopAndNeverTheBottom) {
     EXPECT_EQ(UiTrace(), c.trace);
     EXPECT_EQ(Stack(), c.stack);
     EXPECT_TRUE(ui_->StackContains([](const ISceneController& s) { return s.UIState() == UIState::World; }));
+  }
+}
+
+// The HUD sits half a step above the highest play screen (the town or a board) and so under every
+// screen stacked over it; with no play screen stacked it is drawn under everything stacked.
+TEST_F(UiServiceStackTest, TheHudIsDrawnOverThePlayScreensAndUnderTheScreensStackedOverThem) {
+  const SceneRef world = UiWorldSceneController::Ref();
+  const SceneRef popup = UiPopupSceneController::Ref();
+  const SceneRef board = UiBoardSceneController::Ref();
+  struct Case {
+    std::string name;
+    std::vector<Op> script;
+    int hudOrder;
+  };
+  const std::vector<Case> cases = {
+      {"nothing stacked", {}, 0},
+      {"the town", {ShowOf(world)}, 150},
+      {"a popup over the town", {ShowOf(world), ShowOf(popup)}, 150},
+      {"the board over the town", {ShowOf(world), ShowOf(board)}, 250},
+      {"a popup over the board over the town", {ShowOf(world), ShowOf(board), ShowOf(popup)}, 250},
+      {"the board alone, until the town exists", {ShowOf(board)}, 150},
+      {"the board left, the town stays", {ShowOf(world), ShowOf(board), HideOf(board)}, 150},
+      {"a popup alone", {ShowOf(popup)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    UiHudView& hud = *UiHudSceneController::Get()->View();
+    hud.sortOrderOffset = SceneViewBase::SORTING_ORDER_RANGE / 2;
+    ui_->SetPlayScreensOverlay(&hud);
+    RunOn(*ui_, c.script);
+    EXPECT_EQ(hud.SortingOrder(), c.hudOrder);
+    ui_->SetPlayScreensOverlay(nullptr);
   }
 }
 

@@ -132,6 +132,8 @@ void BuildGameUiScene(platform::Scene& /*scene*/) {
   root.AddComponent<ui::GraphicRaycaster>();
   auto& view = root.AddComponent<GameUiSceneView>();
   view.canvas = root.GetComponent<ui::Canvas>();
+  // Half a stack step above the play screen it is placed over, below the next screen stacked.
+  view.sortOrderOffset = SceneViewBase::SORTING_ORDER_RANGE / 2;
   view.rootCanvas = view.canvas;
   GameUiSceneConfig fallback;
   const GameUiSceneConfig* config = &fallback;

@@ -41,6 +41,7 @@
 #include "ui/audio/audio_service.h"
 #include "ui/clickables/clickable_button.h"
 #include "ui/clickables/link_ui_button_command.h"
+#include "ui/game_ui_service.h"
 #include "ui/hud/game_ui_scene_config.h"
 #include "ui/hud/hud_screens.h"
 #include "ui/hud/i_hud_screens_hook.h"
@@ -179,6 +180,7 @@ void GameUiSceneController::Init() {
     flags->ForceUpdateConsumers(PIGGY_BANK_NOTIFICATION);
   }
 
+  if (GameUIService* screens = GameUIService::TryGet()) screens->SetPlayScreensOverlay(View());
   Hook<IGameUiSceneHook>::Set(this);
   // A double a test installed first stays in place.
   if (!Hook<IBoardHudHook>::IsSet()) Hook<IBoardHudHook>::Set(&boardHud_);
@@ -300,6 +302,7 @@ platform::async::Task<> GameUiSceneController::Close() {
       }
       finishedInit_ = false;
     }
+    if (GameUIService* screens = GameUIService::TryGet()) screens->SetPlayScreensOverlay(nullptr);
     Hook<IGameUiSceneHook>::ResetIf(this);
     Hook<IBoardHudHook>::ResetIf(&boardHud_);
   }

@@ -102,7 +102,6 @@ void BuildPopupsScene(platform::Scene& /*scene*/) {
   GameObject& dim = Stretched("Background", root.transform());
   view.popupBackgroundImage = &dim.AddComponent<ui::Image>();
   view.popupBackgroundImage->set_color(DIM);
-  view.popupBackgroundImage->raycastTarget = false;
 
   GameObject& backgroundClose = Stretched("BackgroundCloseButton", root.transform());
   backgroundClose.AddComponent<ui::Image>().set_color({0, 0, 0, 0});
