@@ -1,7 +1,7 @@
 #pragma once
 // Until the town exists the board is the game's only screen, so whatever would leave for the town comes
 // back to the board instead: the game's first screen, the end of a mission's world steps, the HUD's close
-// button and the mission screen's close. The town replaces this rule and all its callers together.
+// button and the mission screen's ways out. The town replaces this rule and all its callers together.
 
 #include "frame/commands/a_sync_command.h"
 

@@ -506,13 +506,18 @@ void MissionInfoSceneController::Dismiss() {
     if (view->objectivesView) view->objectivesView->Clear();
   }
   Hide();
+  QueueShowMergeBoardUntilTheTownExists();
 }
 
 void MissionInfoSceneController::CloseAction() {
   DismissStackDownTo([](const ISceneController& controller) {
     return dynamic_cast<const MergeSceneController*>(&controller);
   });
-  // After this screen's hide, which the dismissal queued on this screen's queue.
+  QueueShowMergeBoardUntilTheTownExists();
+}
+
+// After this screen's hide, which Hide and the dismissal queue on this screen's queue.
+void MissionInfoSceneController::QueueShowMergeBoardUntilTheTownExists() {
   GetCommandQueue().Add(std::make_shared<ActionCommand>(&ShowMergeBoardUntilTheTownExists));
   GetCommandQueue().Execute().Forget();
 }

@@ -84,7 +84,8 @@ class MissionInfoSceneController final
   // A currency objective is active, every other active objective is met, and the phase is in progress.
   bool IsAllPhaseObjectivesExceptCurrencyMet(const IMission& mission) const;
   void TogglePhaseCompletionLock(bool locked) { isMissionPhaseCompletionLocked = locked; }
-  // Clears the rewards and the objective rows, then hides the screen.
+  // Clears the rewards and the objective rows, then hides the screen. Until the town exists the board
+  // shows again after it, as after CloseAction.
   void Dismiss();
   // Dismisses the UI stack down to, not including, the merge board screen; the board shows again after
   // it until the town exists.
@@ -111,6 +112,7 @@ class MissionInfoSceneController final
   void FillWarning(MissionInfoSceneView& view);
   std::string Localize(const std::string& key, const std::vector<std::string>& values = {}) const;
   void DismissStackDownTo(const std::function<bool(const ISceneController&)>& stop);
+  void QueueShowMergeBoardUntilTheTownExists();
   bool IsDaily(const IMission& mission) const;
 
   LocalizationService* localizationService = nullptr;

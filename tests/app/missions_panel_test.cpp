@@ -110,6 +110,7 @@ class MissionsPanel : public testing::BoardFixture {
   }
   // Through the panel's card, which closes the board before the screen opens.
   void OpenFromCard(const std::string& id) {
+    Step(61);
     if (!Panel().IsOpen()) TapOn(Panel().openButton->transform());
     ASSERT_TRUE(RunUntil([&] { return Card(id) != nullptr; }));
     Step(5);
@@ -118,6 +119,8 @@ class MissionsPanel : public testing::BoardFixture {
     Step(30);
   }
   void OpenOverTheBoard(const std::string& id) {
+    // Past the HUD's guard against a second opening within a second.
+    Step(61);
     Hud().OpenMissionInfo(Active(id));
     ASSERT_TRUE(RunUntil([this] { return Screen().IsOpen(); }));
     Step(30);
@@ -245,14 +248,22 @@ TEST_F(MissionsPanel, APlayerCompletesThreeMissionsInARowAndEachEndsOnTheBoard) 
   }
 }
 
+// Its close button, and the dismissal its shop, back and daily-refresh ways out take.
 TEST_F(MissionsPanel, TheMissionScreenClosesOntoTheBoard) {
   BootToBoard();
   for (const bool fromCard : {true, false}) {
-    SCOPED_TRACE(fromCard ? "opened from a card" : "opened over the board");
-    fromCard ? OpenFromCard("intro_01") : OpenOverTheBoard("intro_01");
-    TapOn(Screen().View()->buttonsView->closeButtonView->closeButtons.front()->transform());
-    ExpectBackOnTheBoard();
-    EXPECT_NE(Active("intro_01"), nullptr);
+    for (const bool dismissed : {false, true}) {
+      SCOPED_TRACE(std::string(fromCard ? "opened from a card" : "opened over the board") +
+                   (dismissed ? ", dismissed" : ", closed"));
+      fromCard ? OpenFromCard("intro_01") : OpenOverTheBoard("intro_01");
+      if (dismissed) {
+        Screen().Dismiss();
+      } else {
+        TapOn(Screen().View()->buttonsView->closeButtonView->closeButtons.front()->transform());
+      }
+      ExpectBackOnTheBoard();
+      EXPECT_NE(Active("intro_01"), nullptr);
+    }
   }
 }
 
