@@ -228,7 +228,7 @@ void BuildGameSettingsScene(platform::Scene& /*scene*/) {
   outside.AddComponent<ui::Image>().set_color({0, 0, 0, 0});
   view.closeButtons.emplace_back(&outside.AddComponent<ui::Button>());
 
-  // Below the HUD's top row, which stays drawn over the screens.
+  // Below where the HUD's top row stands, dimmed under the backdrop.
   GameObject& frame = DialogWidgets::Panel(root.transform(), "Frame", {980, 1500}, {0, -180});
   view.moveRoot = &frame.transform();
   Transform& at = frame.transform();
