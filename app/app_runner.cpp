@@ -31,6 +31,14 @@ namespace {
 
 enum class Teardown { Full, ForExit };
 
+// Before the process ends without tearing down: what a worker still writes to the cloud database is
+// waited for (the database is left as a kill would leave it, which loses nothing committed), and the
+// quit's preferences, written on a worker, which _Exit would cut off.
+void WaitForWritesBeforeExit() {
+  if (auto* backend = platform::cloud::Backend::Find()) backend->JoinWorkers();
+  platform::PlayerPrefs::WaitForSave();
+}
+
 // Runs the frames on the front end (null: it could not be made), writes the screenshot when one is
 // asked for, and quits the engine. Returns the exit code: 1 for a missing screenshot or a fatal error.
 int RunEngine(platform::Engine& engine, platform::FakeClock& clock, const CommandLine& options,
@@ -94,18 +102,28 @@ int Run(const CommandLine& options, const char* scene, Teardown teardown) {
     platform::render::DrawListRecorder recorder(engine);
     const char* first = scene ? scene : platform::IsSceneRegistered(FIRST_SCENE) ? FIRST_SCENE : DEMO_SCENE;
     platform::SceneManager::LoadSceneAsync(first, platform::LoadSceneMode::Single);
+    // The window found its display gone mid-frame: the run ends there as a quit ends it (the game is
+    // saved), without tearing down. A second loss during that quit ends it at once.
+    OnDisplayLost([&engine] {
+      static bool ending = false;
+      if (!ending) {
+        ending = true;
+        std::fprintf(stderr, "hollin: the display went away; the game is saved and stops\n");
+        engine.QuitKeepingObjects();
+        WaitForWritesBeforeExit();
+      }
+      std::fflush(nullptr);
+      std::_Exit(1);
+    });
     std::unique_ptr<FrontEnd> frontEnd = MakeFrontEnd(*frontEndKind, options);
     code = RunEngine(engine, clock, options, frontEnd.get(), teardown);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "hollin: %s\n", e.what());
     code = 1;
   }
+  OnDisplayLost(nullptr);
   if (teardown == Teardown::ForExit) {
-    // What a worker still writes to the cloud database is waited for; the database is left as a kill
-    // would leave it, which loses nothing committed.
-    if (auto* backend = platform::cloud::Backend::Find()) backend->JoinWorkers();
-    // The quit's preferences are written on a worker; _Exit would cut it off.
-    platform::PlayerPrefs::WaitForSave();
+    WaitForWritesBeforeExit();
     return code;
   }
   // Shutdown waits too, but after the log's listeners go: a failure here still reaches them.

@@ -7,12 +7,14 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/headless_front_end.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 #ifdef HOLLIN_HAS_DESKTOP
 #include "app/desktop_front_end.h"
+#include "platform/desktop/desktop_window.h"
 #include "platform/desktop/gui_draws.h"
 #include "platform/engine/debug.h"
 #endif
@@ -41,6 +43,12 @@ std::optional<FrontEndKind> ChooseFrontEnd(const CommandLine& options) {
   }
   if (!options.headless) std::fprintf(stderr, "hollin: this build has no window; running headless\n");
   return FrontEndKind::Headless;
+#endif
+}
+
+void OnDisplayLost([[maybe_unused]] std::function<void()> end) {
+#ifdef HOLLIN_HAS_DESKTOP
+  platform::desktop::SetDisplayLostAction(std::move(end));
 #endif
 }
 

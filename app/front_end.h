@@ -4,6 +4,7 @@
 // one interface, picked in one place (front_end.cpp) and driven by one frame loop (RunFrameLoop).
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,5 +59,9 @@ inline bool RunsHeadless(FrontEndKind kind) {
 // its frames start when this returns. A window that cannot open gives the headless front end, with a
 // note on stderr; an offscreen surface that cannot be made gives null, with the reason logged.
 std::unique_ptr<FrontEnd> MakeFrontEnd(FrontEndKind kind, const CommandLine& options);
+
+// What ends the run when the window's display goes away in the middle of a frame: `end` stops the
+// process itself and never returns. Nothing in a build without a window.
+void OnDisplayLost(std::function<void()> end);
 
 }  // namespace hollin::app

@@ -58,6 +58,10 @@ class WindowHost {
   virtual render::UiShape ShapeOf(std::string_view sprite) const = 0;
   virtual const render::UiLook& Look() const = 0;
   virtual std::optional<RgbaImage> ReadPicture(const std::filesystem::path& file) const = 0;
+  // The display server went away under the window, in the middle of some call into it; never returns.
+  // Xlib would end the process from there with exit(), and static destructors would run under the
+  // engine's live objects.
+  [[noreturn]] virtual void DisplayLost() const = 0;
 };
 
 // One thing the player did in the window, in screen coordinates.
@@ -115,7 +119,7 @@ struct DesktopModule {
                                                    ModuleLog log) = nullptr;
 };
 
-inline constexpr int DESKTOP_MODULE_VERSION = 2;
+inline constexpr int DESKTOP_MODULE_VERSION = 3;
 inline constexpr const char* DESKTOP_MODULE_ENTRY = "hollin_desktop_module";
 // Where the module is looked for first (a full path), before the program's folder and the build tree.
 inline constexpr const char* DESKTOP_MODULE_VARIABLE = "HOLLIN_DESKTOP_MODULE";

@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_window.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/canvas/canvas.h"
@@ -16,6 +18,11 @@
 
 namespace platform::desktop {
 namespace {
+
+std::function<void()>& DisplayLostAction() {
+  static std::function<void()> action;
+  return action;
+}
 
 class EngineWindowHost final : public WindowHost {
  public:
@@ -43,11 +50,20 @@ class EngineWindowHost final : public WindowHost {
   std::optional<RgbaImage> ReadPicture(const std::filesystem::path& file) const override {
     return ReadPng(file);
   }
+  [[noreturn]] void DisplayLost() const override {
+    if (const auto& action = DisplayLostAction()) action();
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
 };
 
 const EngineWindowHost HOST;
 
 }  // namespace
+
+void SetDisplayLostAction(std::function<void()> action) {
+  DisplayLostAction() = std::move(action);
+}
 
 DesktopWindow::DesktopWindow(WindowOptions options)
     : backend_(LoadDesktopModule().openWindow(HOST, options)) {

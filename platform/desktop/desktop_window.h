@@ -17,6 +17,7 @@
 //
 // The drawing itself happens in the SDL module (desktop_module.h), loaded by the first window made.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,6 +32,11 @@ class Engine;
 }  // namespace platform
 
 namespace platform::desktop {
+
+// What the program does when the display server goes away under an open window: it ends the process
+// itself, without returning (the program saves what it can). Without one, or if it returns, the process
+// ends at once with exit code 1. Set once, before the window opens.
+void SetDisplayLostAction(std::function<void()> action);
 
 class DesktopWindow final : private render::RenderDevice {
  public:

@@ -2,21 +2,49 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/desktop/sdl/sdl_library.h"
 #include "platform/render/fonts.h"
 #include "platform/render/texture_pixels.h"
 
+// Xlib's display, by name only: its header's macros (None, KeyPress, ...) clash with the engine's names.
+struct _XDisplay;
+
 namespace platform::desktop {
 namespace {
+
+// Xlib ends the process from inside whichever call found the display gone; the host ends it instead.
+const WindowHost* displayLostHost = nullptr;
+
+int OnDisplayIOError(_XDisplay*) {
+  displayLostHost->DisplayLost();
+  std::_Exit(1);  // not reached: DisplayLost never returns
+}
+
+void WatchForLostDisplay(const WindowHost& host) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::string_view(driver) != "x11") return;
+  // SDL has loaded Xlib itself; its handler is set without linking it.
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (xlib == nullptr) return;
+  using Handler = int (*)(_XDisplay*);
+  if (auto* setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"))) {
+    displayLostHost = &host;
+    setHandler(OnDisplayIOError);
+  }
+  dlclose(xlib);
+}
 
 constexpr int MOUSE_FINGER = 0;
 constexpr Color CLEAR_COLOR{0.12f, 0.13f, 0.16f, 1};
@@ -141,6 +169,7 @@ SdlWindow::SdlWindow(const WindowHost& host, WindowOptions options) : host_(host
       window_ = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
                                  height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+      WatchForLostDisplay(host_);
       // Render textures are drawn as target textures; the software renderer always has them.
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
       if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
