@@ -11,7 +11,7 @@ void FadingScalingComponent::Fade(float alpha, platform::tween::Ease ease) {
 void FadingScalingComponent::OnSpawn() {
   if (!isBeingDragged_) {
     fadeTween_.Kill();
-    if (SetsAlphaOnSpawn()) SetAlpha(1);
+    SetAlpha(1);
   }
   ScalingBaseComponent::OnSpawn();
 }
@@ -19,7 +19,7 @@ void FadingScalingComponent::OnSpawn() {
 void FadingScalingComponent::OnDespawn() {
   isBeingDragged_ = false;
   fadeTween_.Kill();
-  if (SetsAlphaOnSpawn()) SetAlpha(0);
+  SetAlpha(0);
   ScalingBaseComponent::OnDespawn();
 }
 

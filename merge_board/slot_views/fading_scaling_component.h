@@ -26,8 +26,6 @@ class FadingScalingComponent : public ScalingBaseComponent {
   void CopyStateFrom(const platform::Component& original) override;
 
  protected:
-  // False for a marker whose alpha its own animations drive: spawn and despawn leave it alone.
-  virtual bool SetsAlphaOnSpawn() const { return true; }
   virtual void SetAlpha(float alpha) = 0;
   // A tween of the alpha to `alpha` over `seconds`; an empty tween when there is nothing to fade.
   virtual platform::tween::Tween FadeAlpha(float alpha, float seconds) = 0;

@@ -118,35 +118,37 @@ TEST_F(ScalingMarkersTest, TheCombinedMarkerShowsTheKindOfMissionThatComesFirst)
 struct FadeCase {
   const char* name;
   std::function<FadingMarkerComponent*(SlotViewComponentsFactory&)> make;
-  bool setsAlpha;
 };
 
 template <class T>
-FadeCase Fading(const char* name, bool setsAlpha) {
-  return {name, [](SlotViewComponentsFactory& factory) { return factory.Create<T>(); }, setsAlpha};
+FadeCase Fading(const char* name) {
+  return {name, [](SlotViewComponentsFactory& factory) { return factory.Create<T>(); }};
+}
+
+const std::vector<FadeCase>& FadingMarkers() {
+  static const std::vector<FadeCase> cases = {
+      Fading<TransformerHighlightComponent>("transformer highlight"),
+      Fading<HauntedPumpkinShadowComponent>("haunted shadow"),
+      Fading<HauntedPumpkinFaceComponent>("haunted face"),
+  };
+  return cases;
 }
 
 // A fading marker that a refresh spawns during a drag takes its shown scale but stays transparent until
-// the drag ends; the haunted face leaves its alpha to its animations when it spawns and leaves.
+// the drag ends.
 TEST_F(ScalingMarkersTest, AFadingMarkerSpawnedDuringADragStaysTransparentUntilItsEnd) {
-  const std::vector<FadeCase> cases = {
-      Fading<TransformerHighlightComponent>("transformer highlight", true),
-      Fading<HauntedPumpkinShadowComponent>("haunted shadow", true),
-      Fading<HauntedPumpkinFaceComponent>("haunted face", false),
-  };
-  for (const FadeCase& c : cases) {
+  for (const FadeCase& c : FadingMarkers()) {
     SCOPED_TRACE(c.name);
     FadingMarkerComponent* marker = c.make(*factory_);
     ASSERT_NE(marker->canvasGroup.get(), nullptr);
     marker->canvasGroup->alpha = 0.5f;
 
     Show(marker, false);
-    EXPECT_FLOAT_EQ(Alpha(*marker), c.setsAlpha ? 1.0f : 0.5f) << "a plain spawn";
+    EXPECT_FLOAT_EQ(Alpha(*marker), 1) << "a plain spawn";
     Clear(false);
-    EXPECT_FLOAT_EQ(Alpha(*marker), c.setsAlpha ? 0.0f : 0.5f) << "a plain despawn";
+    EXPECT_FLOAT_EQ(Alpha(*marker), 0) << "a plain despawn";
 
     ASSERT_EQ(c.make(*factory_), marker);
-    marker->canvasGroup->alpha = 0;
     view_->ComponentsCollection().DragStarted();
     Show(marker, true);
     Step(12, FRAME);
@@ -161,6 +163,34 @@ TEST_F(ScalingMarkersTest, AFadingMarkerSpawnedDuringADragStaysTransparentUntilI
     EXPECT_FLOAT_EQ(Alpha(*marker), 1) << "faded in after the drag";
     Clear(false);
     EXPECT_FALSE(OnSlot(*marker));
+  }
+}
+
+// A drag fades the markers of its item out; when the item lands in another slot the markers leave the
+// old one faded and the new slot takes them from the pool: they show there, fully visible.
+TEST_F(ScalingMarkersTest, AMarkerFadedOutForADragShowsAgainWhereTheItemLands) {
+  for (const FadeCase& c : FadingMarkers()) {
+    SCOPED_TRACE(c.name);
+    FadingMarkerComponent* marker = c.make(*factory_);
+    Show(marker, false);
+    view_->ComponentsCollection().DragStarted();
+    Step(12, FRAME);
+    ASSERT_FLOAT_EQ(Alpha(*marker), 0) << "faded out for the drag";
+    Clear(false);
+    view_->ComponentsCollection().DragEnded();
+
+    auto landing = std::make_unique<FixtureSlotView>();
+    ASSERT_EQ(c.make(*factory_), marker) << "the pool lends the parked marker";
+    for (bool animate : {false, true}) {
+      SCOPED_TRACE(animate ? "animated" : "at once");
+      landing->ComponentsCollection().UpdateComponents({marker}, animate);
+      Step(12, FRAME);
+      EXPECT_FLOAT_EQ(Alpha(*marker), 1);
+      EXPECT_FLOAT_EQ(Scale(*marker), marker->ToScale().x);
+      landing->ComponentsCollection().UpdateComponents({}, false);
+      ASSERT_EQ(c.make(*factory_), marker);
+    }
+    landing->ComponentsCollection().ClearComponentsImmediately();
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The face and the shadow of a haunted generator. The face's looping animations run on their own clock;
-// its delay shifts their phase, so neighbouring generators do not move in step.
+// its delay shifts their phase, so neighbouring generators do not move in step. They move and scale the
+// face's picture, never its alpha, so the face fades and shows again like the shadow: one faded out for a
+// drag and parked comes back visible.
 
 #include <vector>
 
@@ -23,10 +25,6 @@ class HauntedPumpkinFaceComponent final : public FadingMarkerComponent {
 
   // Sets the phase delay of every looping animation of the face, in seconds.
   void Setup(float delay);
-
- protected:
-  // The face's alpha is its animations' own: spawning and despawning leave it alone.
-  bool SetsAlphaOnSpawn() const override { return false; }
 };
 
 }  // namespace hollin
