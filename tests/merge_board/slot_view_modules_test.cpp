@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/ads/i_rewarded_video_availability_hook.h"
@@ -394,7 +395,7 @@ TEST_F(SlotViewModules, EachSlotStateShowsExactlyItsComponents) {
          return Put<LockedComponent>(0, "wood_1");
        },
        {SPRITE, BG},
-       "",
+       "default",
        {},
        [&] { EXPECT_EQ(Shown<SpriteItemComponent>().Sprite(), Config("wood_1").ItemSprite().name); }},
       {"a ready generator without energy, its automatic side cooling down",
@@ -595,13 +596,40 @@ TEST_F(SlotViewModules, EachSlotStateShowsExactlyItsComponents) {
 
     MergeItemPtr item = each.setUp();
     EXPECT_EQ(Show(item), each.components);
-    // No state called on it: whatever the pooled background showed last.
     auto* background = view_->ComponentsCollection().GetComponent<BackgroundComponent>();
-    if (background != nullptr && !each.background.empty()) {
+    if (background != nullptr) {
       EXPECT_EQ(BackgroundState(*background), each.background);
     }
     EXPECT_EQ(triggers_.registered, each.triggers);
     if (each.check) each.check();
+  }
+}
+
+// The stash shows no locked overlay; a locked item moved there still sets its slot's background, so a
+// background that showed a blocked or charged item before does not keep that colour.
+TEST_F(SlotViewModules, ALockedItemOnTheStashSetsTheDefaultBackgroundOfAReusedSlot) {
+  const std::vector<std::pair<std::string, std::function<MergeItemPtr()>>> before = {
+      {"blocked", [&] { return Put<BlockedComponent>(0, "wood_1"); }},
+      {"charged", [&] { return Put<GeneratorComponent, AutoGeneratorComponent>(0, "energy_0"); }},
+      {"locked", [&] { return Put<LockedComponent>(0, "wood_1"); }},
+  };
+  for (const auto& [state, setUp] : before) {
+    SCOPED_TRACE(state);
+    board_->SetShowLockedSlotOverlay(true);
+    board_->SetShowGeneratorSlotAdditionalVisuals(true);
+    Show(setUp());
+    const BackgroundComponent& reused = Shown<BackgroundComponent>();
+    ASSERT_NE(BackgroundState(reused), "default");
+
+    board_->SetShowLockedSlotOverlay(false);
+    board_->SetShowGeneratorSlotAdditionalVisuals(false);
+    EXPECT_EQ(Show(Put<LockedComponent>(0, "wood_2")), (Names{SPRITE, BG}));
+    EXPECT_EQ(&Shown<BackgroundComponent>(), &reused) << "the same background, reused";
+    EXPECT_EQ(BackgroundState(reused), "default");
+    Step(60);
+    EXPECT_EQ(reused.CurrentColor(), reused.defaultColor) << "tweened there";
+    EXPECT_FALSE(reused.IsShineShown());
+    EXPECT_FALSE(reused.AreStripesShown());
   }
 }
 

@@ -154,12 +154,14 @@ void ItemModule::CreateComponents(MergeItem* item) {
     if (background != nullptr) background->SetBlocked();
   } else {
     if (sprite != nullptr) sprite->SetItem(*item);
-    if (!isLocked) {
-      if (background != nullptr) background->SetDefault();
-    } else if (ShowLockedSlotOverlay()) {
+    if (isLocked && ShowLockedSlotOverlay()) {
       if (background != nullptr) background->SetLocked();
       if (sprite != nullptr) sprite->SetLocked();
       AddComponentToResults<LockedItemComponent>();
+    } else if (background != nullptr) {
+      // A board without the locked overlay (the stash) shows a locked item on the default background;
+      // a pooled background would keep whatever colour it showed last.
+      background->SetDefault();
     }
   }
 
