@@ -73,6 +73,37 @@ std::optional<std::vector<Attribute>> ParseAttributes(std::string_view tag) {
   return attributes;
 }
 
+// Every character half its size wide: what a label measures without a window.
+class FixedMetrics final : public TextMetrics {
+ public:
+  float Advance(std::string_view /*character*/, const std::string& /*font*/, float size) const override {
+    return RichText::ADVANCE_PER_SIZE * size;
+  }
+  float Ascent(const std::string& /*font*/, float size) const override {
+    return RichText::ASCENT_PER_SIZE * size;
+  }
+};
+
+const FixedMetrics FIXED_METRICS;
+const TextMetrics* installedMetrics = nullptr;
+int metricsGeneration = 0;
+
+const std::string& MeasuredFont(const TextRun& run, const std::string& labelFont) {
+  return run.font.empty() ? labelFont : run.font;
+}
+
+float Advance(const TextRun& run, std::string_view character, const std::string& labelFont) {
+  return run.monospace ? *run.monospace
+                       : RichText::Metrics().Advance(character, MeasuredFont(run, labelFont), run.size);
+}
+
+// The UTF-8 bytes of the character at `begin`.
+std::size_t CharacterEnd(std::string_view text, std::size_t begin) {
+  std::size_t end = begin + 1;
+  while (end < text.size() && IsContinuationByte(text[end])) ++end;
+  return end;
+}
+
 const Attribute* Find(const std::vector<Attribute>& attributes, std::string_view key) {
   for (const auto& attribute : attributes) {
     if (attribute.key == key) return &attribute;
@@ -82,7 +113,9 @@ const Attribute* Find(const std::vector<Attribute>& attributes, std::string_view
 
 class Parser {
  public:
-  Parser(float fontSize, bool richText) : base_(fontSize), richText_(richText) {}
+  Parser(float fontSize, bool richText, const std::string& labelFont) : base_(fontSize), richText_(richText) {
+    info_.font = labelFont;
+  }
 
   TextInfo Run(std::string_view text) {
     std::size_t i = 0;
@@ -128,11 +161,16 @@ class Parser {
     run.firstCharacter = info_.characterCount;
     info_.characterCount += run.characterCount;
     if (run.kind == TextRunKind::Text) {
-      float advance = run.monospace ? *run.monospace : RichText::ADVANCE_PER_SIZE * run.size;
-      run.width = advance * static_cast<float>(run.characterCount);
+      run.width = 0;
+      for (std::size_t b = 0; b < run.text.size();) {
+        const std::size_t end = CharacterEnd(run.text, b);
+        run.width += Advance(run, std::string_view(run.text).substr(b, end - b), info_.font);
+        b = end;
+      }
     } else if (run.kind == TextRunKind::Sprite) {
       run.width = run.size;
     }
+    run.ascent = RichText::Metrics().Ascent(MeasuredFont(run, info_.font), run.size);
     info_.runs.push_back(std::move(run));
   }
 
@@ -280,11 +318,10 @@ std::vector<Glyph> Glyphs(const TextInfo& info) {
       glyphs.push_back({r, 0, 0, run.firstCharacter, run.width, false, run.kind == TextRunKind::LineBreak});
       continue;
     }
-    float advance = run.monospace ? *run.monospace : RichText::ADVANCE_PER_SIZE * run.size;
     int character = run.firstCharacter;
     for (std::size_t b = 0; b < run.text.size();) {
-      std::size_t end = b + 1;
-      while (end < run.text.size() && IsContinuationByte(run.text[end])) ++end;
+      const std::size_t end = CharacterEnd(run.text, b);
+      const float advance = Advance(run, std::string_view(run.text).substr(b, end - b), info.font);
       glyphs.push_back({r, b, end - b, character++, advance, run.text[b] == ' ', false});
       b = end;
     }
@@ -301,6 +338,7 @@ TextLine BuildLine(const TextInfo& info, const std::vector<Glyph>& glyphs, std::
     const Glyph& glyph = glyphs[g];
     const TextRun& source = info.runs[glyph.run];
     tallest = std::max(tallest, source.size);
+    line.ascent = std::max(line.ascent, source.ascent);
     if (line.runs.empty() ||
         line.runs.back().firstCharacter + line.runs.back().characterCount != glyph.character ||
         &info.runs[glyphs[g - 1].run] != &source) {
@@ -326,8 +364,23 @@ TextLine BuildLine(const TextInfo& info, const std::vector<Glyph>& glyphs, std::
 
 }  // namespace
 
-TextInfo RichText::Parse(std::string_view text, float fontSize, bool richText) {
-  return Parser(fontSize, richText).Run(text);
+TextInfo RichText::Parse(std::string_view text, float fontSize, bool richText, const std::string& font) {
+  return Parser(fontSize, richText, font).Run(text);
+}
+
+const TextMetrics& RichText::Metrics() {
+  return installedMetrics != nullptr ? *installedMetrics : FIXED_METRICS;
+}
+
+const TextMetrics* RichText::InstallMetrics(const TextMetrics* metrics) {
+  const TextMetrics* previous = installedMetrics;
+  installedMetrics = metrics;
+  ++metricsGeneration;
+  return previous;
+}
+
+int RichText::MetricsGeneration() {
+  return metricsGeneration;
 }
 
 void RichText::Layout(TextInfo& info, float wrapWidth) {

@@ -27,8 +27,9 @@ void Text::set_fontSize(float value) {
 }
 
 void Text::set_font(std::string value) {
+  if (value == font_) return;
   font_ = std::move(value);
-  SetVerticesDirty();
+  Changed(true);
 }
 
 void Text::set_fontMaterial(std::string value) {
@@ -59,8 +60,11 @@ void Text::set_maxVisibleCharacters(int value) {
 }
 
 const TextInfo& Text::Parsed() const {
+  // A window opened or closed since: its fonts measure differently.
+  if (parsedGeneration_ != RichText::MetricsGeneration()) parsedValid_ = laidOutValid_ = false;
   if (!parsedValid_) {
-    parsed_ = RichText::Parse(text_, fontSize_, richText_);
+    parsedGeneration_ = RichText::MetricsGeneration();
+    parsed_ = RichText::Parse(text_, fontSize_, richText_, font_);
     unwrapped_ = parsed_;
     RichText::Layout(unwrapped_, 0);
     parsedValid_ = true;

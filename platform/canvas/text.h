@@ -1,6 +1,7 @@
 #pragma once
 // A rich-text label. Headless nothing is drawn, but the runs, lines, visible characters and preferred
-// sizes are computed (see rich_text.h for the tags and the metric); the window draws the lines' runs.
+// sizes are computed (see rich_text.h for the tags and the metrics); the window draws the lines' runs
+// where they were laid out, each on its line's baseline.
 // Its mesh is empty: labels are drawn from their runs, not from vertices.
 
 #include <climits>
@@ -64,6 +65,7 @@ class Text : public MaskableGraphic, public ILayoutElement {
   int maxVisibleCharacters_ = INT_MAX;
 
   mutable bool parsedValid_ = false;
+  mutable int parsedGeneration_ = -1;
   mutable TextInfo parsed_;
   mutable TextInfo unwrapped_;
   mutable bool laidOutValid_ = false;

@@ -81,7 +81,8 @@ void AddTextRuns(const ui::Text& text, Rect rect, render::DrawCommand& command) 
     for (const ui::TextRun& run : line.runs) {
       if (run.firstCharacter >= visible) break;
       render::DrawRun out;
-      out.position = {x, top};
+      // The run's top, so that its baseline sits on the line's.
+      out.position = {x, top - (line.ascent - run.ascent)};
       out.size = run.size;
       out.font = run.font.empty() ? text.font() : run.font;
       out.color = run.color ? *run.color * Color(1, 1, 1, base.a) : base;

@@ -105,6 +105,10 @@ class WindowBackend {
                                     const std::vector<render::DrawCommand>& commands) = 0;
   virtual bool HasPictures() = 0;
   virtual void ForgetPictures() = 0;
+  // A character's advance (its UTF-8 bytes) and a font's ascent at `size` screen pixels, in screen
+  // pixels, as the window draws them at its scale; `font` "" is the look's text font.
+  virtual float TextAdvance(std::string_view character, const std::string& font, float size) = 0;
+  virtual float TextAscent(const std::string& font, float size) = 0;
 };
 
 using ModuleLog = std::function<void(const std::string&)>;

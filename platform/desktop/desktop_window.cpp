@@ -66,12 +66,15 @@ void SetDisplayLostAction(std::function<void()> action) {
 }
 
 DesktopWindow::DesktopWindow(WindowOptions options)
-    : backend_(LoadDesktopModule().openWindow(HOST, options)) {
+    : backend_(LoadDesktopModule().openWindow(HOST, options)),
+      metrics_(std::make_unique<Metrics>(*backend_)) {
   render::RenderDevice::Install(this);
+  previousMetrics_ = ui::RichText::InstallMetrics(metrics_.get());
 }
 
 DesktopWindow::~DesktopWindow() {
   if (render::RenderDevice::Current() == this) render::RenderDevice::Install(nullptr);
+  if (&ui::RichText::Metrics() == metrics_.get()) ui::RichText::InstallMetrics(previousMetrics_);
 }
 
 void DesktopWindow::RenderCamera(const render::Camera& camera, render::RenderTexture& target) {

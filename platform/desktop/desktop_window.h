@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/canvas/rich_text.h"
 #include "platform/desktop/desktop_module.h"
 #include "platform/desktop/png_file.h"
 #include "platform/render/frame_draw_list.h"
@@ -69,7 +70,24 @@ class DesktopWindow final : private render::RenderDevice {
  private:
   void RenderCamera(const render::Camera& camera, render::RenderTexture& target) override;
 
+  // Labels measure in the window's fonts while it is open.
+  class Metrics final : public ui::TextMetrics {
+   public:
+    explicit Metrics(WindowBackend& backend) : backend_(&backend) {}
+    float Advance(std::string_view character, const std::string& font, float size) const override {
+      return backend_->TextAdvance(character, font, size);
+    }
+    float Ascent(const std::string& font, float size) const override {
+      return backend_->TextAscent(font, size);
+    }
+
+   private:
+    WindowBackend* backend_;
+  };
+
   std::unique_ptr<WindowBackend> backend_;
+  std::unique_ptr<Metrics> metrics_;
+  const ui::TextMetrics* previousMetrics_ = nullptr;
   std::vector<WindowEvent> events_;
 };
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/canvas/rich_text.h"
 #include "platform/desktop/sdl/sdl_library.h"
 #include "platform/render/fonts.h"
 #include "platform/render/texture_pixels.h"
@@ -355,6 +356,27 @@ _TTF_Font* SdlWindow::Font(const std::string& name, int pixelSize, int outline) 
   }
   fonts_[key] = font;
   return font;
+}
+
+_TTF_Font* SdlWindow::TextFont(const std::string& name, float size) {
+  if (!look_) look_ = &host_.Look();
+  const int pixels = std::max(1, static_cast<int>(std::lround(size * options_.scale)));
+  return Font(name.empty() ? look_->textFont : name, pixels);
+}
+
+float SdlWindow::TextAdvance(std::string_view character, const std::string& font, float size) {
+  int w = 0, h = 0;
+  TTF_Font* ttf = TextFont(font, size);
+  // Without the font nothing is drawn; the fixed metric keeps the layout.
+  if (!ttf || TTF_SizeUTF8(ttf, std::string(character).c_str(), &w, &h) != 0)
+    return ui::RichText::ADVANCE_PER_SIZE * size;
+  return static_cast<float>(w) / options_.scale;
+}
+
+float SdlWindow::TextAscent(const std::string& font, float size) {
+  TTF_Font* ttf = TextFont(font, size);
+  return ttf ? static_cast<float>(TTF_FontAscent(ttf)) / options_.scale
+             : ui::RichText::ASCENT_PER_SIZE * size;
 }
 
 int SdlWindow::DrawString(const std::string& text, const std::string& font, int pixelSize, int x, int y,

@@ -37,6 +37,8 @@ class SdlWindow final : public WindowBackend {
                             const std::vector<render::DrawCommand>& commands) override;
   bool HasPictures() override;
   void ForgetPictures() override;
+  float TextAdvance(std::string_view character, const std::string& font, float size) override;
+  float TextAscent(const std::string& font, float size) override;
 
  private:
   struct PixelRect {
@@ -79,6 +81,8 @@ class SdlWindow final : public WindowBackend {
   void FrameRounded(PixelRect rect, int radius, int width, Color color);
   bool OnPicture(PixelRect box) const;
   _TTF_Font* Font(const std::string& name, int pixelSize, int outline = 0);
+  // The label font a run of `size` screen pixels is drawn in; null without the font file.
+  _TTF_Font* TextFont(const std::string& name, float size);
 
   const WindowHost& host_;
   WindowOptions options_;

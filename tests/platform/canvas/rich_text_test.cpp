@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "canvas_test_support.h"
@@ -153,6 +155,57 @@ TEST_F(LabelTest, LabelMeasuresItsTextAndCountsVisibleCharacters) {
   EXPECT_EQ(label.visibleCharacterCount(), 4);
   label.set_wordWrapping(false);
   EXPECT_FLOAT_EQ(label.preferredHeight(), 24);
+}
+
+// A font whose characters are as wide as their font size, narrower in "Mono", with an ascent of half
+// the size; it counts what it was asked.
+class SquareMetrics final : public TextMetrics {
+ public:
+  float Advance(std::string_view character, const std::string& font, float size) const override {
+    asked.push_back(std::string(character) + "/" + font);
+    return font == "Mono" ? size / 2 : size;
+  }
+  float Ascent(const std::string& /*font*/, float size) const override { return size / 2; }
+  mutable std::vector<std::string> asked;
+};
+
+// While metrics are installed (a window's fonts), labels lay out by them: each character, an umlaut
+// as one, measured in the label's font or its run's own; a line's baseline lies its largest ascent
+// under its top. A label measured before measures again, and again once they are taken back.
+TEST_F(LabelTest, LabelsMeasureInTheInstalledMetricsAndAgainWhenTheyChange) {
+  GameObject& object = CreateUiObject("Label");
+  RectOf(object).set_sizeDelta({1000, 100});
+  Text& label = object.AddComponent<Text>();
+  label.set_fontSize(20);
+  label.set_text("\xC3\x9C<size=40>b</size><font=\"Mono\">cd</font>");
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 10 + 20 + 10 + 10) << "the fixed metric";
+  EXPECT_FLOAT_EQ(label.textInfo().lines[0].ascent, RichText::ASCENT_PER_SIZE * 40);
+
+  SquareMetrics metrics;
+  // A failed expectation below must not leave the metrics installed for the tests after it.
+  struct Restore {
+    const TextMetrics* installed;
+    ~Restore() {
+      if (&RichText::Metrics() == installed) RichText::InstallMetrics(nullptr);
+    }
+  } restore{&metrics};
+  const TextMetrics* before = RichText::InstallMetrics(&metrics);
+  EXPECT_EQ(before, nullptr);
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 20 + 40 + 10 + 10);
+  const TextLine& line = label.textInfo().lines[0];
+  EXPECT_FLOAT_EQ(line.ascent, 20);
+  ASSERT_EQ(line.runs.size(), 3u);
+  EXPECT_FLOAT_EQ(line.runs[0].ascent, 10);
+  EXPECT_EQ(metrics.asked.front(), "\xC3\x9C/") << "one character, in the label's default font";
+  EXPECT_NE(std::find(metrics.asked.begin(), metrics.asked.end(), "c/Mono"), metrics.asked.end());
+
+  label.set_font("Serif");
+  metrics.asked.clear();
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 20 + 40 + 10 + 10);
+  EXPECT_EQ(metrics.asked.front(), "\xC3\x9C/Serif") << "measured again in its new font";
+
+  EXPECT_EQ(RichText::InstallMetrics(before), &metrics);
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 10 + 20 + 10 + 10) << "the fixed metric again";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <memory>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
@@ -11,6 +14,7 @@
 #include "platform/desktop/canvas_draws.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/engine/game_object.h"
+#include "platform/render/fonts.h"
 #include "platform/render/sprites.h"
 #include "platform/testing/engine_fixture.h"
 
@@ -302,6 +306,58 @@ TEST_F(CanvasDrawsTest, TurnedPicturesKeepTheirSizeAndTurnInTheWindow) {
   };
   EXPECT_FALSE(isBackdrop(WIDTH / 2, HEIGHT / 2 - 80)) << "above the centre";
   EXPECT_TRUE(isBackdrop(WIDTH / 2 + 80, HEIGHT / 2)) << "right of the centre";
+}
+
+// Where pixels of one colour lie in a picture, in its pixels (row 0 at the top).
+struct Ink {
+  int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+  bool found() const { return right >= 0; }
+  void Add(int x, int y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+};
+
+// A title with its smaller level note, as the board's panel writes them: while a window is open the
+// label lays its runs out in the window's fonts, so the title ends before the note begins, both stand
+// on one baseline inside the label, and the measured width is the drawn one. Closed, the label
+// measures by the fixed metric again.
+TEST_F(CanvasDrawsTest, ALabelsRunsStandWhereTheWindowDrawsThemOnOneBaseline) {
+  if (!render::Fonts::Find("")) GTEST_SKIP() << "DejaVu Sans (fonts-dejavu-core) is not installed";
+  const Rect box{20, 500, 360, 200};
+  const float s = DEFAULT_SCALE;
+  ui::Text* label = nullptr;
+  {
+    // Opened first: labels measure in its fonts while it is open.
+    DesktopWindow window({.scale = s, .offscreen = true});
+    ui::Canvas& canvas = MakeCanvas("Canvas", 0);
+    label = &Add<ui::Text>("Label", canvas, box);
+    label->set_fontSize(40);
+    label->set_text("<size=150%><color=#FF0000>Hatchet</color></size> <color=#0000FF>Lv. 1</color>");
+    window.Draw(Collect());
+    const RgbaImage picture = window.Capture();
+    Ink red, blue;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const std::uint8_t* p = picture.at(x, y);
+        if (p[0] > 140 && p[1] < 90 && p[2] < 90) red.Add(x, y);
+        if (p[2] > 140 && p[0] < 90 && p[1] < 90) blue.Add(x, y);
+      }
+    }
+    ASSERT_TRUE(red.found());
+    ASSERT_TRUE(blue.found());
+    EXPECT_LT(red.right, blue.left) << "the title ends before its note";
+    EXPECT_NEAR(red.bottom, blue.bottom, 1) << "one baseline";
+    EXPECT_GE(red.left, std::floor(box.x * s));
+    EXPECT_GE(std::min(red.top, blue.top), std::floor((HEIGHT - box.yMax()) * s)) << "nothing over the top";
+    ASSERT_EQ(label->textInfo().lineCount(), 1);
+    const float drawnRight = static_cast<float>(blue.right + 1) / s;
+    EXPECT_NEAR(drawnRight, box.x + label->textInfo().width, 3 / s) << "measured as drawn";
+  }
+  const float fixed = ui::RichText::ADVANCE_PER_SIZE * (60 * 7 + 40 * 6);
+  EXPECT_FLOAT_EQ(label->preferredWidth(), fixed);
 }
 
 }  // namespace
