@@ -52,6 +52,8 @@ constexpr Color CLEAR_COLOR{0.12f, 0.13f, 0.16f, 1};
 // A picture's corner glyph and badge take this share of its side.
 constexpr float CORNER_SHARE = 0.42f;
 constexpr float BADGE_SHARE = 0.3f;
+// A panel at least this opaque hides the pictures under it.
+constexpr float OPAQUE_ALPHA = 0.95f;
 
 std::uint8_t Byte(float value) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -445,10 +447,12 @@ void SdlWindow::DrawImage(const render::DrawCommand& command) {
   const Color color = Saturated(command.color, command.saturation);
   if (command.sprite.empty()) {
     FillRounded(rect, 0, color);
+    Cover(rect, color);
     return;
   }
   if (render::UiShape shape = host_.ShapeOf(command.sprite); shape != render::UiShape::None) {
     DrawShape(shape, rect, color);
+    Cover(rect, color);
     return;
   }
   if (DrawPicture(command.sprite, rect, command.color, command.saturation, PictureKind::Colour,
@@ -551,7 +555,7 @@ RgbaImage SdlWindow::RenderToTexture(int width, int height, Color clear, const R
   }
   SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
   const float screenScale = options_.scale;
-  std::vector<PixelRect> screenPictures = std::exchange(pictureRects_, {});
+  std::vector<Layer> screenPictures = std::exchange(layers_, {});
   SDL_SetRenderTarget(renderer_, target);
   // The screen's coordinates land on the texture's pixels.
   options_.scale = static_cast<float>(width) / static_cast<float>(std::max(1, host_.ScreenWidth()));
@@ -573,7 +577,7 @@ RgbaImage SdlWindow::RenderToTexture(int width, int height, Color clear, const R
   SDL_SetRenderTarget(renderer_, screen);
   SDL_DestroyTexture(target);
   options_.scale = screenScale;
-  pictureRects_ = std::move(screenPictures);
+  layers_ = std::move(screenPictures);
   return image;
 }
 
@@ -624,7 +628,7 @@ void SdlWindow::ForgetUnusedPixels() {
 
 void SdlWindow::DrawCommands(const std::vector<render::DrawCommand>& commands) {
   look_ = &host_.Look();
-  pictureRects_.clear();
+  layers_.clear();
   for (const render::DrawCommand& command : commands) {
     if (command.clip) {
       PixelRect clip = ToPixels(*command.clip);
@@ -673,10 +677,23 @@ void SdlWindow::ForgetPictures() {
   glyphs_.clear();
 }
 
+void SdlWindow::Cover(PixelRect rect, Color color) {
+  // A see-through panel leaves the picture under it in view.
+  if (color.a >= OPAQUE_ALPHA) layers_.push_back({rect, false});
+}
+
 bool SdlWindow::OnPicture(PixelRect box) const {
-  return std::any_of(pictureRects_.begin(), pictureRects_.end(), [&](const PixelRect& r) {
-    return box.x < r.x + r.w && r.x < box.x + box.w && box.y < r.y + r.h && r.y < box.y + box.h;
-  });
+  // The latest layer under the box decides: a panel that holds the whole box, or a picture it touches.
+  for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+    const PixelRect& r = layer->rect;
+    if (!layer->picture) {
+      if (r.x <= box.x && r.y <= box.y && box.x + box.w <= r.x + r.w && box.y + box.h <= r.y + r.h)
+        return false;
+      continue;
+    }
+    if (box.x < r.x + r.w && r.x < box.x + box.w && box.y < r.y + r.h && r.y < box.y + box.h) return true;
+  }
+  return false;
 }
 
 bool SdlWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color color, float saturation,
@@ -714,7 +731,7 @@ bool SdlWindow::DrawPicture(const std::string& sprite, PixelRect rect, Color col
   } else {
     copy(texture, tint.a);
   }
-  if (kind != PictureKind::Silhouette) pictureRects_.push_back({dst.x, dst.y, dst.w, dst.h});
+  if (kind != PictureKind::Silhouette) layers_.push_back({{dst.x, dst.y, dst.w, dst.h}, true});
   return true;
 }
 

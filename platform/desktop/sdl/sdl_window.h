@@ -80,6 +80,8 @@ class SdlWindow final : public WindowBackend {
   void DrawShape(render::UiShape shape, PixelRect rect, Color tint);
   void FrameRounded(PixelRect rect, int radius, int width, Color color);
   bool OnPicture(PixelRect box) const;
+  // Notes an opaque panel drawn over what lies under `rect`.
+  void Cover(PixelRect rect, Color color);
   _TTF_Font* Font(const std::string& name, int pixelSize, int outline = 0);
   // The label font a run of `size` screen pixels is drawn in; null without the font file.
   _TTF_Font* TextFont(const std::string& name, float size);
@@ -101,8 +103,13 @@ class SdlWindow final : public WindowBackend {
   std::map<std::string, SDL_Texture*, std::less<>> pictures_[3];
   // Rendered glyphs at the font's strike size, shared by the ids that use them.
   std::map<char32_t, SDL_Surface*> glyphs_;
-  // Where pictures were drawn this frame: text over them gets an outline.
-  std::vector<PixelRect> pictureRects_;
+  // Where pictures, and opaque panels over them, were drawn this frame, in drawing order: text over a
+  // picture gets an outline, text on a panel drawn after it does not.
+  struct Layer {
+    PixelRect rect;
+    bool picture;
+  };
+  std::vector<Layer> layers_;
   // Render texture pixels uploaded for drawing, by the buffer's serial, and whether a draw used each
   // since the last screen draw.
   struct UploadedPixels {

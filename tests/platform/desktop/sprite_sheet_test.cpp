@@ -172,7 +172,9 @@ TEST_F(SpritePicturesTest, ShapesOfTheLookComeFromItsAsset) {
   EXPECT_TRUE(Near(RgbAt(picture, 6 * CELL + CELL / 2, INSET + 1), Bytes(look.selectionColor), 1));
 }
 
-TEST_F(SpritePicturesTest, TextOverAPictureIsOutlined) {
+// Text over a picture gets an outline to stand out; text on an opaque panel laid over the picture (the
+// board's info panel over the board's background) reads as on any panel, without one.
+TEST_F(SpritePicturesTest, TextOverAPictureIsOutlinedUnlessAPanelLiesBetween) {
   if (!render::Fonts::FindEmoji())
     GTEST_SKIP() << "the colour emoji font (fonts-noto-color-emoji) is not installed";
   if (!render::Fonts::Find("")) GTEST_SKIP() << "DejaVu Sans (fonts-dejavu-core) is not installed";
@@ -187,9 +189,15 @@ TEST_F(SpritePicturesTest, TextOverAPictureIsOutlined) {
     text.runs.push_back(run);
     return text;
   };
-  // The same label over a picture (cell 0) and over the bare background (cell 1).
+  // The same label over a picture (cell 0), over the bare background (cell 1), and on a panel drawn over
+  // a picture (cell 2); a see-through panel (cell 3) leaves the picture in view.
+  render::DrawCommand panel = Image("ui_panel", CellRect(2));
+  render::DrawCommand glass = Image("ui_panel", CellRect(3));
+  glass.color.a = 0.5f;
   DesktopWindow window({.scale = 1, .offscreen = true});
-  window.Draw({Image("button_settings", CellRect(0)), label(20), label(CELL + 20)});
+  window.Draw({Image("button_settings", CellRect(0)), Image("button_settings", CellRect(2)),
+               Image("button_settings", CellRect(3)), panel, glass, label(20), label(CELL + 20),
+               label(2 * CELL + 20), label(3 * CELL + 20)});
   RgbaImage picture = window.Capture();
   auto outlinePixels = [&](int x0) {
     int count = 0;
@@ -200,6 +208,8 @@ TEST_F(SpritePicturesTest, TextOverAPictureIsOutlined) {
   };
   EXPECT_GT(outlinePixels(20), 20);
   EXPECT_EQ(outlinePixels(CELL + 20), 0);
+  EXPECT_EQ(outlinePixels(2 * CELL + 20), 0) << "on the panel";
+  EXPECT_GT(outlinePixels(3 * CELL + 20), 20) << "through the see-through panel";
 }
 
 TEST_F(SpritePicturesTest, AGreyedPictureIsItsGreyAndAnOutlinedOneSitsOnItsSilhouette) {
