@@ -104,6 +104,7 @@ void ActionToolView::SetDescription(const std::string& text) {
 void ActionToolView::SetIcon(const std::string& sprite) {
   if (platform::ui::Image* image = iconImage.get()) image->set_sprite(sprite);
   if (platform::GameObject* icon = iconContainer.get()) icon->SetActive(true);
+  FitLabel();
 }
 
 std::string ActionToolView::FormatLabel(const std::string& title, const std::string& description,
@@ -127,12 +128,24 @@ void ActionToolView::FitLabel() {
   platform::ui::Text* text = label.get();
   if (text == nullptr) return;
   platform::ui::RectTransform& rect = platform::ui::RectOf(*text);
+  const auto leftOf = [](const platform::ui::RectTransform& of) {
+    return of.localPosition().x + of.rect().x;
+  };
+  platform::GameObject* icon = iconContainer.get();
   if (!labelLayoutKnown_) {
     labelLayoutKnown_ = true;
-    labelLeft_ = rect.localPosition().x + rect.rect().x;
+    labelLeft_ = leftOf(rect);
     labelFullWidth_ = rect.rect().width;
     labelFontSize_ = text->fontSize();
+    // Without its icon the label starts where the icon would.
+    labelLeftWithoutIcon_ = labelLeft_;
+    if (platform::ui::RectTransform* iconRect =
+            icon != nullptr ? platform::ui::AsRectTransform(&icon->transform()) : nullptr;
+        iconRect != nullptr && iconRect->parent() == rect.parent()) {
+      labelLeftWithoutIcon_ = std::min(labelLeft_, leftOf(*iconRect));
+    }
   }
+  const float left = icon != nullptr && icon->activeSelf() ? labelLeft_ : labelLeftWithoutIcon_;
   float right = labelLeft_ + labelFullWidth_;
   platform::ui::RectTransform* buttons = buttonsContainer.get();
   platform::Transform* labelParent = rect.parent();
@@ -148,12 +161,11 @@ void ActionToolView::FitLabel() {
       right = std::min(right, labelParent->InverseTransformPoint(corners[0]).x - LABEL_BUTTONS_GAP);
     }
   }
-  const float width = std::max(right - labelLeft_, 0.0f);
-  const float grown = width - rect.rect().width;
-  if (grown != 0) {
-    rect.SetSizeWithCurrentAnchors(platform::ui::Axis::Horizontal, width);
+  const float width = std::max(right - left, 0.0f);
+  if (width != rect.rect().width) rect.SetSizeWithCurrentAnchors(platform::ui::Axis::Horizontal, width);
+  if (const float shift = left - leftOf(rect); shift != 0) {
     platform::Vector2 position = rect.anchoredPosition();
-    position.x += grown * rect.pivot().x;
+    position.x += shift;
     rect.set_anchoredPosition(position);
   }
   float fontSize = labelFontSize_;

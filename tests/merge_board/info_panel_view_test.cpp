@@ -25,6 +25,7 @@
 #include "merge_engine/items/components/consumable_charged_generator_component.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/application.h"
@@ -224,6 +225,34 @@ TEST_F(InfoPanelView, TheLabelEndsLeftOfTheButtonsAndShrinksUntilItsTextFits) {
   view->Clear();
   EXPECT_EQ(rect.rect().width, fullWidth);
   EXPECT_EQ(text.fontSize(), fontSize);
+}
+
+// The undo content shows the disposed item's picture beside the text; every other content has none,
+// and its text starts where the picture would be instead of leaving a hole.
+TEST_F(InfoPanelView, TheLabelStartsRightOfTheIconAndTakesItsPlaceWithoutOne) {
+  const auto worldSpan = [](const platform::Component& of) {
+    std::array<platform::Vector3, 4> corners;
+    platform::ui::RectOf(of).GetWorldCorners(corners);
+    return std::pair{corners[0].x, corners[2].x};
+  };
+  platform::ui::Text& text = *view->label;
+  const platform::ui::RectTransform& icon = platform::ui::RectOf(view->iconContainer->transform());
+  view->SetLabels("Two sticks make a branch.", "Stick");
+  const auto withoutIcon = worldSpan(text);
+  EXPECT_FALSE(view->iconContainer->activeSelf());
+  EXPECT_FLOAT_EQ(withoutIcon.first, worldSpan(icon).first) << "where the icon would be";
+
+  view->SetLabels("Take back the sale of the Stick.", "Undo");
+  view->SetIcon("wood_0");
+  EXPECT_TRUE(view->iconContainer->activeSelf());
+  EXPECT_EQ(view->iconImage->sprite(), "wood_0");
+  const auto withIcon = worldSpan(text);
+  EXPECT_GT(withIcon.first, worldSpan(icon).second) << "right of the icon";
+  EXPECT_FLOAT_EQ(withIcon.second, withoutIcon.second) << "the right edge stays";
+
+  view->Clear();
+  EXPECT_FALSE(view->iconContainer->activeSelf());
+  EXPECT_EQ(worldSpan(text), withoutIcon);
 }
 
 TEST_F(InfoPanelView, AMissingActionTypeIsReportedAndTheOtherButtonsStay) {
