@@ -38,6 +38,9 @@ constexpr float SLOT_SIZE = 140;
 // The bottom info panel sits under the board, left of the item-info button.
 constexpr platform::Vector2 ACTION_TOOL_SIZE{860, 300};
 constexpr platform::Vector2 ACTION_TOOL_OFFSET_FROM_BOARD_BOTTOM{-80, -190};
+// The item-info button beside the panel looks like the info buttons of the other screens.
+constexpr const char* INFO_BUTTON_SPRITE = "button_info";
+constexpr const char* INFO_BUTTON_GLOW_SPRITE = "item_glow";
 
 GameObject& Stretched(const char* name, Transform& parent) {
   return SceneWidgets::UiStretched(parent, name);
@@ -113,11 +116,16 @@ void BuildMergeBoardScene(platform::Scene& /*scene*/) {
   GameObject& infoContainer = Centred("InfoButtonContainer", root.transform(), {120, 120},
                                       {boardSize.x / 2 - 60, -boardSize.y / 2 - 90});
   view.infoButtonContainer = &infoContainer;
+  // The glow behind the button while the item's family has rewards to collect.
+  GameObject& glow = Centred("InfoButtonVfx", infoContainer.transform(), {180, 180});
+  auto& glowImage = glow.AddComponent<ui::Image>();
+  glowImage.set_sprite(INFO_BUTTON_GLOW_SPRITE);
+  glowImage.raycastTarget = false;
+  view.infoButtonVfx = &glow;
   GameObject& info = Stretched("InfoButton", infoContainer.transform());
-  info.AddComponent<ui::Image>().set_sprite("ui_button");
+  info.AddComponent<ui::Image>().set_sprite(INFO_BUTTON_SPRITE);
   info.AddComponent<ui::Button>();
   view.infoButton = &info.AddComponent<ClickableButton>();
-  view.infoButtonVfx = &Stretched("InfoButtonVfx", infoContainer.transform());
 
   // A collection without the panel's values gives a panel without buttons.
   view.actionToolView = &BuildActionToolView(
