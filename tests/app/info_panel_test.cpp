@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,16 +19,25 @@
 #include "merge_board/info_panel/consumable_charged_generator_info_panel_view.h"
 #include "merge_board/info_panel/refresh_merge_item_info_command.h"
 #include "merge_board/tiers/merge_item_tier_service.h"
+#include "merge_engine/configs/merge_items_registry.h"
 #include "merge_engine/items/components/blocked_component.h"
 #include "merge_engine/items/components/bubble_component.h"
 #include "merge_engine/items/components/time_lock_component.h"
 #include "merge_engine/items/components/transformer_component.h"
 #include "missions/i_items_and_missions_changes_hook.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/engine/configs_collection.h"
+#include "platform/engine/enum_names.h"
 #include "platform/engine/game_object.h"
 #include "tests/app/board_fixture.h"
 #include "tests/merge_engine/merge_engine_fixtures.h"
 #include "ui/localization/loca_key_override_custom_property.h"
+#include "ui/localization/localization_service.h"
+
+#ifdef HOLLIN_HAS_DESKTOP
+#include "platform/desktop/desktop_window.h"
+#endif
 
 namespace hollin {
 namespace {
@@ -205,6 +218,67 @@ TEST_F(InfoPanel, TitlesFollowOverridesConsumablesTransformersAndTiers) {
       << "the consumable type in lower case";
   EXPECT_EQ(titleOf(SlotAt(LOCKED_SLOT)->Item()), "Locked Slot") << "a transformer has no tier note";
   EXPECT_EQ(titleOf(SlotAt(WOOD_3)->Item()), "Log <size=90%>(Lv. 4)</size>");
+}
+
+// What of the label's laid-out text lies outside its rectangle, or its buttons; empty when nothing does.
+std::string Overflow(const ActionToolView& panel) {
+  const platform::ui::Text& label = *panel.label;
+  const platform::ui::RectTransform& rect = platform::ui::RectOf(label);
+  const platform::ui::TextInfo& info = label.textInfo();
+  std::string out;
+  if (info.width > rect.rect().width) out += " wider than the label";
+  if (info.height > rect.rect().height) out += " taller than the label";
+  for (const platform::ui::TextLine& line : info.lines) {
+    if (line.ascent > line.height) out += " a line's top cut";
+  }
+  std::array<platform::Vector3, 4> labelCorners;
+  std::array<platform::Vector3, 4> buttonCorners;
+  rect.GetWorldCorners(labelCorners);
+  const platform::ui::RectTransform& buttons = *panel.buttonsContainer;
+  for (int i = 0; i < buttons.childCount(); ++i) {
+    const auto* button = platform::ui::AsRectTransform(buttons.GetChild(i));
+    if (button == nullptr || !button->gameObject().activeSelf()) continue;
+    button->GetWorldCorners(buttonCorners);
+    if (labelCorners[2].x > buttonCorners[0].x) out += " over a button";
+  }
+  return out;
+}
+
+// Every item of the content, in every language the game ships, selected on the board: its title, level
+// note and description stay inside the label and left of the buttons. Where the machine can open an
+// offscreen window the texts are measured in its fonts at the window's scale, as a player sees them.
+TEST_F(InfoPanel, EveryItemTitleInEveryLanguageStaysInsideTheLabel) {
+  std::string metrics = "the fixed metric";
+#ifdef HOLLIN_HAS_DESKTOP
+  std::unique_ptr<platform::desktop::DesktopWindow> window;
+  try {
+    window = std::make_unique<platform::desktop::DesktopWindow>(
+        platform::desktop::WindowOptions{.scale = platform::desktop::DEFAULT_SCALE, .offscreen = true});
+    metrics = "the window's fonts";
+  } catch (const std::runtime_error& error) {
+    std::cout << "No offscreen window here (" << error.what() << ")\n";
+  }
+#endif
+  std::cout << "Titles measured in " << metrics << "\n";
+  const auto* registry = platform::ConfigsCollection::Get().GetConfig<MergeItemsRegistry>();
+  ASSERT_NE(registry, nullptr);
+  std::set<std::string> progressPanels;
+  for (const Languages language : {Languages::English, Languages::German}) {
+    SCOPED_TRACE(platform::EnumName(language));
+    LocalizationService::Get().SetLanguage(language);
+    for (const ItemConfigPtr& config : registry->GetItems()) {
+      SCOPED_TRACE(config->TemplateId());
+      Put(EMPTY, config->TemplateId());
+      Select(EMPTY);
+      if (Panel().CurrentState() != ActionToolView::State::RegularItem) {
+        progressPanels.insert(config->TemplateId());
+        continue;
+      }
+      EXPECT_EQ(Overflow(Panel()), "") << Panel().label->text();
+    }
+  }
+  // The grills show their progress instead of a title.
+  EXPECT_EQ(progressPanels, (std::set<std::string>{"grill_0", "grill_1"}));
 }
 
 TEST_F(InfoPanel, InfoButtonGlowsWhileTheFamilyHasRewardsToPay) {
