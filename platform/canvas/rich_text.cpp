@@ -387,6 +387,7 @@ void RichText::Layout(TextInfo& info, float wrapWidth) {
   info.lines.clear();
   info.width = 0;
   info.height = 0;
+  info.splitWord = false;
   std::vector<Glyph> glyphs = Glyphs(info);
   if (glyphs.empty()) return;
 
@@ -420,6 +421,7 @@ void RichText::Layout(TextInfo& info, float wrapWidth) {
         finish(lineStart, g, 0);
         lineStart = g;
         lineWidth = 0;
+        info.splitWord = info.splitWord || !glyphs[g - 1].space;
       }
       lastSpace = NONE;
     }

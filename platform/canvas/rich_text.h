@@ -67,6 +67,7 @@ struct TextInfo {
   float height = 0;  // all lines
   float lineHeightScale = 1;  // from <line-height>
   std::string font;           // the label's, which runs without a <font> measure in
+  bool splitWord = false;     // a word longer than the line was broken inside
 
   int lineCount() const { return static_cast<int>(lines.size()); }
 };

@@ -54,6 +54,23 @@ void Text::set_wordWrapping(bool value) {
   Changed(true);
 }
 
+void Text::set_enableAutoSizing(bool value) {
+  if (value == enableAutoSizing_) return;
+  enableAutoSizing_ = value;
+  Changed(true);
+}
+
+void Text::set_fontSizeMin(float value) {
+  if (value == fontSizeMin_) return;
+  fontSizeMin_ = value;
+  Changed(true);
+}
+
+float Text::fontSizeUsed() const {
+  textInfo();
+  return enableAutoSizing_ ? laidOutSize_ : fontSize_;
+}
+
 void Text::set_maxVisibleCharacters(int value) {
   maxVisibleCharacters_ = value;
   SetVerticesDirty();
@@ -74,14 +91,25 @@ const TextInfo& Text::Parsed() const {
 
 const TextInfo& Text::textInfo() const {
   Parsed();
-  float width = wordWrapping_ ? RectOf(*this).rect().width : 0;
-  if (width <= 0) return unwrapped_;
-  if (!laidOutValid_ || laidOutWidth_ != width) {
-    laidOut_ = parsed_;
+  const Rect rect = RectOf(*this).rect();
+  float width = wordWrapping_ ? rect.width : 0;
+  if (!enableAutoSizing_ && width <= 0) return unwrapped_;
+  if (laidOutValid_ && laidOutWidth_ == width && (!enableAutoSizing_ || laidOutHeight_ == rect.height))
+    return laidOut_;
+  float size = fontSize_;
+  for (;;) {
+    laidOut_ = size == fontSize_ ? parsed_ : RichText::Parse(text_, size, richText_, font_);
     RichText::Layout(laidOut_, width);
-    laidOutWidth_ = width;
-    laidOutValid_ = true;
+    if (!enableAutoSizing_ || size <= fontSizeMin_) break;
+    const bool fits =
+        !laidOut_.splitWord && laidOut_.height <= rect.height && (width > 0 || laidOut_.width <= rect.width);
+    if (fits) break;
+    size = std::max(size - 1, fontSizeMin_);
   }
+  laidOutSize_ = size;
+  laidOutWidth_ = width;
+  laidOutHeight_ = rect.height;
+  laidOutValid_ = true;
   return laidOut_;
 }
 
@@ -114,6 +142,8 @@ void Text::CopyStateFrom(const Component& original) {
   richText_ = source->richText_;
   wordWrapping_ = source->wordWrapping_;
   maxVisibleCharacters_ = source->maxVisibleCharacters_;
+  enableAutoSizing_ = source->enableAutoSizing_;
+  fontSizeMin_ = source->fontSizeMin_;
   parsedValid_ = laidOutValid_ = false;
 }
 

@@ -32,6 +32,14 @@ class Text : public MaskableGraphic, public ILayoutElement {
   void set_richText(bool value);
   bool wordWrapping() const { return wordWrapping_; }
   void set_wordWrapping(bool value);
+  // Auto sizing: the label is laid out at the largest size from fontSize down to fontSizeMin (in steps of
+  // one) at which its text fits its rectangle: no taller, and no word broken inside.
+  bool enableAutoSizing() const { return enableAutoSizing_; }
+  void set_enableAutoSizing(bool value);
+  float fontSizeMin() const { return fontSizeMin_; }
+  void set_fontSizeMin(float value);
+  // The size the text is laid out and drawn at: fontSize, or the one auto sizing chose.
+  float fontSizeUsed() const;
   // The typewriter reveals a label by raising this.
   int maxVisibleCharacters() const { return maxVisibleCharacters_; }
   void set_maxVisibleCharacters(int value);
@@ -63,6 +71,8 @@ class Text : public MaskableGraphic, public ILayoutElement {
   bool richText_ = true;
   bool wordWrapping_ = true;
   int maxVisibleCharacters_ = INT_MAX;
+  bool enableAutoSizing_ = false;
+  float fontSizeMin_ = 0;
 
   mutable bool parsedValid_ = false;
   mutable int parsedGeneration_ = -1;
@@ -70,6 +80,8 @@ class Text : public MaskableGraphic, public ILayoutElement {
   mutable TextInfo unwrapped_;
   mutable bool laidOutValid_ = false;
   mutable float laidOutWidth_ = 0;
+  mutable float laidOutHeight_ = 0;
+  mutable float laidOutSize_ = 0;
   mutable TextInfo laidOut_;
 };
 

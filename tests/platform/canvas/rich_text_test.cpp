@@ -208,5 +208,38 @@ TEST_F(LabelTest, LabelsMeasureInTheInstalledMetricsAndAgainWhenTheyChange) {
   EXPECT_FLOAT_EQ(label.preferredWidth(), 10 + 20 + 10 + 10) << "the fixed metric again";
 }
 
+// A label that sizes itself takes the largest size at which no word breaks inside and the text is no
+// taller than its rectangle, down to its smallest size; words still wrap at spaces.
+TEST_F(LabelTest, AnAutoSizedLabelShrinksUntilNoWordBreaksAndItsTextFits) {
+  GameObject& object = CreateUiObject("Label");
+  RectOf(object).set_sizeDelta({100, 40});
+  Text& label = object.AddComponent<Text>();
+  label.set_fontSize(20);
+  label.set_fontSizeMin(12);
+  label.set_text("Zeitsprung12");  // 12 characters: 120 wide at 20, 96 at 16
+  EXPECT_TRUE(label.textInfo().splitWord) << "without auto sizing";
+  EXPECT_FLOAT_EQ(label.fontSizeUsed(), 20);
+
+  label.set_enableAutoSizing(true);
+  EXPECT_FLOAT_EQ(label.fontSizeUsed(), 16);
+  ASSERT_EQ(label.textInfo().lineCount(), 1);
+  EXPECT_FALSE(label.textInfo().splitWord);
+  EXPECT_FLOAT_EQ(label.textInfo().lines[0].runs[0].size, 16) << "drawn at the size it fits";
+  EXPECT_FLOAT_EQ(label.fontSize(), 20) << "the designer's size stays";
+
+  // 110 wide at 20: two lines of 24, taller than 40; one line of 99 at 18.
+  label.set_text("Zeit sprung");
+  EXPECT_FLOAT_EQ(label.fontSizeUsed(), 18);
+  EXPECT_EQ(label.textInfo().lineCount(), 1);
+  RectOf(object).set_sizeDelta({100, 60});
+  EXPECT_FLOAT_EQ(label.fontSizeUsed(), 20) << "two lines fit in 60";
+  EXPECT_EQ(label.textInfo().lineCount(), 2);
+
+  RectOf(object).set_sizeDelta({30, 60});
+  label.set_text("Zeitsprung12");
+  EXPECT_FLOAT_EQ(label.fontSizeUsed(), 12) << "never below its smallest size";
+  EXPECT_TRUE(label.textInfo().splitWord);
+}
+
 }  // namespace
 }  // namespace platform::ui
