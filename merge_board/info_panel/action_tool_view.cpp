@@ -136,7 +136,9 @@ void ActionToolView::FitLabel() {
     labelLayoutKnown_ = true;
     labelLeft_ = leftOf(rect);
     labelFullWidth_ = rect.rect().width;
-    labelFontSize_ = text->fontSize();
+    // The label's text shrinks until it fits the room left beside the buttons.
+    text->set_fontSizeMin(LABEL_MIN_FONT_SIZE);
+    text->set_enableAutoSizing(true);
     // Without its icon the label starts where the icon would.
     labelLeftWithoutIcon_ = labelLeft_;
     if (platform::ui::RectTransform* iconRect =
@@ -167,12 +169,6 @@ void ActionToolView::FitLabel() {
     platform::Vector2 position = rect.anchoredPosition();
     position.x += shift;
     rect.set_anchoredPosition(position);
-  }
-  float fontSize = labelFontSize_;
-  text->set_fontSize(fontSize);
-  while (fontSize > LABEL_MIN_FONT_SIZE && text->preferredHeight() > rect.rect().height) {
-    fontSize = std::max(fontSize - 2, LABEL_MIN_FONT_SIZE);
-    text->set_fontSize(fontSize);
   }
 }
 

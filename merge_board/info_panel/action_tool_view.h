@@ -118,8 +118,8 @@ class ActionToolView : public platform::SceneComponent {
  private:
   void UpdateLabel();
   void StartFadeIn();
-  // Places the label right of the icon (where the icon would be when it is hidden), ends it left of the
-  // shown buttons and shrinks its font until its text fits.
+  // Places the label right of the icon (where the icon would be when it is hidden) and ends it left of
+  // the shown buttons; the label's auto sizing shrinks its font until its text fits there.
   void FitLabel();
 
   GameObjectPool<ActionButton>* actionButtonsPool_ = nullptr;
@@ -131,13 +131,12 @@ class ActionToolView : public platform::SceneComponent {
   platform::tween::Tween countdown_;
   platform::tween::Tween fade_;
   int fadeGeneration_ = 0;
-  // The label as built: its left edge and widest width in its parent, and its font size; and its left
-  // edge while no icon is shown.
+  // The label as built: its left edge and widest width in its parent; and its left edge while no icon
+  // is shown.
   bool labelLayoutKnown_ = false;
   float labelLeft_ = 0;
   float labelLeftWithoutIcon_ = 0;
   float labelFullWidth_ = 0;
-  float labelFontSize_ = 0;
 };
 
 }  // namespace hollin

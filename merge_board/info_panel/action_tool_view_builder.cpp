@@ -56,6 +56,11 @@ GameObject& BuildActionButton(Transform* parent) {
   ui::Text& title = Label(root.transform(), "Title", {BUTTON_SIZE.x, 40}, {0, BUTTON_SIZE.y / 2 + 24}, 28,
                           ui::TextAlignment::Center);
   ui::Text& text = Label(root.transform(), "Label", BUTTON_SIZE, {}, 40, ui::TextAlignment::Center);
+  // A long word ("Überspringen") shrinks to the button rather than break.
+  title.set_fontSizeMin(16);
+  title.set_enableAutoSizing(true);
+  text.set_fontSizeMin(20);
+  text.set_enableAutoSizing(true);
   auto& view = root.AddComponent<ActionButton>();
   view.actionButton = &button;
   view.buttonImage = &image;

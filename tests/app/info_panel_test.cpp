@@ -15,6 +15,7 @@
 
 #include "economy/ads/i_rewarded_video_availability_hook.h"
 #include "liveops/i_milestone_info_panel_hook.h"
+#include "merge_board/info_panel/action_button.h"
 #include "merge_board/info_panel/action_tool_view.h"
 #include "merge_board/info_panel/consumable_charged_generator_info_panel_view.h"
 #include "merge_board/info_panel/refresh_merge_item_info_command.h"
@@ -228,6 +229,7 @@ std::string Overflow(const ActionToolView& panel) {
   std::string out;
   if (info.width > rect.rect().width) out += " wider than the label";
   if (info.height > rect.rect().height) out += " taller than the label";
+  if (info.splitWord) out += " a word broken inside";
   for (const platform::ui::TextLine& line : info.lines) {
     if (line.ascent > line.height) out += " a line's top cut";
   }
@@ -240,13 +242,23 @@ std::string Overflow(const ActionToolView& panel) {
     if (button == nullptr || !button->gameObject().activeSelf()) continue;
     button->GetWorldCorners(buttonCorners);
     if (labelCorners[2].x > buttonCorners[0].x) out += " over a button";
+    // The button's own texts ("Wegwerfen", "Überspringen") fit it whole.
+    if (const auto* action = button->gameObject().GetComponent<ActionButton>()) {
+      for (const platform::ui::Text* text : {action->buttonLabel.get(), action->buttonTitle.get()}) {
+        if (text == nullptr) continue;
+        const platform::ui::TextInfo& shown = text->textInfo();
+        if (shown.splitWord || shown.height > platform::ui::RectOf(*text).rect().height)
+          out += " the button's \"" + text->text() + "\" does not fit";
+      }
+    }
   }
   return out;
 }
 
 // Every item of the content, in every language the game ships, selected on the board: its title, level
-// note and description stay inside the label and left of the buttons. Where the machine can open an
-// offscreen window the texts are measured in its fonts at the window's scale, as a player sees them.
+// note and description stay inside the label and left of the buttons, whose texts fit them whole. Where the
+// machine can open an offscreen window the texts are measured in its fonts at the window's scale, as a player
+// sees them.
 TEST_F(InfoPanel, EveryItemTitleInEveryLanguageStaysInsideTheLabel) {
   std::string metrics = "the fixed metric";
 #ifdef HOLLIN_HAS_DESKTOP

@@ -200,7 +200,7 @@ TEST_F(InfoPanelView, TheLabelEndsLeftOfTheButtonsAndShrinksUntilItsTextFits) {
   view->SetLabels("Bring two of these to the old mill and the miller bakes you bread for the road.",
                   "Traveller's Token");
   const float fullWidth = rect.rect().width;
-  const float fontSize = text.fontSize();
+  const float fontSize = text.fontSizeUsed();
   const float labelLeft = worldSpan(text).first;
 
   for (MergeInfoActionType type : {MergeInfoActionType::Trash, MergeInfoActionType::Skip})
@@ -214,8 +214,8 @@ TEST_F(InfoPanelView, TheLabelEndsLeftOfTheButtonsAndShrinksUntilItsTextFits) {
       EXPECT_LT(worldSpan(text).second, worldSpan(button).first);
     }
   }
-  EXPECT_LT(text.fontSize(), fontSize);
-  EXPECT_GE(text.fontSize(), ActionToolView::LABEL_MIN_FONT_SIZE);
+  EXPECT_LT(text.fontSizeUsed(), fontSize);
+  EXPECT_GE(text.fontSizeUsed(), ActionToolView::LABEL_MIN_FONT_SIZE);
   EXPECT_LE(text.preferredHeight(), rect.rect().height);
 
   // A countdown's title rewritten every frame keeps the fitted layout.
@@ -224,7 +224,7 @@ TEST_F(InfoPanelView, TheLabelEndsLeftOfTheButtonsAndShrinksUntilItsTextFits) {
 
   view->Clear();
   EXPECT_EQ(rect.rect().width, fullWidth);
-  EXPECT_EQ(text.fontSize(), fontSize);
+  EXPECT_EQ(text.fontSizeUsed(), fontSize);
 }
 
 // The undo content shows the disposed item's picture beside the text; every other content has none,
