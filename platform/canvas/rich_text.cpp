@@ -154,6 +154,7 @@ class Parser {
     if (!monospaces_.empty()) run.monospace = monospaces_.back();
     run.font = font_;
     run.material = material_;
+    run.noBreak = noBreak_ > 0;
     return run;
   }
 
@@ -228,6 +229,12 @@ class Parser {
       material_ = material ? material->value : std::string();
       return true;
     }
+    if (head.key == "nobr") {
+      if (head.hasValue || attributes->size() != 1) return false;
+      Flush();
+      ++noBreak_;
+      return true;
+    }
     if (head.key == "sprite") {
       const Attribute* name = Find(*attributes, "name");
       if (head.hasValue || !name || name->value.empty()) return false;
@@ -253,6 +260,11 @@ class Parser {
     if (name == "size") return pop(sizes_);
     if (name == "mspace") return pop(monospaces_);
     if (name == "line-height") return true;
+    if (name == "nobr") {
+      Flush();
+      if (noBreak_ > 0) --noBreak_;
+      return true;
+    }
     if (name == "font") {
       Flush();
       font_.clear();
@@ -297,6 +309,7 @@ class Parser {
   std::vector<float> monospaces_;
   std::string font_;
   std::string material_;
+  int noBreak_ = 0;
 };
 
 // One character (or sprite, or line break) of a laid-out label.
@@ -322,7 +335,7 @@ std::vector<Glyph> Glyphs(const TextInfo& info) {
     for (std::size_t b = 0; b < run.text.size();) {
       const std::size_t end = CharacterEnd(run.text, b);
       const float advance = Advance(run, std::string_view(run.text).substr(b, end - b), info.font);
-      glyphs.push_back({r, b, end - b, character++, advance, run.text[b] == ' ', false});
+      glyphs.push_back({r, b, end - b, character++, advance, run.text[b] == ' ' && !run.noBreak, false});
       b = end;
     }
   }

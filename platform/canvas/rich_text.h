@@ -9,7 +9,8 @@
 // <size=80%>, <size=1.5em>, <size=+4>, <size=40> … </size> (relative sizes are of the label's size);
 // <mspace=0.5em> or <mspace=20> … </mspace> (a fixed advance per character); <font="A" material="B">,
 // open to the end of the label or </font>; <line-height=140%>, which makes every line of the label that
-// share of its usual height. A newline character breaks the line. Anything else between
+// share of its usual height; <nobr> … </nobr>, whose spaces do not break the line. A newline character
+// breaks the line. Anything else between
 // angle brackets, and a tag whose value does not parse, is shown as text.
 
 #include <optional>
@@ -38,6 +39,7 @@ struct TextRun {
   std::string text;                // Text: its characters, UTF-8
   std::string spriteName;          // Sprite
   bool tint = false;               // Sprite: drawn in the text colour
+  bool noBreak = false;            // inside <nobr>: its spaces keep the line together
   std::optional<Color> color;      // from <color>; else the label's colour
   float size = 0;                  // font size in pixels
   std::optional<float> monospace;  // advance per character in pixels, from <mspace>

@@ -137,6 +137,19 @@ TEST(RichTextTest, LineHeightScalesEveryLineOfTheLabel) {
   EXPECT_EQ(RichText::Parse("<line-height=0%>a", 20).runs[0].text, "<line-height=0%>a");
 }
 
+TEST(RichTextTest, ANoBreakSpanWrapsAsOneWord) {
+  // Size 20: 10 pixels a character.
+  TextInfo info = RichText::Parse("Log <nobr>(Lv. 4)</nobr>", 20);
+  RichText::Layout(info, 100);  // "Log (Lv." would fit
+  ASSERT_EQ(info.lineCount(), 2);
+  EXPECT_EQ(info.lines[0].runs[0].text, "Log");
+  EXPECT_EQ(info.lines[1].runs[0].text, "(Lv. 4)");
+  EXPECT_FALSE(info.splitWord);
+
+  RichText::Layout(info, 50);  // longer than a line: broken inside, as a long word is
+  EXPECT_TRUE(info.splitWord);
+}
+
 using LabelTest = testing::CanvasFixture;
 
 TEST_F(LabelTest, LabelMeasuresItsTextAndCountsVisibleCharacters) {
