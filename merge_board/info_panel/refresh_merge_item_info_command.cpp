@@ -144,7 +144,9 @@ std::string RefreshMergeItemInfoCommand::GetItemTitle(const MergeItem& item, con
 std::string RefreshMergeItemInfoCommand::GetLocaWithAppendedItemTier(const std::string& key,
                                                                      const MergeItem& item) {
   const std::string level = Localized(TIER_NOTE_KEY, {std::to_string(item.Tier() + 1)});
-  return Localized(key) + " " + UiViewHelper::SetRelativeScale("(" + level + ")", TIER_NOTE_SCALE_PERCENT);
+  // The note wraps as a whole: "(Lv." never ends a line with "3)" on the next.
+  return Localized(key) + " " +
+         UiViewHelper::SetNoBreak(UiViewHelper::SetRelativeScale("(" + level + ")", TIER_NOTE_SCALE_PERCENT));
 }
 
 bool RefreshMergeItemInfoCommand::IsDiscoveryRewardsAvailable(const MergeItem& item) {

@@ -45,7 +45,8 @@ class RefreshMergeItemInfoCommand final : public ASyncCommand {
   static MergeItemInfoPanel ChoosePanel(const MergeItem& item);
   static MergeItemInfoLabels GetItemInfoLabels(const MergeItem& item);
   static std::string GetItemTitle(const MergeItem& item, const MergeItemConfig& config);
-  // The key's text, a blank and the item's level in small type: "Wood Plank <size=90%>(Lv. 3)</size>".
+  // The key's text, a blank and the item's level in small type, kept on one line:
+  // "Wood Plank <nobr><size=90%>(Lv. 3)</size></nobr>".
   static std::string GetLocaWithAppendedItemTier(const std::string& key, const MergeItem& item);
   // The glow of the board's item-info button; false while the services it reads are missing.
   static bool IsDiscoveryRewardsAvailable(const MergeItem& item);

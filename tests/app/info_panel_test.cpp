@@ -155,7 +155,7 @@ TEST_F(InfoPanel, SelectedItemsShowTheirTitleAndDescriptionOrTheGrillsProgress) 
   Tap(WOOD_2);
   Step(3);
   const MergeItemInfoLabels labels = RefreshMergeItemInfoCommand::GetItemInfoLabels(*SlotAt(WOOD_2)->Item());
-  EXPECT_EQ(Panel().TitleText(), "Branch <size=90%>(Lv. 3)</size>");
+  EXPECT_EQ(Panel().TitleText(), "Branch <nobr><size=90%>(Lv. 3)</size></nobr>");
   EXPECT_EQ(Panel().DescriptionText(), labels.description);
   EXPECT_FALSE(labels.description.empty());
   EXPECT_NE(Panel().label->text().find("Branch"), std::string::npos);
@@ -213,12 +213,13 @@ TEST_F(InfoPanel, TitlesFollowOverridesConsumablesTransformersAndTiers) {
   overridden->customItemProperties.push_back(overrides);
   MergeItem overriddenItem(overridden);
 
-  EXPECT_EQ(Command::GetItemTitle(overriddenItem, *overridden), "Bunch of Chilies <size=90%>(Lv. 3)</size>");
-  EXPECT_EQ(titleOf(SlotAt(3)->Item()), "Chili <size=90%>(Lv. 1)</size>") << "a consumable";
-  EXPECT_EQ(titleOf(SlotAt(21)->Item()), "Coins <size=90%>(Lv. 1)</size>")
+  EXPECT_EQ(Command::GetItemTitle(overriddenItem, *overridden),
+            "Bunch of Chilies <nobr><size=90%>(Lv. 3)</size></nobr>");
+  EXPECT_EQ(titleOf(SlotAt(3)->Item()), "Chili <nobr><size=90%>(Lv. 1)</size></nobr>") << "a consumable";
+  EXPECT_EQ(titleOf(SlotAt(21)->Item()), "Coins <nobr><size=90%>(Lv. 1)</size></nobr>")
       << "the consumable type in lower case";
   EXPECT_EQ(titleOf(SlotAt(LOCKED_SLOT)->Item()), "Locked Slot") << "a transformer has no tier note";
-  EXPECT_EQ(titleOf(SlotAt(WOOD_3)->Item()), "Log <size=90%>(Lv. 4)</size>");
+  EXPECT_EQ(titleOf(SlotAt(WOOD_3)->Item()), "Log <nobr><size=90%>(Lv. 4)</size></nobr>");
 }
 
 // What of the label's laid-out text lies outside its rectangle, or its buttons; empty when nothing does.

@@ -74,6 +74,7 @@ TEST_F(LabelBuilders, BuildTheTagsOfTheTable) {
        "<color=#FF0080>x</color>"},
       {"relative scale", UiViewHelper::SetRelativeScale("Tier 3", 80), "<size=80%>Tier 3</size>"},
       {"monospace", UiViewHelper::SetMonoSpace("12:05", 0.5f), "<mspace=0.50em>12:05</mspace>"},
+      {"no break", UiViewHelper::SetNoBreak("(Lv. 3)"), "<nobr>(Lv. 3)</nobr>"},
       {"monospace rounds to two decimals", UiViewHelper::SetMonoSpace("1", 1.236f),
        "<mspace=1.24em>1</mspace>"},
       {"affordable price", UiViewHelper::FormatAffordablePrice(c, "150", true),

@@ -88,6 +88,10 @@ std::string UiViewHelper::SetRelativeScale(std::string_view text, int scalePerce
   return platform::Format("<size={0}%>{1}</size>", scalePercentage, text);
 }
 
+std::string UiViewHelper::SetNoBreak(std::string_view text) {
+  return platform::Format("<nobr>{0}</nobr>", text);
+}
+
 std::string UiViewHelper::SetMonoSpace(std::string_view text, float spacing) {
   return platform::Format(platform::Culture::Invariant(), "<mspace={0:F}em>{1}</mspace>", spacing, text);
 }

@@ -48,6 +48,8 @@ class UiViewHelper {
   static std::string SetRelativeScale(std::string_view text, int scalePercentage);
   // <mspace=S.SSem>text</mspace>, two decimals.
   static std::string SetMonoSpace(std::string_view text, float spacing);
+  // <nobr>text</nobr>: the text's spaces do not break its line.
+  static std::string SetNoBreak(std::string_view text);
 
   // Affordable: the coin icon (plain name) and the text. Not affordable: the disabled coin, the text,
   // and under it, smaller, in the "cannot afford" font and colour, the localized "not enough" line. The
