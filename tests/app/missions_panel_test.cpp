@@ -136,7 +136,9 @@ class MissionsPanel : public testing::BoardFixture {
     for (const UIGroup* group : Hud().View()->GetComponentsInChildren<UIGroup>(true)) {
       for (const UIGroupName name : {UIGroupName::MissionMenuUI, UIGroupName::CloseMergeButtonUI,
                                      UIGroupName::ExtraInventoryUI, UIGroupName::PlayerLevelUI}) {
-        if (group->groupName == platform::EnumName(name)) EXPECT_FALSE(group->hidden) << group->groupName;
+        if (group->groupName == platform::EnumName(name)) {
+          EXPECT_FALSE(group->hidden) << group->groupName;
+        }
       }
     }
   }
