@@ -17,6 +17,9 @@
 #include "merge_board/stash/player_inventory_drop_slot.h"
 #include "missions/model/mission.h"
 #include "missions/service/mission_service.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/event_system.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/device.h"
@@ -126,6 +129,31 @@ TEST_F(HudOnBoard, EveryHudElementRunsItsAction) {
     Step(2);
     EXPECT_EQ(calls.Take(), row.calls);
     EXPECT_EQ(Count(TakeSounds(), "btn_confirm"), row.sound ? 1 : 0);
+  }
+}
+
+// Whatever a player aims at inside an element that has a button (its picture, its number, its bar)
+// must reach a button: a picture or label over it that catches the ray swallows the tap.
+TEST_F(HudOnBoard, APictureOrLabelInsideAHudButtonsElementPassesTheTapOn) {
+  platform::ui::EventSystem* events = platform::ui::EventSystem::current();
+  ASSERT_NE(events, nullptr);
+  const std::vector<UIGroup*> groups = HudView().GetComponentsInChildren<UIGroup>(true);
+  for (UIGroup* group : groups) {
+    if (group->GetComponentsInChildren<platform::ui::Button>(true).empty()) continue;
+    for (UIGroup* other : groups) other == group ? other->Show(false) : other->Hide(false);
+    Step(1);
+    for (const platform::ui::Graphic* graphic : group->GetComponentsInChildren<platform::ui::Graphic>()) {
+      SCOPED_TRACE(group->gameObject().name() + " / " + graphic->gameObject().name());
+      const platform::Vector3 centre = graphic->transform().position();
+      platform::ui::PointerEventData pointer(events);
+      pointer.position = {centre.x, centre.y};
+      std::vector<platform::ui::RaycastResult> hits;
+      events->RaycastAll(pointer, hits);
+      // Caught by nothing of this element: the tap goes on to what lies under it.
+      if (hits.empty() || hits.front().gameObject->GetComponentInParent<UIGroup>(true) != group) continue;
+      EXPECT_NE(hits.front().gameObject->GetComponentInParent<platform::ui::Button>(), nullptr)
+          << "the tap lands on " << hits.front().gameObject->name();
+    }
   }
 }
 

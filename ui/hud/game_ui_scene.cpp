@@ -88,6 +88,8 @@ PlayerLevelView& BuildPlayerLevel(GameObject& element) {
   star.raycastTarget = false;
   auto& label = SceneWidgets::CentredLabel(badge.transform(), "LevelLabel", size.y * 0.4f);
   label.set_color(INK);
+  // The star with its number is the part of the button a player aims at.
+  label.raycastTarget = false;
   level.hollinLevelLabel = &label;
 
   const platform::Vector2 barSize{size.x - size.y - 30, size.y * 0.3f};
