@@ -103,17 +103,11 @@ int Run(const CommandLine& options, const char* scene, Teardown teardown) {
     const char* first = scene ? scene : platform::IsSceneRegistered(FIRST_SCENE) ? FIRST_SCENE : DEMO_SCENE;
     platform::SceneManager::LoadSceneAsync(first, platform::LoadSceneMode::Single);
     // The window found its display gone mid-frame: the run ends there as a quit ends it (the game is
-    // saved), without tearing down. A second loss during that quit ends it at once.
+    // saved), without tearing down.
     OnDisplayLost([&engine] {
-      static bool ending = false;
-      if (!ending) {
-        ending = true;
-        std::fprintf(stderr, "hollin: the display went away; the game is saved and stops\n");
-        engine.QuitKeepingObjects();
-        WaitForWritesBeforeExit();
-      }
-      std::fflush(nullptr);
-      std::_Exit(1);
+      std::fprintf(stderr, "hollin: the display went away; the game is saved and stops\n");
+      engine.QuitKeepingObjects();
+      WaitForWritesBeforeExit();
     });
     std::unique_ptr<FrontEnd> frontEnd = MakeFrontEnd(*frontEndKind, options);
     code = RunEngine(engine, clock, options, frontEnd.get(), teardown);

@@ -60,8 +60,8 @@ inline bool RunsHeadless(FrontEndKind kind) {
 // note on stderr; an offscreen surface that cannot be made gives null, with the reason logged.
 std::unique_ptr<FrontEnd> MakeFrontEnd(FrontEndKind kind, const CommandLine& options);
 
-// What ends the run when the window's display goes away in the middle of a frame: `end` stops the
-// process itself and never returns. Nothing in a build without a window.
+// What the run does when the window's display goes away in the middle of a frame: `end` saves what it
+// can, and the process then ends with exit code 1. Nothing in a build without a window.
 void OnDisplayLost(std::function<void()> end);
 
 }  // namespace hollin::app

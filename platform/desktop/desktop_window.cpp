@@ -51,7 +51,12 @@ class EngineWindowHost final : public WindowHost {
     return ReadPng(file);
   }
   [[noreturn]] void DisplayLost() const override {
-    if (const auto& action = DisplayLostAction()) action();
+    // A second loss, met while the action runs, ends the process at once.
+    static bool ending = false;
+    if (const auto& action = DisplayLostAction(); action && !ending) {
+      ending = true;
+      action();
+    }
     std::fflush(nullptr);
     std::_Exit(1);
   }

@@ -34,9 +34,9 @@ class Engine;
 
 namespace platform::desktop {
 
-// What the program does when the display server goes away under an open window: it ends the process
-// itself, without returning (the program saves what it can). Without one, or if it returns, the process
-// ends at once with exit code 1. Set once, before the window opens.
+// What the program does when the display server goes away under an open window, in the middle of some
+// call into it: it saves what it can and returns, and the process then ends with exit code 1 (at once,
+// without one). The window never returns into the dead display.
 void SetDisplayLostAction(std::function<void()> action);
 
 class DesktopWindow final : private render::RenderDevice {

@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +18,7 @@
 #include "platform/testing/engine_fixture.h"
 #include "save/game_data/game_state_files.h"
 #include "save/game_data/path_constants.h"
-
-extern char** environ;
+#include "tests/app/spawn_process.h"
 
 namespace hollin::app {
 namespace {
@@ -28,27 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* XVFB = "/usr/bin/Xvfb";
-
-pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& extraEnvironment, int outputFd) {
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> environment(extraEnvironment);
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (!std::string_view(*entry).starts_with("DISPLAY=")) environment.emplace_back(*entry);
-  }
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? pid : -1;
-}
 
 // Reads `from` up to and including the first line that holds `until` (or to its end), appending to `read`.
 bool ReadUntil(std::FILE* from, const std::string& until, std::string& read) {
@@ -89,11 +66,12 @@ class DisplayLostTest : public testing::Test {
   // Starts a virtual display on a free number and returns its name (":N").
   std::string StartDisplay() {
     int fds[2];
+    // Xvfb writes on a descriptor it is given by number, so this one is inherited.
     if (pipe(fds) != 0) return {};
-    const int devNull = open("/dev/null", O_WRONLY);
-    xvfb_ =
-        Spawn({XVFB, "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x1000x24", "-nolisten", "tcp"},
-              {}, devNull);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    xvfb_ = SpawnProcess(
+        {XVFB, "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x1000x24", "-nolisten", "tcp"},
+        devNull);
     close(devNull);
     close(fds[1]);
     std::FILE* reader = fdopen(fds[0], "r");
@@ -114,10 +92,10 @@ TEST_F(DisplayLostTest, TheRunEndsAsAQuitWithTheGameSaved) {
   ASSERT_FALSE(display.empty()) << "Xvfb gave no display";
 
   int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
   const std::string content = (platform::testing::SourceDir() / "content").string();
-  game_ = Spawn({HOLLIN_EXECUTABLE, "--content", content, "--data", data_.string()},
-                {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, fds[1]);
+  game_ = SpawnProcess({HOLLIN_EXECUTABLE, "--content", content, "--data", data_.string()}, fds[1],
+                       {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"});
   close(fds[1]);
   ASSERT_GT(game_, 0);
   std::FILE* output = fdopen(fds[0], "r");

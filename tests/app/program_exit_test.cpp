@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +19,8 @@
 #include "platform/testing/engine_fixture.h"
 #include "save/game_data/game_state_files.h"
 #include "save/game_data/path_constants.h"
+#include "tests/app/spawn_process.h"
 #include "tests/platform/engine/content_test_support.h"
-
-extern char** environ;
 
 namespace hollin::app {
 namespace {
@@ -33,21 +31,14 @@ namespace fs = std::filesystem;
 // `output`; -1 when it did not start or did not exit by itself.
 int RunGame(const fs::path& data, const fs::path& output = "/dev/null") {
   const std::string content = (platform::testing::SourceDir() / "content").string();
-  std::vector<std::string> args{HOLLIN_EXECUTABLE, "--headless", "--frames", "60",
-                                "--content",       content,      "--data",   data.string()};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int outputFd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (outputFd < 0) return -1;
+  const pid_t pid = SpawnProcess(
+      {HOLLIN_EXECUTABLE, "--headless", "--frames", "60", "--content", content, "--data", data.string()},
+      outputFd);
+  close(outputFd);
   int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
 }
 
