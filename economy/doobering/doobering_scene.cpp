@@ -25,10 +25,7 @@ void BuildDooberingScene(platform::Scene& /*scene*/) {
   platform::GameObject& root = SceneWidgets::CanvasRoot("Doobering", DooberingSceneController::SORTING_ORDER);
   auto& view = root.AddComponent<DooberingSceneView>();
   view.canvas = root.GetComponent<platform::ui::Canvas>();
-  if (ConfigService* configs = ConfigService::TryGet()) {
-    if (platform::ConfigsCollection::Get().GetConfig<InterfaceConfig>() != nullptr)
-      view.interfaceConfig = &configs->Load<InterfaceConfig>();
-  }
+  view.interfaceConfig = ConfigService::LoadIfPresent<InterfaceConfig>();
   view.dooberContainer =
       &platform::ui::RectOf(SceneWidgets::UiStretched(root.transform(), "DooberContainer"));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,14 +19,6 @@ namespace hollin {
 
 namespace {
 
-// The first config of exactly that type, or null when the collection has none.
-template <class T>
-auto* LoadFirst(ConfigService& configs) {
-  using Ref = decltype(configs.Load<T>());
-  using Pointer = std::remove_reference_t<Ref>*;
-  return platform::ConfigsCollection::Get().GetConfig<T>() != nullptr ? &configs.Load<T>() : Pointer{nullptr};
-}
-
 std::vector<MergeItemPtr> UsableMainBoardItems() {
   std::vector<MergeItemPtr> items;
   InventoryService* boards = InventoryService::TryGet();
@@ -43,9 +34,8 @@ std::vector<MergeItemPtr> UsableMainBoardItems() {
 
 std::unique_ptr<IMissionGenerator> CreateDailyMissionGenerator(
     std::shared_ptr<IMissionRandomFactory> random) {
-  ConfigService* configs = ConfigService::TryGet();
-  if (configs == nullptr) return nullptr;
-  const DailyMissionGeneratorConfig* rules = LoadFirst<DailyMissionGeneratorConfig>(*configs);
+  if (ConfigService::TryGet() == nullptr) return nullptr;
+  const DailyMissionGeneratorConfig* rules = ConfigService::LoadIfPresent<DailyMissionGeneratorConfig>();
   if (rules == nullptr) {
     Log::Error(
         "Daily missions: the configs hold no DailyMissionGeneratorConfig; no daily mission is generated");
@@ -62,8 +52,8 @@ std::unique_ptr<IMissionGenerator> CreateDailyMissionGenerator(
   MergeEngine* engine = nullptr;
   if (InventoryService* boards = InventoryService::TryGet(); boards != nullptr && boards->GetMainMergeGrid())
     engine = &boards->GetMainMergeGrid()->GetMergeEngine();
-  MissionGeneratorParameters parameters(rules, LoadFirst<CitizenRegistryConfig>(*configs),
-                                        LoadFirst<CitizenMissionDescriptionsConfig>(*configs),
+  MissionGeneratorParameters parameters(rules, ConfigService::LoadIfPresent<CitizenRegistryConfig>(),
+                                        ConfigService::LoadIfPresent<CitizenMissionDescriptionsConfig>(),
                                         std::move(itemConfigs), &UsableMainBoardItems, engine, false);
   return std::make_unique<MissionGenerator>(std::move(parameters), std::move(random));
 }

@@ -34,9 +34,8 @@ DailyMissionManager::DailyMissionManager(const ITimeProvider& timeProvider,
       features_(FeatureService::TryGet()),
       time_(TimeService::TryGet()) {
   if (SignalBusService* bus = SignalBusService::TryGet()) bus_ = &bus->SignalBus();
+  interfaceConfig_ = ConfigService::LoadIfPresent<InterfaceConfig>();
   if (ConfigService* configs = ConfigService::TryGet()) {
-    if (platform::ConfigsCollection::Get().GetConfig<InterfaceConfig>() != nullptr)
-      interfaceConfig_ = &configs->Load<InterfaceConfig>();
     if (configs->Has<CitizenRegistryConfig>(DAILY_MISSION_CITIZEN_REGISTRY_CONFIG_NAME))
       citizenRegistryConfig_ =
           &configs->Load<CitizenRegistryConfig>(DAILY_MISSION_CITIZEN_REGISTRY_CONFIG_NAME);

@@ -30,7 +30,6 @@
 #include "missions/service/mission_service.h"
 #include "platform/canvas/layout_group.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/engine/configs_collection.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/prefab.h"
@@ -78,11 +77,7 @@ PLATFORM_PREFAB("MissionObjectivesDivider", &BuildDivider);
 }  // namespace
 
 void MissionInfoObjectivesView::FetchReferences() {
-  if (interfaceConfig == nullptr) {
-    if (ConfigService* configs = ConfigService::TryGet();
-        configs != nullptr && platform::ConfigsCollection::Get().GetConfig<InterfaceConfig>() != nullptr)
-      interfaceConfig = &configs->Load<InterfaceConfig>();
-  }
+  if (interfaceConfig == nullptr) interfaceConfig = ConfigService::LoadIfPresent<InterfaceConfig>();
   if (!missionData) {
     // Null without the mission service.
     missionData = [](const IMission& mission) -> void* {

@@ -283,8 +283,7 @@ MissionInfoSceneController::MissionInfoSceneController() {
   missionService = MissionService::TryGet();
   gameUiService = GameUIService::TryGet();
   currencyService = CurrencyService::TryGet();
-  if (platform::ConfigsCollection::Get().GetConfig<SkipTimeObjectiveCostConfiguration>() != nullptr)
-    skipTimeObjectiveCostConfig = &ConfigService::Get().Load<SkipTimeObjectiveCostConfiguration>();
+  skipTimeObjectiveCostConfig = ConfigService::LoadIfPresent<SkipTimeObjectiveCostConfiguration>();
 }
 
 bool MissionInfoSceneController::IsDaily(const IMission& mission) const {

@@ -15,7 +15,6 @@
 #include "missions/model/mission.h"
 #include "missions/service/mission_service.h"
 #include "platform/canvas/slider.h"
-#include "platform/engine/configs_collection.h"
 #include "platform/engine/game_object.h"
 
 namespace hollin {
@@ -89,10 +88,10 @@ void MissionInfoTimeProgressView::OnDestroy() {
 }
 
 int MissionInfoTimeProgressView::SkipPrice(const MissionProgress& progress) {
-  if (platform::ConfigsCollection::Get().GetConfig<SkipTimeObjectiveCostConfiguration>() == nullptr) return 0;
+  const auto* costs = ConfigService::LoadIfPresent<SkipTimeObjectiveCostConfiguration>();
+  if (costs == nullptr) return 0;
   const double secondsLeft = std::max(0.0, progress.second - progress.first);
-  return ConfigService::Get().Load<SkipTimeObjectiveCostConfiguration>().GetTimeObjectiveSkipCost(
-      static_cast<float>(secondsLeft));
+  return costs->GetTimeObjectiveSkipCost(static_cast<float>(secondsLeft));
 }
 
 float MissionInfoTimeProgressView::Fill(const MissionProgress& progress) {

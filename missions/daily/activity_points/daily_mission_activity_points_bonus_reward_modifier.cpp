@@ -13,7 +13,6 @@
 #include "missions/properties/character_speech_bubble.h"
 #include "missions/properties/mission_custom_properties.h"
 #include "missions/service/mission_service.h"
-#include "platform/engine/configs_collection.h"
 
 namespace hollin {
 
@@ -21,8 +20,8 @@ void DailyMissionActivityPointsBonusRewardModifier::ModifyConfig(DailyMissionGen
   ConfigService* configs = ConfigService::TryGet();
   if (configs == nullptr) return;
   platform::PrefabReference deco;
-  if (platform::ConfigsCollection::Get().GetConfig<InterfaceConfig>() != nullptr)
-    deco = configs->Load<InterfaceConfig>().dailyMissionLiveOpsActivityCardDecoTemplate;
+  if (const InterfaceConfig* interface = ConfigService::LoadIfPresent<InterfaceConfig>())
+    deco = interface->dailyMissionLiveOpsActivityCardDecoTemplate;
   CitizenConfig* citizen = nullptr;
   if (configs->Has<CitizenRegistryConfig>(CITIZEN_REGISTRY_CONFIG_NAME)) {
     // The speech bubble holds its speaker as it holds one read from content: by a mutable pointer.
