@@ -70,7 +70,6 @@ void Animator::Advance(float delta) {
     if (current_ != playing || time_ < end) return;
     if (!state.loop) {
       Leave();
-      stateMachineExited.Invoke();
       return;
     }
     if (end <= 0) return;

@@ -1,13 +1,13 @@
 #pragma once
 // A timed state player standing in for a key-framed animator: each state has a duration and events at
 // times within it (callbacks that change what the state shows). Play starts a state from its beginning,
-// again when it is already playing. A state that does not loop ends at its duration and raises
-// stateMachineExited once; a looping state raises its events on every loop and never exits. States run
+// again when it is already playing. A state that does not loop ends at its duration, once; a looping
+// state raises its events on every loop and never ends. States run
 // on the scaled game clock (Time::deltaTime), in Update, while the animator is active and enabled.
 // A prefab builder adds the states.
 //
 // The animator leaves a state when it ends or when another state is played; then the state's
-// behaviours hear OnStateExit, before stateMachineExited. A replay of the playing state restarts it
+// behaviours hear OnStateExit. A replay of the playing state restarts it
 // without leaving it; disabling or destroying the animator leaves no state.
 
 #include <functional>
@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/event.h"
 #include "platform/engine/scene_component.h"
 
 namespace platform::anim {
@@ -70,9 +69,6 @@ class Animator : public SceneComponent {
     }
     return nullptr;
   }
-
-  // A non-looping state reached its end.
-  Event<> stateMachineExited;
 
  protected:
   void Update() override;

@@ -1,4 +1,4 @@
-// The animator's timed states on the game clock: play by name, triggers, the state machine's exit,
+// The animator's timed states on the game clock: play by name, triggers, a state ending,
 // timed events on every loop of a looping state, a replay restarting a state, and the behaviours that
 // hear the animator leave their state.
 
@@ -18,6 +18,16 @@ namespace {
 
 using anim::Animator;
 
+// Notes that the animator left the state it sits on.
+class ExitNote final : public anim::StateMachineBehaviour {
+ public:
+  explicit ExitNote(std::vector<std::string>& trace) : trace_(trace) {}
+  void OnStateExit(Animator& /*animator*/) override { trace_.push_back("exit"); }
+
+ private:
+  std::vector<std::string>& trace_;
+};
+
 class AnimatorStates : public testing::EngineFixture {
  protected:
   void SetUp() override {
@@ -30,8 +40,7 @@ class AnimatorStates : public testing::EngineFixture {
          false,
          {{0.0f, [this] { trace.push_back("open start"); }}, {0.6f, [this] { trace.push_back("open mid"); }}},
          {Animator::StringToHash("Play")},
-         {}});
-    animator->stateMachineExited.Add(Event<>::Handler::FromLambda([this] { trace.push_back("exit"); }));
+         {std::make_shared<ExitNote>(trace)}});
   }
   // Whole tenths of a second, so the times are exact on the frame clock.
   void Run(double seconds) { Step(static_cast<int>(seconds * 10 + 0.5), 0.1); }
@@ -85,7 +94,7 @@ TEST_F(AnimatorStates, AStatesBehavioursHearItEndOrGiveWayButNotARestart) {
   Run(0.8);
   EXPECT_TRUE(trace.empty()) << "a replay starts the state again without leaving it";
   Run(0.3);
-  EXPECT_EQ(trace, (std::vector<std::string>{"wave left, playing ''", "exit"})) << "heard before the exit";
+  EXPECT_EQ(trace, std::vector<std::string>{"wave left, playing ''"}) << "heard once, as it ends";
   trace.clear();
 
   animator->Play("Wave");
