@@ -35,11 +35,13 @@ bool WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
-DurableFileWriter::DurableFileWriter(std::filesystem::path file) : file_(std::move(file)) {
+DurableFileWriter::DurableFileWriter(std::filesystem::path file, std::filesystem::perms mode)
+    : file_(std::move(file)) {
+  const auto bits = static_cast<mode_t>(mode & std::filesystem::perms::mask);
   fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PRIVATE_FILE);
   if (fd_ < 0) {
     failure_ = "cannot create " + file_.string() + ": " + Errno();
-  } else if (::fchmod(fd_, PRIVATE_FILE) != 0) {
+  } else if (::fchmod(fd_, bits) != 0) {
     // A file left by an older build keeps its mode through open; a rename would carry it over.
     failure_ = "cannot write " + file_.string() + ": " + Errno();
   }
@@ -109,9 +111,11 @@ std::string ReplaceWith(const std::filesystem::path& temporary, const std::files
 }
 
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                const std::filesystem::path& temporaryPath) {
+                                const std::filesystem::path& temporaryPath, std::filesystem::perms mode) {
   const std::filesystem::path temporary = temporaryPath.empty() ? TemporaryFor(file) : temporaryPath;
-  if (std::string failure = WriteFileDurably(temporary, bytes); !failure.empty()) return failure;
+  DurableFileWriter writer(temporary, mode);
+  writer.Append(bytes);
+  if (std::string failure = writer.Finish(); !failure.empty()) return failure;
   if (std::string failure = ReplaceWith(temporary, file); !failure.empty()) return failure;
   SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
   return "";

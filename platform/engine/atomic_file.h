@@ -20,10 +20,16 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 // and the target untouched.
 std::string ReplaceWith(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
+// The mode of the files written here unless a caller names another.
+inline constexpr std::filesystem::perms OWNER_ONLY_FILE =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
 // Empty on success, else what failed; on failure the target is untouched and the temporary removed.
-// The temporary defaults to TemporaryFor(file). The file is written with mode 0600.
+// The temporary defaults to TemporaryFor(file). The file is written with `mode` from the start, so it
+// never has another.
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                const std::filesystem::path& temporary = {});
+                                const std::filesystem::path& temporary = {},
+                                std::filesystem::perms mode = OWNER_ONLY_FILE);
 
 // Writes the file in place (created or truncated, mode 0600) and flushes its bytes to the disk; no
 // rename, no folder flush: for a caller that publishes the file under its final name itself. Empty on
@@ -42,8 +48,8 @@ std::string FlushTogether(const std::function<std::string()>& beside,
 // and the final flush waits only for the last parts.
 class DurableFileWriter {
  public:
-  // Creates or truncates the file (mode 0600).
-  explicit DurableFileWriter(std::filesystem::path file);
+  // Creates or truncates the file with `mode` (0600 by default), whatever the umask.
+  explicit DurableFileWriter(std::filesystem::path file, std::filesystem::perms mode = OWNER_ONLY_FILE);
   // Unfinished, the file is removed.
   ~DurableFileWriter();
   DurableFileWriter(const DurableFileWriter&) = delete;

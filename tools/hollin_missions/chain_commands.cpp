@@ -83,13 +83,14 @@ void WriteBack(const LoadedChain& loaded, const json::Value& before, std::ostrea
   }
   // Through a temporary and a rename: a failed or interrupted write leaves the designer's file whole.
   namespace fs = std::filesystem;
+  // A content file keeps the access it had.
   std::error_code error;
-  const fs::perms mode = fs::status(loaded.file, error).permissions();
+  fs::perms mode = fs::status(loaded.file, error).permissions();
+  if (mode == fs::perms::unknown) mode = platform::OWNER_ONLY_FILE;
   const std::string failure = platform::WriteFileAtomically(
-      loaded.file, loaded.document.dump(2, ' ', false, json::Value::error_handler_t::strict) + '\n');
+      loaded.file, loaded.document.dump(2, ' ', false, json::Value::error_handler_t::strict) + '\n', {},
+      mode);
   if (!failure.empty()) throw std::runtime_error("cannot write " + loaded.file.string() + ": " + failure);
-  // The helper writes owner-only files; a content file keeps the access it had.
-  if (mode != fs::perms::unknown) fs::permissions(loaded.file, mode, error);
   out << loaded.file.string() << ": written\n";
 }
 

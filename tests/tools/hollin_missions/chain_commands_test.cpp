@@ -184,12 +184,16 @@ TEST_F(ChainCommands, RandomizeTextReplacesOnlyDefaultAndTemplateTextsUnlessTold
   EXPECT_EQ(forced.err, refusal + replace);
 }
 
-// A rename puts the new file in place: whoever still holds the old one reads it whole, and nothing of the
-// temporary stays behind.
+// A rename puts the new file in place: whoever still holds the old one reads it whole, nothing of the
+// temporary stays behind, and the file keeps the access it had.
 TEST_F(ChainCommands, AWrittenChainFileReplacesTheOldOneWhole) {
   const fs::path held = root_ / "held.json";
   fs::create_hard_link(chainFile(), held);
+  const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                           fs::perms::group_write | fs::perms::others_read;
+  fs::permissions(chainFile(), shared);
   ASSERT_EQ(Run({"randomize-text", "--overwrite-texts", "chain_orchard"}).code, MISSIONS_DONE);
+  EXPECT_EQ(fs::status(chainFile()).permissions() & fs::perms::mask, shared);
   EXPECT_EQ(platform::ReadWholeFile(held).value_or(""), original_) << "the old file was not written into";
   EXPECT_NE(Text(), original_);
   EXPECT_EQ(fs::hard_link_count(chainFile()), 1u);
