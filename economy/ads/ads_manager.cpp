@@ -20,14 +20,18 @@ AdsManager::~AdsManager() {
   Dispose();
 }
 
-bool AdsManager::CollectSensitiveData() const {
+bool AdsManager::CollectSensitiveData() {
   return platform::PlayerPrefs::GetInt(COLLECT_SENSITIVE_DATA_PLAYER_PREFS_KEY, 1) == 1;
 }
 
-void AdsManager::SetCollectSensitiveData(bool value) {
+void AdsManager::StoreCollectSensitiveData(bool value) {
   platform::PlayerPrefs::SetInt(COLLECT_SENSITIVE_DATA_PLAYER_PREFS_KEY, value ? 1 : 0);
   // On the disk now, not at the next pause: a crash must not give back a consent the player withdrew.
   platform::PlayerPrefs::Save();
+}
+
+void AdsManager::SetCollectSensitiveData(bool value) {
+  StoreCollectSensitiveData(value);
   if (adsProvider_) adsProvider_->CollectSensitiveData(value);
 }
 

@@ -28,8 +28,11 @@ class AdsManager {
   bool IsInitialized() const { return adsProvider_ != nullptr; }
   IAdsProvider* AdsProvider() const { return adsProvider_.get(); }
 
-  bool CollectSensitiveData() const;
-  // Stores 1 or 0, saves the preferences and tells the provider at once.
+  // The stored consent; readable without a manager.
+  static bool CollectSensitiveData();
+  // Stores 1 or 0 and saves the preferences; a provider made later is given it.
+  static void StoreCollectSensitiveData(bool value);
+  // Stores it and tells the provider at once.
   void SetCollectSensitiveData(bool value);
 
   platform::async::Task<AdShowResult> ShowRewarded(std::string placement);

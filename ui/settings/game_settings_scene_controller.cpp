@@ -173,11 +173,12 @@ void GameSettingsSceneController::RefreshCloudPanel() {
 
 void GameSettingsSceneController::PersonalAdsToggle(bool enabled) {
   const AdsService* ads = AdsService::TryGet();
-  if (AdsManager* manager = ads != nullptr ? ads->GetAdsManager() : nullptr) {
-    manager->SetCollectSensitiveData(enabled);
+  AdsManager* manager = ads != nullptr ? ads->GetAdsManager() : nullptr;
+  // No provider yet: the choice is only stored, and the provider is given it when it is made.
+  if (manager == nullptr) {
+    AdsManager::StoreCollectSensitiveData(enabled);
   } else {
-    // No provider yet: the choice is stored, and the provider is given it when it is made.
-    AdsManager().SetCollectSensitiveData(enabled);
+    manager->SetCollectSensitiveData(enabled);
   }
 }
 

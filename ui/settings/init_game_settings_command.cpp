@@ -137,7 +137,7 @@ void InitGameSettingsCommand::BindSupportTab() {
   RebindClick(tab.discordButton, *controller_, &Controller::HandleDiscordTapped);
   if (tab.personalAdsToggle) {
     // Shown as stored, without raising the change: opening the screen passes nothing to the provider.
-    tab.personalAdsToggle->SetIsOnWithoutNotify(AdsManager().CollectSensitiveData());
+    tab.personalAdsToggle->SetIsOnWithoutNotify(AdsManager::CollectSensitiveData());
     Rebind(tab.personalAdsToggle->onValueChanged,
            platform::Delegate<void(bool)>::From(controller_, &Controller::PersonalAdsToggle));
   }
