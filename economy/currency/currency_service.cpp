@@ -122,8 +122,10 @@ void CurrencyService::ApplyStartingGemsOverride() {
 }
 
 void CurrencyService::MigrateLegacyRecord(GameData& data, const char* key, const char* currencyId) {
-  // Only saves from before "currencyData" have the record: its absence is the usual case, not news.
-  if (data.FindRecord(key) == nullptr) return;
+  // Only saves from before "currencyData" have the record: its absence, or the null an older build wrote
+  // for a record it never made, is the usual case, not news.
+  const json::Value* saved = data.FindRecord(key);
+  if (saved == nullptr || saved->is_null()) return;
   std::optional<LegacyCurrencyData> legacy = ReadSavedRecord<LegacyCurrencyData>(data, key);
   if (!legacy || legacy->migrated) return;
   if (legacy->amount > 0) manager_->currencyData.SetCurrency(currencyId, legacy->amount);

@@ -155,6 +155,19 @@ TEST_F(CurrencyServiceTest, LegacyBalancesMoveOnceAndAreThenMarkedMigrated) {
   BootSceneController::Reload();
   ASSERT_TRUE(RunUntilLoaded());
   EXPECT_EQ(Currencies().GetBalance("HardCurrency"), 76) << "a second start changes nothing";
+
+  // Absent, or null as an older build wrote a record it never made: nothing to move and nothing to say.
+  GameDataService::Get().Data().SetRecord("hardCurrency", nullptr);
+  GameDataService::Get().Data().RemoveRecord("softCurrency");
+  ASSERT_TRUE(GameDataService::Get().Serialize(false));
+  BootSceneController::Reload();
+  ClearLogs();
+  ASSERT_TRUE(RunUntilLoaded());
+  EXPECT_EQ(Currencies().GetBalance("HardCurrency"), 76);
+  for (const LogEntry& entry : logs()) {
+    EXPECT_EQ(entry.message.find("hardCurrency"), std::string::npos) << entry.message;
+    EXPECT_EQ(entry.message.find("softCurrency"), std::string::npos) << entry.message;
+  }
 }
 
 TEST_F(CurrencyServiceTest, SavedBalancesThatDoNotReadAreDroppedOneByOneOrKeptAsideWhole) {
