@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "frame/configs/application_quit_config.h"
 #include "frame/configs/config_service.h"
@@ -17,7 +18,6 @@
 #include "frame/scenes/scene_view.h"
 #include "frame/time/time_service.h"
 #include "frame/utils/type_name.h"
-#include "merge_board/scene/merge_scene_controller.h"
 #include "platform/async/awaiters.h"
 #include "platform/engine/application.h"
 #include "platform/engine/content_root.h"
@@ -34,11 +34,6 @@
 namespace hollin {
 
 namespace {
-
-// The screens the player plays on, which the HUD is drawn over: the town and the boards.
-bool IsPlayScreenState(UIState state) {
-  return state == UIState::World || MergeSceneController::IsMergeBoardUiState(state);
-}
 
 // The member name, or the number of a value that is no member.
 template <class E>
@@ -321,8 +316,9 @@ void GameUIService::SortViews() {
   PlacePlayScreensOverlay();
 }
 
-void GameUIService::SetPlayScreensOverlay(SceneViewBase* view) {
+void GameUIService::SetPlayScreensOverlay(SceneViewBase* view, std::function<bool(UIState)> isPlayScreen) {
   playScreensOverlay_ = view;
+  isPlayScreen_ = std::move(isPlayScreen);
   PlacePlayScreensOverlay();
 }
 
@@ -333,7 +329,8 @@ void GameUIService::PlacePlayScreensOverlay() {
   if (overlay == nullptr) return;
   int above = 0;
   for (std::size_t i = 0; i < controllersStack_.size(); ++i) {
-    if (IsPlayScreenState(controllersStack_[i].controller->UIState())) above = static_cast<int>(i) + 1;
+    if (isPlayScreen_ && isPlayScreen_(controllersStack_[i].controller->UIState()))
+      above = static_cast<int>(i) + 1;
   }
   overlay->SetSortOrder(above);
 }

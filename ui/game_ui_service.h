@@ -95,10 +95,11 @@ class GameUIService final : public AbstractService<GameUIService> {
   void DismissStack(const ControllerPredicate& stop = {});
   bool StackContains(const ControllerPredicate& predicate) const;
 
-  // The HUD's view: drawn over the screens the player plays on (the town and the boards) and under every
-  // screen stacked over them, so that a popup's dimmed backdrop covers the HUD too and takes the taps
-  // meant for what lies under it. Placed again whenever the stack changes; null forgets it.
-  void SetPlayScreensOverlay(SceneViewBase* view);
+  // The HUD's view: drawn over the screens the player plays on (those whose state `isPlayScreen`
+  // accepts) and under every screen stacked over them, so that a popup's dimmed backdrop covers the HUD
+  // too and takes the taps meant for what lies under it. Placed again whenever the stack changes; null
+  // forgets it.
+  void SetPlayScreensOverlay(SceneViewBase* view, std::function<bool(UIState)> isPlayScreen = {});
 
   void InitControllers();
   void LogSceneInitTimes();
@@ -153,6 +154,7 @@ class GameUIService final : public AbstractService<GameUIService> {
   std::vector<std::type_index> loadingSceneControllers_;
   std::vector<Stacked> controllersStack_;  // bottom first
   platform::Ptr<SceneViewBase> playScreensOverlay_;
+  std::function<bool(UIState)> isPlayScreen_;
   StopwatchCollection stopwatchCollectionScenesInit_{SCENES_INIT_STOPWATCHES};
   bool shouldAutoInitializeControllers_ = false;
   bool isDisposing_ = false;

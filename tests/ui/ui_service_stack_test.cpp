@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/ui/ui_service_fixture.h"
+#include "ui/hud/game_ui_scene_controller.h"
 
 namespace hollin::testing {
 namespace {
@@ -247,7 +248,7 @@ TEST_F(UiServiceStackTest, TheHudIsDrawnOverThePlayScreensAndUnderTheScreensStac
     Fresh();
     UiHudView& hud = *UiHudSceneController::Get()->View();
     hud.sortOrderOffset = SceneViewBase::SORTING_ORDER_RANGE / 2;
-    ui_->SetPlayScreensOverlay(&hud);
+    ui_->SetPlayScreensOverlay(&hud, &GameUiSceneController::IsPlayScreenState);
     RunOn(*ui_, c.script);
     EXPECT_EQ(hud.SortingOrder(), c.hudOrder);
     ui_->SetPlayScreensOverlay(nullptr);

@@ -180,11 +180,16 @@ void GameUiSceneController::Init() {
     flags->ForceUpdateConsumers(PIGGY_BANK_NOTIFICATION);
   }
 
-  if (GameUIService* screens = GameUIService::TryGet()) screens->SetPlayScreensOverlay(View());
+  if (GameUIService* screens = GameUIService::TryGet())
+    screens->SetPlayScreensOverlay(View(), &GameUiSceneController::IsPlayScreenState);
   Hook<IGameUiSceneHook>::Set(this);
   // A double a test installed first stays in place.
   if (!Hook<IBoardHudHook>::IsSet()) Hook<IBoardHudHook>::Set(&boardHud_);
   SceneControllerBase::Init();
+}
+
+bool GameUiSceneController::IsPlayScreenState(hollin::UIState state) {
+  return state == hollin::UIState::World || MergeSceneController::IsMergeBoardUiState(state);
 }
 
 void GameUiSceneController::Link(CommandQueue& queue, AClickable* button, std::function<void()> action) {

@@ -64,6 +64,9 @@ class GameUiSceneController final : public ASceneController<GameUiSceneControlle
   GameUiSceneController();
   ~GameUiSceneController() override;
 
+  // The screens the player plays on, which the HUD is drawn over: the town and the boards.
+  static bool IsPlayScreenState(hollin::UIState state);
+
   void Init() override;
   platform::async::Task<> Close() override;
   void OnLoadingComplete() override;
