@@ -163,9 +163,11 @@ class Parser {
     info_.characterCount += run.characterCount;
     if (run.kind == TextRunKind::Text) {
       run.width = 0;
+      run.advances.reserve(static_cast<std::size_t>(run.characterCount));
       for (std::size_t b = 0; b < run.text.size();) {
         const std::size_t end = CharacterEnd(run.text, b);
-        run.width += Advance(run, std::string_view(run.text).substr(b, end - b), info_.font);
+        run.advances.push_back(Advance(run, std::string_view(run.text).substr(b, end - b), info_.font));
+        run.width += run.advances.back();
         b = end;
       }
     } else if (run.kind == TextRunKind::Sprite) {
@@ -332,9 +334,13 @@ std::vector<Glyph> Glyphs(const TextInfo& info) {
       continue;
     }
     int character = run.firstCharacter;
-    for (std::size_t b = 0; b < run.text.size();) {
+    std::size_t index = 0;
+    for (std::size_t b = 0; b < run.text.size(); ++index) {
       const std::size_t end = CharacterEnd(run.text, b);
-      const float advance = Advance(run, std::string_view(run.text).substr(b, end - b), info.font);
+      // A run put together by hand, not parsed, has no advances yet.
+      const float advance = index < run.advances.size()
+                                ? run.advances[index]
+                                : Advance(run, std::string_view(run.text).substr(b, end - b), info.font);
       glyphs.push_back({r, b, end - b, character++, advance, run.text[b] == ' ' && !run.noBreak, false});
       b = end;
     }
@@ -357,13 +363,17 @@ TextLine BuildLine(const TextInfo& info, const std::vector<Glyph>& glyphs, std::
         &info.runs[glyphs[g - 1].run] != &source) {
       TextRun piece = source;
       piece.text.clear();
+      piece.advances.clear();
       piece.firstCharacter = glyph.character;
       piece.characterCount = 0;
       piece.width = 0;
       line.runs.push_back(std::move(piece));
     }
     TextRun& piece = line.runs.back();
-    if (source.kind == TextRunKind::Text) piece.text.append(source.text, glyph.byteStart, glyph.byteCount);
+    if (source.kind == TextRunKind::Text) {
+      piece.text.append(source.text, glyph.byteStart, glyph.byteCount);
+      piece.advances.push_back(glyph.advance);
+    }
     piece.characterCount += 1;
     piece.width += glyph.advance;
     line.width += glyph.advance;

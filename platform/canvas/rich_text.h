@@ -49,6 +49,8 @@ struct TextRun {
   int characterCount = 0;  // characters it holds (a sprite and a line break count one)
   float width = 0;
   float ascent = 0;  // of its font at its size; a sprite stands on the baseline as tall as that
+  // Text: each character's advance, measured once when parsed, so that laying out measures nothing.
+  std::vector<float> advances;
 
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };

@@ -221,6 +221,32 @@ TEST_F(LabelTest, LabelsMeasureInTheInstalledMetricsAndAgainWhenTheyChange) {
   EXPECT_FLOAT_EQ(label.preferredWidth(), 10 + 20 + 10 + 10) << "the fixed metric again";
 }
 
+// A window's fonts measure slowly: a label measures each character once when its text is parsed, and
+// laying it out again, wrapped at another width, measures none again.
+TEST_F(LabelTest, ALabelMeasuresEachCharacterOnceHoweverOftenItIsLaidOut) {
+  GameObject& object = CreateUiObject("Label");
+  RectOf(object).set_sizeDelta({1000, 100});
+  Text& label = object.AddComponent<Text>();
+  label.set_fontSize(20);
+  label.set_text("ab <font=\"Mono\">cd</font>");
+  SquareMetrics metrics;
+  struct Restore {
+    const TextMetrics* installed;
+    ~Restore() {
+      if (&RichText::Metrics() == installed) RichText::InstallMetrics(nullptr);
+    }
+  } restore{&metrics};
+  RichText::InstallMetrics(&metrics);
+
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 20 + 20 + 20 + 10 + 10);
+  EXPECT_EQ(label.textInfo().lineCount(), 1);
+  EXPECT_EQ(metrics.asked.size(), 5u);
+  RectOf(object).set_sizeDelta({50, 100});
+  ASSERT_EQ(label.textInfo().lineCount(), 2);
+  EXPECT_FLOAT_EQ(label.textInfo().lines[1].width, 10 + 10) << "laid out in the advances measured";
+  EXPECT_EQ(metrics.asked.size(), 5u) << "nothing measured again";
+}
+
 // A label that sizes itself takes the largest size at which no word breaks inside and the text is no
 // taller than its rectangle, down to its smallest size; words still wrap at spaces.
 TEST_F(LabelTest, AnAutoSizedLabelShrinksUntilNoWordBreaksAndItsTextFits) {
