@@ -1,6 +1,8 @@
 #include "platform/canvas/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/canvas/rect_transform.h"
@@ -96,15 +98,37 @@ const TextInfo& Text::textInfo() const {
   if (!enableAutoSizing_ && width <= 0) return unwrapped_;
   if (laidOutValid_ && laidOutWidth_ == width && (!enableAutoSizing_ || laidOutHeight_ == rect.height))
     return laidOut_;
+  const auto layOut = [&](float size) {
+    TextInfo info = size == fontSize_ ? parsed_ : RichText::Parse(text_, size, richText_, font_);
+    RichText::Layout(info, width);
+    return info;
+  };
+  const auto fits = [&](const TextInfo& info) {
+    return !info.splitWord && info.height <= rect.height && (width > 0 || info.width <= rect.width);
+  };
   float size = fontSize_;
-  for (;;) {
-    laidOut_ = size == fontSize_ ? parsed_ : RichText::Parse(text_, size, richText_, font_);
-    RichText::Layout(laidOut_, width);
-    if (!enableAutoSizing_ || size <= fontSizeMin_) break;
-    const bool fits =
-        !laidOut_.splitWord && laidOut_.height <= rect.height && (width > 0 || laidOut_.width <= rect.width);
-    if (fits) break;
-    size = std::max(size - 1, fontSizeMin_);
+  laidOut_ = layOut(size);
+  if (enableAutoSizing_ && size > fontSizeMin_ && !fits(laidOut_)) {
+    // The sizes below fontSize in steps of one, then fontSizeMin, which is taken whether it fits or not.
+    // A smaller size only fits better, so the largest that fits is found by halving the steps: a layout
+    // at another size parses, and so measures, the whole text again, and a window's fonts measure slowly.
+    const int lastStep = static_cast<int>(std::ceil(fontSize_ - fontSizeMin_));
+    const auto sizeAt = [&](int step) { return step < lastStep ? fontSize_ - step : fontSizeMin_; };
+    int low = 1;
+    int high = lastStep;
+    std::optional<TextInfo> atHigh;
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      TextInfo info = layOut(sizeAt(middle));
+      if (fits(info)) {
+        high = middle;
+        atHigh = std::move(info);
+      } else {
+        low = middle + 1;
+      }
+    }
+    size = sizeAt(high);
+    laidOut_ = atHigh ? std::move(*atHigh) : layOut(size);
   }
   laidOutSize_ = size;
   laidOutWidth_ = width;

@@ -280,5 +280,51 @@ TEST_F(LabelTest, AnAutoSizedLabelShrinksUntilNoWordBreaksAndItsTextFits) {
   EXPECT_TRUE(label.textInfo().splitWord);
 }
 
+// The size an auto-sized label takes: the first that fits, counting down in whole steps from its font
+// size, else its smallest; its own size when that is already below the smallest. With the fixed metric a
+// character is half its size wide and a line 1.2 times its size high.
+TEST_F(LabelTest, AnAutoSizedLabelTakesTheLargestStepDownThatFits) {
+  struct FitCase {
+    const char* name;
+    std::string text;
+    float fontSize;
+    float fontSizeMin;
+    Vector2 rect;
+    bool wordWrapping;
+    float expected;
+  };
+  const FitCase cases[] = {
+      {"FitsAtItsOwnSize", "Hi", 20, 12, {100, 40}, true, 20},
+      {"ALongWordShrinksToTheWidth", "Zeitsprung12", 20, 12, {100, 40}, true, 16},
+      {"AnUnwrappedLineShrinksToTheWidth", "Zeitsprung12", 20, 12, {100, 40}, false, 16},
+      {"AFractionalSizeStepsByOne", "Zeitsprung12", 20.5f, 12, {100, 40}, true, 16.5f},
+      {"TheSmallestWhenNothingFits", "Zeitsprung12", 20, 12, {30, 60}, true, 12},
+      {"TheSmallestBetweenTwoSteps", "Zeitsprung12", 20, 12.5f, {76, 40}, true, 12.5f},
+      // Three lines at 30, two of 50.4 at 21, two of 48 at 20.
+      {"WrappedLinesShrinkUntilNoTaller", "aaa bbb ccc", 30, 10, {100, 50}, true, 20},
+      // A title at 150% over a body of 13 characters: two lines, 3 × the size high, at 20.
+      {"RelativeSizesShrinkWithTheLabel",
+       "<size=150%>Axe</size>\nA sharp blade",
+       40,
+       10,
+       {200, 60},
+       true,
+       20},
+      {"ItsOwnSizeBelowTheSmallest", "Zeitsprung12", 10, 12, {10, 10}, true, 10},
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& object = CreateUiObject(c.name);
+    RectOf(object).set_sizeDelta(c.rect);
+    Text& label = object.AddComponent<Text>();
+    label.set_fontSize(c.fontSize);
+    label.set_fontSizeMin(c.fontSizeMin);
+    label.set_wordWrapping(c.wordWrapping);
+    label.set_enableAutoSizing(true);
+    label.set_text(c.text);
+    EXPECT_FLOAT_EQ(label.fontSizeUsed(), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace platform::ui
