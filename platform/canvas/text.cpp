@@ -96,7 +96,9 @@ const TextInfo& Text::textInfo() const {
   const Rect rect = RectOf(*this).rect();
   float width = wordWrapping_ ? rect.width : 0;
   if (!enableAutoSizing_ && width <= 0) return unwrapped_;
-  if (laidOutValid_ && laidOutWidth_ == width && (!enableAutoSizing_ || laidOutHeight_ == rect.height))
+  // Auto sizing fits the whole rectangle, its width too when the text does not wrap.
+  if (laidOutValid_ && laidOutWidth_ == width &&
+      (!enableAutoSizing_ || (laidOutRectWidth_ == rect.width && laidOutRectHeight_ == rect.height)))
     return laidOut_;
   const auto layOut = [&](float size) {
     TextInfo info = size == fontSize_ ? parsed_ : RichText::Parse(text_, size, richText_, font_);
@@ -132,7 +134,9 @@ const TextInfo& Text::textInfo() const {
   }
   laidOutSize_ = size;
   laidOutWidth_ = width;
-  laidOutHeight_ = rect.height;
+  laidOutRectWidth_ = rect.width;
+  laidOutRectHeight_ = rect.height;
+  laidOutUnwrappedWidth_.reset();
   laidOutValid_ = true;
   return laidOut_;
 }
@@ -142,8 +146,20 @@ int Text::visibleCharacterCount() const {
 }
 
 float Text::preferredWidth() const {
-  Parsed();
-  return unwrapped_.width;
+  if (!enableAutoSizing_) {
+    Parsed();
+    return unwrapped_.width;
+  }
+  const TextInfo& shown = textInfo();
+  if (laidOutSize_ == fontSize_) return unwrapped_.width;
+  // Shrunk: unwrapped at the size it is drawn at, as its preferred height is.
+  if (!wordWrapping_) return shown.width;
+  if (!laidOutUnwrappedWidth_) {
+    TextInfo unwrapped = shown;
+    RichText::Layout(unwrapped, 0);
+    laidOutUnwrappedWidth_ = unwrapped.width;
+  }
+  return *laidOutUnwrappedWidth_;
 }
 
 float Text::preferredHeight() const {

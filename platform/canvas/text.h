@@ -5,6 +5,7 @@
 // Its mesh is empty: labels are drawn from their runs, not from vertices.
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "platform/canvas/graphic.h"
@@ -48,7 +49,7 @@ class Text : public MaskableGraphic, public ILayoutElement {
   const TextInfo& textInfo() const;
   int visibleCharacterCount() const;
 
-  // Unwrapped width; height wrapped at the current width.
+  // Unwrapped width; height wrapped at the current width; both at fontSizeUsed.
   float preferredWidth() const override;
   float preferredHeight() const override;
   float minWidth() const override { return 0; }
@@ -79,9 +80,11 @@ class Text : public MaskableGraphic, public ILayoutElement {
   mutable TextInfo parsed_;
   mutable TextInfo unwrapped_;
   mutable bool laidOutValid_ = false;
-  mutable float laidOutWidth_ = 0;
-  mutable float laidOutHeight_ = 0;
+  mutable float laidOutWidth_ = 0;  // the width it wrapped at; 0: none
+  mutable float laidOutRectWidth_ = 0;
+  mutable float laidOutRectHeight_ = 0;
   mutable float laidOutSize_ = 0;
+  mutable std::optional<float> laidOutUnwrappedWidth_;  // at the size it shrank to
   mutable TextInfo laidOut_;
 };
 

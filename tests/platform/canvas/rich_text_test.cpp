@@ -280,6 +280,37 @@ TEST_F(LabelTest, AnAutoSizedLabelShrinksUntilNoWordBreaksAndItsTextFits) {
   EXPECT_TRUE(label.textInfo().splitWord);
 }
 
+// An auto-sized label fits its whole rectangle again when the rectangle changes, its width too when its
+// text does not wrap; its preferred width, like its preferred height, is at the size it shrank to.
+TEST_F(LabelTest, AnAutoSizedLabelFitsAgainWhenItsRectNarrows) {
+  GameObject& object = CreateUiObject("Label");
+  RectOf(object).set_sizeDelta({200, 40});
+  Text& label = object.AddComponent<Text>();
+  label.set_fontSize(20);
+  label.set_fontSizeMin(12);
+  label.set_wordWrapping(false);
+  label.set_enableAutoSizing(true);
+  label.set_text("Zeitsprung12");  // 12 characters: 120 wide at 20, 96 at 16
+  EXPECT_FLOAT_EQ(label.fontSizeUsed(), 20);
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 120);
+
+  RectOf(object).set_sizeDelta({100, 40});
+  EXPECT_FLOAT_EQ(label.fontSizeUsed(), 16);
+  EXPECT_FLOAT_EQ(label.textInfo().width, 96);
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 96);
+  EXPECT_FLOAT_EQ(label.preferredHeight(), 1.2f * 16);
+
+  // Wrapped: two lines of 24 at 20 are taller than 40; one line at 18, 99 wide unwrapped.
+  label.set_wordWrapping(true);
+  label.set_text("Zeit sprung");
+  EXPECT_FLOAT_EQ(label.fontSizeUsed(), 18);
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 99);
+  EXPECT_FLOAT_EQ(label.preferredHeight(), 1.2f * 18);
+  RectOf(object).set_sizeDelta({100, 60});
+  EXPECT_FLOAT_EQ(label.preferredWidth(), 110) << "at its own size again";
+  EXPECT_FLOAT_EQ(label.preferredHeight(), 2 * 1.2f * 20);
+}
+
 // The size an auto-sized label takes: the first that fits, counting down in whole steps from its font
 // size, else its smallest; its own size when that is already below the smallest. With the fixed metric a
 // character is half its size wide and a line 1.2 times its size high.
