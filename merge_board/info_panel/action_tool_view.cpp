@@ -136,9 +136,6 @@ void ActionToolView::FitLabel() {
     labelLayoutKnown_ = true;
     labelLeft_ = leftOf(rect);
     labelFullWidth_ = rect.rect().width;
-    // The label's text shrinks until it fits the room left beside the buttons.
-    text->set_fontSizeMin(LABEL_MIN_FONT_SIZE);
-    text->set_enableAutoSizing(true);
     // Without its icon the label starts where the icon would.
     labelLeftWithoutIcon_ = labelLeft_;
     if (platform::ui::RectTransform* iconRect =

@@ -140,8 +140,12 @@ void BuildRegularItemPart(ActionToolView& view, Transform& part, Vector2 size) {
   icon.SetActive(false);
   // The label takes the panel's height right of the icon; the view narrows it to end left of the
   // buttons (and their titles), which sit in the bottom right corner at their own sizes.
-  view.label = &Label(description.transform(), "Label", {size.x - 200, size.y - 40}, {60, 0}, 36,
-                      ui::TextAlignment::TopLeft);
+  ui::Text& label = Label(description.transform(), "Label", {size.x - 200, size.y - 40}, {60, 0}, 36,
+                          ui::TextAlignment::TopLeft);
+  // Its text shrinks until it fits the room left beside the buttons.
+  label.set_fontSizeMin(ActionToolView::LABEL_MIN_FONT_SIZE);
+  label.set_enableAutoSizing(true);
+  view.label = &label;
   GameObject& buttons = SceneWidgets::Centred(part, "ButtonsContainer", {size.x - 40, BUTTON_SIZE.y},
                                               {0, -size.y / 2 + BUTTON_SIZE.y / 2 + 20});
   auto& layout = buttons.AddComponent<ui::HorizontalLayoutGroup>();
