@@ -182,6 +182,15 @@ class SquareMetrics final : public TextMetrics {
   mutable std::vector<std::string> asked;
 };
 
+// Takes the metrics back when a test ends, so that a failed expectation does not leave them installed
+// for the tests after it.
+struct RestoreMetrics {
+  const TextMetrics* installed;
+  ~RestoreMetrics() {
+    if (&RichText::Metrics() == installed) RichText::InstallMetrics(nullptr);
+  }
+};
+
 // While metrics are installed (a window's fonts), labels lay out by them: each character, an umlaut
 // as one, measured in the label's font or its run's own; a line's baseline lies its largest ascent
 // under its top. A label measured before measures again, and again once they are taken back.
@@ -195,13 +204,7 @@ TEST_F(LabelTest, LabelsMeasureInTheInstalledMetricsAndAgainWhenTheyChange) {
   EXPECT_FLOAT_EQ(label.textInfo().lines[0].ascent, RichText::ASCENT_PER_SIZE * 40);
 
   SquareMetrics metrics;
-  // A failed expectation below must not leave the metrics installed for the tests after it.
-  struct Restore {
-    const TextMetrics* installed;
-    ~Restore() {
-      if (&RichText::Metrics() == installed) RichText::InstallMetrics(nullptr);
-    }
-  } restore{&metrics};
+  RestoreMetrics restore{&metrics};
   const TextMetrics* before = RichText::InstallMetrics(&metrics);
   EXPECT_EQ(before, nullptr);
   EXPECT_FLOAT_EQ(label.preferredWidth(), 20 + 40 + 10 + 10);
@@ -230,12 +233,7 @@ TEST_F(LabelTest, ALabelMeasuresEachCharacterOnceHoweverOftenItIsLaidOut) {
   label.set_fontSize(20);
   label.set_text("ab <font=\"Mono\">cd</font>");
   SquareMetrics metrics;
-  struct Restore {
-    const TextMetrics* installed;
-    ~Restore() {
-      if (&RichText::Metrics() == installed) RichText::InstallMetrics(nullptr);
-    }
-  } restore{&metrics};
+  RestoreMetrics restore{&metrics};
   RichText::InstallMetrics(&metrics);
 
   EXPECT_FLOAT_EQ(label.preferredWidth(), 20 + 20 + 20 + 10 + 10);
