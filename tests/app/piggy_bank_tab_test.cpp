@@ -368,7 +368,7 @@ TEST_F(PiggyBankTab, TheKeyPopupShowsTheBankAndLeadsToItsTab) {
   EXPECT_EQ(content->gemsLabel->text(), "+40");
   testing::PressPopupButton(0);
   Step(10);
-  EXPECT_GE(finished, 1);
+  EXPECT_EQ(finished, 1);
   EXPECT_EQ(city.shown, std::vector<CityPopupTab>{CityPopupTab::PiggyBank});
   Hook<ICityPopupHook>::Reset();
 }

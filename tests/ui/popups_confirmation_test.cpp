@@ -4,13 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "frame/commands/async_action_command.h"
-#include "frame/commands/command_queue.h"
-#include "platform/async/task_completion_source.h"
 #include "tests/ui/popups_fixture.h"
 #include "ui/popups/open_generic_popup_command.h"
 #include "ui/popups/show_error_popup_command.h"
@@ -101,11 +97,7 @@ TEST_F(ConfirmationPopup, AConfirmThatOpensAnotherPopupBeforeTheHideDoesNotAlsoC
   // As a confirmed spend whose balance fell meanwhile opens the not-enough popup, while the popups scene
   // is still busy, so that the press's hide waits in its queue and the question is still the shown one.
   Open(false, [] { ShowErrorPopupCommand().Execute(); });
-  platform::async::TaskCompletionSource<> busy;
-  CommandQueue& queue = popups_->GetCommandQueue();
-  queue.Add(std::make_shared<AsyncActionCommand>(
-      [busy](platform::async::CancellationToken) mutable { return busy.task(); }));
-  queue.Execute().Forget();
+  platform::async::TaskCompletionSource<> busy = HoldPopupsQueue();
   ClickButton(0);
   busy.TrySetResult();
   Step();

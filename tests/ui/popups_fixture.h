@@ -3,9 +3,13 @@
 // small English table: keys it does not hold read as themselves. Clicks go straight to the buttons'
 // click events.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/commands/async_action_command.h"
+#include "frame/commands/command_queue.h"
+#include "platform/async/task_completion_source.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
@@ -61,6 +65,17 @@ class PopupsFixture : public UiTestSceneFixture {
   void ClickButton(std::size_t index) { Click(*Buttons().at(index)->button); }
 
   bool IsShown() { return popups_->IsOpen() && View().gameObject().activeInHierarchy(); }
+
+  // Keeps the popups scene's queue busy until the result is set, so that a press's hide waits in it while
+  // the pressed popup is still the shown one.
+  platform::async::TaskCompletionSource<> HoldPopupsQueue() {
+    platform::async::TaskCompletionSource<> busy;
+    CommandQueue& queue = popups_->GetCommandQueue();
+    queue.Add(std::make_shared<AsyncActionCommand>(
+        [busy](platform::async::CancellationToken) mutable { return busy.task(); }));
+    queue.Execute().Forget();
+    return busy;
+  }
 
   GameUIService* ui_ = nullptr;
   PopupsSceneController* popups_ = nullptr;

@@ -159,6 +159,46 @@ TEST_F(PopupsWiring, AReplacedPopupIsFinishedAsDismissedBeforeTheNextIsBuilt) {
   EXPECT_EQ(Buttons().size(), 1u) << "the first body's buttons went with it";
 }
 
+TEST_F(PopupsWiring, AButtonThatOpensAnotherPopupWhileItHidesAnswersOnceAndNeverAsDismissed) {
+  GenericPopupConfig next = Config();
+  next.titleText = "Next";
+  next.closeAction = Note("next dismissed");
+  next.buttonConfigs.push_back({{}, {}, "B", PopupButton::Type::Regular, ""});
+  GenericPopupConfig first = Config();
+  first.buttonConfigs.push_back({Note("pre"),
+                                 [this, next] {
+                                   trace.push_back("post");
+                                   OpenGenericPopupCommand<SimpleGenericPopup>(next).Execute();
+                                 },
+                                 "A", PopupButton::Type::Regular, ""});
+  Open(first);
+  platform::async::TaskCompletionSource<> busy = HoldPopupsQueue();
+  ClickButton(0);
+  busy.TrySetResult();
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"pre", "post"}))
+      << "the press answered; its closeAction is spent";
+  EXPECT_TRUE(IsShown());
+  EXPECT_EQ(View().titleLabel->text(), "Next");
+}
+
+TEST_F(PopupsWiring, APressedPopupIgnoresLaterPressesAndClosesWhileItHides) {
+  GenericPopupConfig config = Config();
+  config.useCloseButton = true;
+  config.buttonConfigs.push_back({Note("pre"), Note("post"), "A", PopupButton::Type::Regular, ""});
+  Open(config);
+  platform::async::TaskCompletionSource<> busy = HoldPopupsQueue();
+  PopupButton& button = *Buttons().at(0);
+  Click(*button.button);
+  Click(*button.button);
+  Click(*View().closeButton);
+  popups_->ClosePopup();
+  busy.TrySetResult();
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"pre", "post"}));
+  EXPECT_FALSE(IsShown());
+}
+
 TEST_F(PopupsWiring, TheDimmingBackgroundIsEvaluatedOnlyWhenTheSceneIsFirstShown) {
   GenericPopupConfig undimmed = Config();
   undimmed.disablePopupBackground = true;

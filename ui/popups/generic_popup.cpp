@@ -64,6 +64,8 @@ void GenericPopup::Setup(const GenericPopupConfig& config, PopupsSceneController
     platform::Ptr<GenericPopup> self(this);
     button->ClearListeners();
     button->SetListener([self, pre = buttonConfig.preCloseAction, post = buttonConfig.postCloseAction] {
+      // A popup answers once: its hide may still wait in the scene's queue when a second press comes.
+      if (self && self->IsClosed()) return;
       if (pre) pre();
       if (self) self->Close();
       if (post) post();
@@ -83,10 +85,18 @@ void GenericPopup::Show() {
   if (soundView) soundView->PlayTransitionInSound();
 }
 
-void GenericPopup::Close() {
+bool GenericPopup::Close() {
+  if (closed_) return false;
+  closed_ = true;
   ReleaseLinks();
-  if (popupController_ != nullptr) popupController_->Hide();
+  if (popupController_ != nullptr) {
+    // Closing answers the popup, so its closeAction is spent: a popup that replaces it while it hides,
+    // or a second close, must not run it again.
+    if (popupController_->PopupContent() == this) popupController_->SetPopupConfig(std::nullopt);
+    popupController_->Hide();
+  }
   if (soundView) soundView->PlayTransitionOutSound();
+  return true;
 }
 
 void GenericPopup::ReleaseLinks() {

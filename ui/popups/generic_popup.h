@@ -2,7 +2,9 @@
 // A popup body: the content text, optional extra content, decoration and picture, and the row of
 // buttons. The popups scene keeps one template per body type and OpenGenericPopupCommand copies it
 // into the frame. A pressed button runs its pre-close action, closes the body, then its post-close
-// action. Closing hides the popups scene; the body object stays until the next popup clears it.
+// action. Closing hides the popups scene and answers the popup once: the controller forgets its config
+// (so its closeAction is spent) and later presses and closes do nothing. The body object stays until
+// the next popup clears it.
 
 #include <memory>
 #include <vector>
@@ -39,7 +41,9 @@ class GenericPopup : public platform::SceneComponent {
 
   void Setup(const GenericPopupConfig& config, PopupsSceneController& controller);
   void Show();
-  void Close();
+  // False, doing nothing, when the body has closed before.
+  bool Close();
+  bool IsClosed() const { return closed_; }
   // Un-initialises and forgets the object linkers of the buttons.
   void ReleaseLinks();
 
@@ -53,6 +57,7 @@ class GenericPopup : public platform::SceneComponent {
  private:
   platform::Ptr<platform::Component> copiedFrom_;
   PopupsSceneController* popupController_ = nullptr;
+  bool closed_ = false;
   std::vector<platform::Ptr<GameObjectLinker>> gameObjectLinks_;
 };
 

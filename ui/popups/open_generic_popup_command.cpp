@@ -65,7 +65,7 @@ void OpenGenericPopupCommandBase::Open(const std::function<bool(const GenericPop
     view.closeButton->onClick.Clear();
     view.closeButton->onClick.Add(
         platform::Event<>::Handler::FromLambda([bodyRef, action = config_.closeAction] {
-          if (bodyRef) bodyRef->Close();
+          if (bodyRef && !bodyRef->Close()) return;
           if (action) action();
         }));
   }
@@ -75,7 +75,7 @@ void OpenGenericPopupCommandBase::Open(const std::function<bool(const GenericPop
     std::function<void()> action =
         config_.useCloseActionForBackgroundCloseButton ? config_.closeAction : std::function<void()>();
     view.backgroundCloseButton->onClick.Add(platform::Event<>::Handler::FromLambda([bodyRef, action] {
-      if (bodyRef) bodyRef->Close();
+      if (bodyRef && !bodyRef->Close()) return;
       if (action) action();
     }));
   }

@@ -174,8 +174,7 @@ void PopupsSceneController::ClosePopup() {
   GenericPopup* body = PopupContent();
   if (body == nullptr || !popupConfig_) return;
   std::function<void()> action = popupConfig_->closeAction;
-  body->Close();
-  if (action) action();
+  if (body->Close() && action) action();
 }
 
 std::function<void()> PopupsSceneController::BackButtonHandler() {
