@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/currency/i_currency_info_provider.h"
+#include "frame/scenes/scene_widgets.h"
 #include "platform/canvas/image.h"
-#include "platform/canvas/layout_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/game_object.h"
@@ -20,12 +20,7 @@ constexpr platform::Color INK{0.25f, 0.2f, 0.15f, 1};
 platform::GameObject& BuildNotEnoughCurrencyItem(platform::Transform* parent) {
   platform::GameObject& root = ui::CreateUiObject(NotEnoughCurrencyItem::PREFAB, parent);
   ui::RectOf(root).set_sizeDelta({400, 140});
-  auto& row = root.AddComponent<ui::HorizontalLayoutGroup>();
-  row.spacing = 24;
-  row.childAlignment = ui::TextAnchor::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childControlWidth = false;
-  row.childControlHeight = false;
+  SceneWidgets::Row(root, 24);
   auto& item = root.AddComponent<NotEnoughCurrencyItem>();
 
   platform::GameObject& label = ui::CreateUiObject("Amount", &root.transform());

@@ -56,8 +56,11 @@ platform::GameObject& SceneWidgets::Centred(platform::Transform& parent, std::st
 platform::ui::HorizontalLayoutGroup& SceneWidgets::CentredRow(platform::Transform& parent, std::string name,
                                                               platform::Vector2 size,
                                                               platform::Vector2 offset, float spacing) {
-  auto& layout =
-      Centred(parent, std::move(name), size, offset).AddComponent<platform::ui::HorizontalLayoutGroup>();
+  return Row(Centred(parent, std::move(name), size, offset), spacing);
+}
+
+platform::ui::HorizontalLayoutGroup& SceneWidgets::Row(platform::GameObject& object, float spacing) {
+  auto& layout = object.AddComponent<platform::ui::HorizontalLayoutGroup>();
   layout.spacing = spacing;
   layout.childAlignment = platform::ui::TextAnchor::MiddleCenter;
   layout.childForceExpandWidth = false;

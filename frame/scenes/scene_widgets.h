@@ -29,7 +29,9 @@ struct SceneWidgets {
   // A UI child of `size` centred in its parent, `offset` from the centre.
   static platform::GameObject& Centred(platform::Transform& parent, std::string name, platform::Vector2 size,
                                        platform::Vector2 offset = {});
-  // A centred child that lays its children out in a row, centred, `spacing` apart, at their own sizes.
+  // Makes `object` lay its children out in a row, centred, `spacing` apart, at their own sizes.
+  static platform::ui::HorizontalLayoutGroup& Row(platform::GameObject& object, float spacing);
+  // A centred child that lays its children out as a Row.
   static platform::ui::HorizontalLayoutGroup& CentredRow(platform::Transform& parent, std::string name,
                                                          platform::Vector2 size, platform::Vector2 offset,
                                                          float spacing);

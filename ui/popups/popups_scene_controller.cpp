@@ -79,14 +79,8 @@ SimpleGenericPopup& BuildSimpleBody(Transform& parent, std::shared_ptr<const Gen
   body.extraContentImage = &picture.AddComponent<ui::Image>();
   picture.SetActive(false);
 
-  GameObject& buttons = Centred("Buttons", object.transform(), {800, 140}, {0, -300});
-  auto& row = buttons.AddComponent<ui::HorizontalLayoutGroup>();
-  row.spacing = 40;
-  row.childAlignment = ui::TextAnchor::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childControlWidth = false;
-  row.childControlHeight = false;
-  body.buttonsContainer = &buttons.transform();
+  body.buttonsContainer =
+      &SceneWidgets::CentredRow(object.transform(), "Buttons", {800, 140}, {0, -300}, 40).transform();
   body.buttonTemplate = &BuildButtonTemplate(object.transform());
   return body;
 }
