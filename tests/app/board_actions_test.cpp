@@ -9,7 +9,7 @@
 #include "merge_engine/items/components/blocked_component.h"
 #include "merge_engine/items/components/locked_component.h"
 #include "tests/app/board_fixture.h"
-#include "tests/app/popup_buttons.h"
+#include "tests/ui/popup_buttons.h"
 #include "ui/links/game_object_link.h"
 #include "ui/popups/popups_scene_controller.h"
 

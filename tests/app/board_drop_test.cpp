@@ -11,7 +11,7 @@
 #include "merge_engine/items/components/locked_component.h"
 #include "messaging/tracking_meta_data.h"
 #include "tests/app/board_fixture.h"
-#include "tests/app/popup_buttons.h"
+#include "tests/ui/popup_buttons.h"
 #include "ui/popups/popups_scene_controller.h"
 
 namespace hollin {

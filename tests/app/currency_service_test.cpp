@@ -28,7 +28,7 @@
 #include "save/game_data/game_data_service.h"
 #include "shop/i_shop_scene_hook.h"
 #include "tests/app/game_boot_fixture.h"
-#include "tests/app/popup_buttons.h"
+#include "tests/ui/popup_buttons.h"
 #include "ui/audio/audio_middleware_provider.h"
 #include "ui/audio/audio_service.h"
 #include "ui/popups/popups_scene_controller.h"

@@ -37,7 +37,7 @@
 #include "save/game_data/game_data_service.h"
 #include "shop/i_in_app_purchase_service_hook.h"
 #include "tests/app/board_fixture.h"
-#include "tests/app/popup_buttons.h"
+#include "tests/ui/popup_buttons.h"
 #include "ui/popups/generic_popup.h"
 #include "ui/popups/popup_button.h"
 #include "ui/popups/popups_scene_controller.h"

@@ -17,6 +17,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/transform.h"
+#include "tests/ui/popup_buttons.h"
 #include "tests/ui/ui_service_fixture.h"
 #include "ui/links/game_object_linker.h"
 #include "ui/localization/localization_service.h"
@@ -52,17 +53,10 @@ class PopupsFixture : public UiTestSceneFixture {
   GenericPopup* Body() { return popups_->PopupContent(); }
 
   // The buttons of the body shown, in display order.
-  std::vector<PopupButton*> Buttons() {
-    std::vector<PopupButton*> buttons;
-    GenericPopup* body = Body();
-    if (body == nullptr) return buttons;
-    for (int i = 0; i < body->buttonsContainer->childCount(); ++i)
-      buttons.push_back(body->buttonsContainer->GetChild(i)->gameObject().GetComponent<PopupButton>());
-    return buttons;
-  }
+  static std::vector<PopupButton*> Buttons() { return ShownPopupButtons(); }
 
   static void Click(platform::ui::Button& button) { button.onClick.Invoke(); }
-  void ClickButton(std::size_t index) { Click(*Buttons().at(index)->button); }
+  static void ClickButton(std::size_t index) { PressPopupButton(index); }
 
   bool IsShown() { return popups_->IsOpen() && View().gameObject().activeInHierarchy(); }
 

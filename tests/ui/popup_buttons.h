@@ -1,6 +1,6 @@
 #pragma once
-// Presses a button of the shown generic popup by its click, as the player does: the popup closes, then
-// the button's action runs.
+// The shown generic popup's buttons, and a press on one by its click, as the player does: the popup
+// closes, then the button's action runs. For the popups' own tests and the game's.
 
 #include <gtest/gtest.h>
 
