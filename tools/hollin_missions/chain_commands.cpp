@@ -167,7 +167,13 @@ void RefuseToReplaceHandWrittenTexts(const MissionChain& chain, const std::vecto
     const bool title = was.missionTitle != now.missionTitle && IsWrittenByHand(chain, was.missionTitle, true);
     const bool desc = was.missionDesc != now.missionDesc && IsWrittenByHand(chain, was.missionDesc, false);
     if (!title && !desc) continue;
-    configs += (configs.empty() ? "" : ", ") + (was.id.empty() ? "#" + std::to_string(i) : was.id);
+    if (!configs.empty()) configs += ", ";
+    if (was.id.empty()) {
+      configs += '#';
+      configs += std::to_string(i);
+    } else {
+      configs += was.id;
+    }
   }
   if (configs.empty()) return;
   // Under --all a mark keeps nothing, so it is no way out.
